@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace koyomaru {
+
+// The platform's profile functions on an initialization file. On Windows these are
+// GetPrivateProfileStringA and WritePrivateProfileStringA; elsewhere the portable IniProfileStore.
+class ProfileStore {
+ public:
+  virtual ~ProfileStore() = default;
+
+  // The key's value cut to 1023 bytes, or `fallback` when the file, section or key is missing.
+  // Never creates the file.
+  virtual std::string ReadString(const std::string& path, std::string_view section,
+                                 std::string_view key, std::string_view fallback) = 0;
+
+  // Stores the key, creating file, section or key as needed and keeping everything else.
+  // Returns false when the file cannot be written; the file is then unchanged.
+  virtual bool WriteString(const std::string& path, std::string_view section,
+                           std::string_view key, std::string_view value) = 0;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/profile_store.h"
+
+namespace koyomaru {
+
+// The executable's path with its extension replaced by ".ini".
+std::string SettingsPathFor(std::string_view executablePath);
+
+// The settings-file accessor: holds only the path, caches nothing, every call reaches the file.
+class SettingsFile {
+ public:
+  SettingsFile(ProfileStore& store, std::string path) : store_(store), path_(std::move(path)) {}
+
+  const std::string& Path() const { return path_; }
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t fallback) const;
+
+  // Raise Exception("<path> に書き込めません") when the store refuses the write.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+ private:
+  ProfileStore& store_;
+  std::string path_;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,28 @@
+# Text is Shift_JIS at run time: sources are UTF-8 and every literal is stored as code page 932.
+function(koyomaru_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
+  else()
+    # clang (used only for the fuzzers) can store literals only as UTF-8; the fuzz targets
+    # never compare against Japanese literals, so their encoding does not matter there.
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8)
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# GoogleTest: Debian ships the sources, so the Windows build compiles its own copy.
+macro(koyomaru_find_gtest)
+  if(NOT TARGET GTest::gtest_main)
+    if(WIN32)
+      set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+      set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+      add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+      add_library(GTest::gtest ALIAS gtest)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+      add_library(GTest::gmock ALIAS gmock)
+    else()
+      find_package(GTest REQUIRED)
+    endif()
+  endif()
+endmacro()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace koyomaru {
+
+// A local date and time as days since 1899-12-30, the fraction being the time of day.
+using Moment = double;
+
+struct CivilDate {
+  int year = 1;  // 1..9999
+  int month = 1;
+  int day = 1;
+};
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+// One reading of the local clock, field by field as the system gives it.
+struct ClockReading {
+  CivilDate date;
+  TimeOfDay time;
+};
+
+// Splits a moment into its date, its time and its weekday (1 = Sunday ... 7 = Saturday).
+CivilDate DecodeDate(Moment moment);
+TimeOfDay DecodeTime(Moment moment);
+int DayOfWeek(Moment moment);
+
+// Raises EConvertError for a date or time that a moment cannot hold.
+Moment EncodeMoment(const ClockReading& reading);
+
+// Reads the local civil time; the Windows binding uses GetLocalTime.
+class LocalClock {
+ public:
+  virtual ~LocalClock() = default;
+  virtual ClockReading Now() = 0;
+};
+
+Moment CurrentMoment(LocalClock& clock);
+
+}  // namespace koyomaru

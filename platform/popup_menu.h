@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace koyomaru {
+
+using NotifyEvent = std::function<void(Component* sender)>;
+
+// One entry of a menu. A caption of "-" is a separator line; "&" marks the access key.
+class TMenuItem {
+ public:
+  explicit TMenuItem(std::string name = {}, std::string caption = {});
+
+  std::string name;
+  std::string caption;
+  bool visible = true;
+  bool isDefault = false;    // shown in bold; the item a double click would choose
+  std::string shortcutText;  // shown right-aligned beside the caption, e.g. "F1"
+  NotifyEvent onClick;
+
+  TMenuItem& Add(std::unique_ptr<TMenuItem> item);
+  const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
+  TMenuItem* Find(const std::string& itemName);
+
+  bool IsSeparator() const { return caption == "-"; }
+
+ private:
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+};
+
+// Shows a menu tree on screen and returns the chosen leaf, or nullptr when dismissed.
+// Captions and visible flags may change while it is open; a presenter shows them as they are.
+class MenuPresenter {
+ public:
+  virtual ~MenuPresenter() = default;
+  virtual TMenuItem* Track(TMenuItem& root, int x, int y) = 0;
+};
+
+class TPopupMenu : public Component {
+ public:
+  TPopupMenu(Component* owner, MenuPresenter* presenter);
+
+  TMenuItem& Items() { return root_; }
+  NotifyEvent onPopup;
+
+  // Raises onPopup, shows the menu anchored at the screen point and returns once it has closed;
+  // the chosen item's onClick runs after the menu is gone.
+  virtual void Popup(int x, int y);
+
+ private:
+  MenuPresenter* presenter_;
+  TMenuItem root_;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,94 @@
+# A private Wine session for one test: its own Xvfb display, its own copy of a prepared Wine
+# prefix, its own wineserver, all torn down on exit. Source this file, then call
+# wine_session_start; wine_session_stop runs by itself when the test's shell exits.
+#
+# Optional settings before wine_session_start:
+#   WINE_SESSION_NO_DISPLAY=1   console programs only: no Xvfb
+#   KOYOMARU_WINE_TEMPLATE      where the prepared prefix is kept (default: build/wine-template)
+
+WINE_SESSION_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Polls a command until it succeeds or the time-out (seconds, may be fractional) runs out.
+wait_until() {
+  local timeout=$1
+  shift
+  local deadline=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+  until "$@" >/dev/null 2>&1; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+_wine_env() {
+  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+}
+
+# Makes the shared template prefix once; later sessions copy it (about 1.5 s instead of 13 s).
+wine_template_prefix() {
+  local template=${KOYOMARU_WINE_TEMPLATE:-$WINE_SESSION_REPO/build/wine-template}
+  mkdir -p "$(dirname "$template")"
+  (
+    flock 9
+    if [ ! -f "$template/.ready" ]; then
+      rm -rf "$template"
+      _wine_env
+      WINEPREFIX=$template DISPLAY= wineboot -i >/dev/null 2>&1
+      WINEPREFIX=$template wineserver -w
+      touch "$template/.ready"
+    fi
+  ) 9>"$template.lock"
+  echo "$template"
+}
+
+_free_display() {
+  local n
+  for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+wine_session_start() {
+  _wine_env
+  WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-wine.XXXXXX")
+  trap wine_session_stop EXIT
+  local template
+  template=$(wine_template_prefix)
+  cp -a "$template" "$WINE_SESSION_DIR/prefix"
+  export WINEPREFIX=$WINE_SESSION_DIR/prefix
+  if [ -z "${WINE_SESSION_NO_DISPLAY:-}" ]; then
+    local tries
+    for tries in 1 2 3; do
+      local display
+      display=$(_free_display) || { echo "no free X display" >&2; return 1; }
+      Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
+      WINE_SESSION_XVFB=$!
+      export DISPLAY=":$display"
+      if wait_until 20 xdpyinfo; then break; fi
+      kill "$WINE_SESSION_XVFB" 2>/dev/null
+      WINE_SESSION_XVFB=
+    done
+    [ -n "$WINE_SESSION_XVFB" ] || { echo "Xvfb did not start" >&2; return 1; }
+  else
+    unset DISPLAY
+  fi
+  wineserver -p
+}
+
+wine_session_stop() {
+  [ -n "${WINE_SESSION_DIR:-}" ] || return 0
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+  fi
+  if [ -n "${WINE_SESSION_XVFB:-}" ]; then
+    kill "$WINE_SESSION_XVFB" 2>/dev/null
+    wait "$WINE_SESSION_XVFB" 2>/dev/null
+  fi
+  rm -rf "$WINE_SESSION_DIR"
+  WINE_SESSION_DIR=
+}
