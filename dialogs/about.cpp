@@ -1,0 +1,72 @@
+#include "dialogs/about.h"
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "dialogs/version_line.h"
+#include "platform/errors.h"
+
+namespace koyomaru {
+
+namespace {
+
+[[noreturn]] void AssertionFailure(int position) {
+  char message[80];
+  std::snprintf(message, sizeof message, "%s (%s, %d 行)", "Assertion failure", "About", position);
+  throw EAssertionFailed(message);
+}
+
+}  // namespace
+
+TF_About::TF_About(Component* owner, AboutServices services)
+    : TForm(owner), services_(std::move(services)) {
+  SetName("F_About");
+  try {
+    FormCreate(this);
+  } catch (const std::exception& error) {
+    services_.application.ShowException(error);
+  }
+}
+
+void TF_About::FormCreate(Component*) {
+  I_Icon.Picture = services_.icons.Load("MAINICON");
+  const VersionParts parts = FileVersionParts(GetProductVersion("FileVersion"));
+  const std::string productVersion = GetProductVersion("ProductVersion");
+  const std::string line = VersionLine(parts, productVersion);
+  L_Copyright.Caption = GetProductVersion("LegalCopyright");
+  L_Version.Caption = line;
+}
+
+std::string TF_About::GetProductVersion(const std::string& key) {
+  const std::string path = services_.executablePath();
+  std::vector<char> block(services_.versions.InfoSize(path));
+  if (!services_.versions.Read(path, block)) AssertionFailure(149);
+  std::string value;
+  if (!services_.versions.Query(block, "\\StringFileInfo\\041103A4\\" + key, value)) {
+    AssertionFailure(152);
+  }
+  return value;
+}
+
+void TF_About::FormMouseMove(Component*) {
+  ST_Mailto.FontColor = kLinkBlue;
+  ST_KSWWP.FontColor = kLinkBlue;
+}
+
+void TF_About::ST_MailtoClick(Component*) { services_.links.Navigate(kMailtoTarget); }
+void TF_About::ST_MailtoMouseDown(Component*) { ST_Mailto.FontColor = kLinkGreen; }
+void TF_About::ST_MailtoMouseMove(Component*) { ST_Mailto.FontColor = kLinkRed; }
+void TF_About::ST_MailtoMouseUp(Component*) { ST_Mailto.FontColor = kLinkBlue; }
+
+void TF_About::ST_KSWWPClick(Component*) { services_.links.Navigate(kWebPageTarget); }
+void TF_About::ST_KSWWPMouseDown(Component*) { ST_KSWWP.FontColor = kLinkGreen; }
+void TF_About::ST_KSWWPMouseMove(Component*) { ST_KSWWP.FontColor = kLinkRed; }
+void TF_About::ST_KSWWPMouseUp(Component*) { ST_KSWWP.FontColor = kLinkBlue; }
+
+void TF_About::B_OKClick(Component*) {
+  Close();
+  Release();
+}
+
+}  // namespace koyomaru

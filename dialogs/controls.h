@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace koyomaru {
+
+// The state of the dialogs' controls, kept apart from any window so that the handlers can run
+// and be tested without one. The Win32 windows copy it to and from their controls.
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct ButtonState {
+  int Tag = 0;
+};
+
+// An editable drop-down list: the edit field's text and the items of the list.
+struct ComboBoxState {
+  std::string Text;
+  std::vector<std::string> Items;
+};
+
+// A single-selection list; ItemIndex is -1 when no entry is selected.
+struct ListBoxState {
+  std::vector<std::string> Items;
+  int ItemIndex = -1;
+};
+
+struct LabelState {
+  std::string Caption;
+};
+
+}  // namespace koyomaru

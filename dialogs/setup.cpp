@@ -1,0 +1,103 @@
+#include "dialogs/setup.h"
+
+#include <utility>
+
+#include "dialogs/header_band.h"
+#include "dialogs/setup_presets.h"
+
+namespace koyomaru {
+
+namespace {
+
+constexpr const char* kFallbackPattern = "yyyy/mm/dd";
+constexpr unsigned kWarningBox = kMbOk | kMbIconWarning;
+
+std::string MenuSection(int number) { return "Menu" + std::to_string(number); }
+
+}  // namespace
+
+TF_Setup::TF_Setup(Component* owner, SetupServices services)
+    : TForm(owner), services_(std::move(services)) {
+  SetName("F_Setup");
+  for (std::string_view preset : kSetupPresets) {
+    M_CB.Items.emplace_back(preset);
+    CB_Sub.Items.emplace_back(preset);
+  }
+  FormCreate(this);
+}
+
+void TF_Setup::FormCreate(Component*) {
+  Button1.Tag = 0;
+  if (!Image1.Picture) Image1.Picture.emplace(Image1.Width, Image1.Height);
+  PaintHeaderBand(*Image1.Picture);
+}
+
+void TF_Setup::FormShow() {
+  ListBox1.Items.clear();
+  ListBox1.ItemIndex = -1;
+  M_CB.Text.clear();
+  settings_.emplace(services_.profiles, SettingsPathFor(services_.executablePath()));
+  M_CB.Text = settings_->ReadString("Main", "Main", kFallbackPattern);
+  const std::int32_t count = settings_->ReadInteger("Main", "SMenuNum", 0);
+  if (count >= 1 && count <= kMaxSubPatterns) {
+    for (int k = 1; k <= count; ++k) {
+      ListBox1.Items.push_back(settings_->ReadString(MenuSection(k), "Name", kFallbackPattern));
+    }
+  }
+}
+
+void TF_Setup::Button1Click(Component*) {
+  // Without a showing there is no file to write to; OK can only be pressed while shown.
+  if (!settings_) return;
+  if (!M_CB.Text.empty()) settings_->WriteString("Main", "Main", M_CB.Text);
+  settings_->WriteInteger("Main", "SMenuNum", static_cast<std::int32_t>(ListBox1.Items.size()));
+  for (std::size_t k = 0; k < ListBox1.Items.size(); ++k) {
+    settings_->WriteString(MenuSection(static_cast<int>(k) + 1), "Name", ListBox1.Items[k]);
+  }
+  Button1.Tag = 1;
+  SetModalResult(kModalResultOk);
+}
+
+void TF_Setup::Button2Click(Component*) { services_.application.HelpCommand(kHelpFinder, 0); }
+
+void TF_Setup::Button3Click(Component*) { SetModalResult(kModalResultCancel); }
+
+void TF_Setup::Button4Click(Component*) {
+  if (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty()) {
+    ListBox1.Items.push_back(CB_Sub.Text);
+  } else if (ListBox1.Items.size() >= kMaxSubPatterns) {
+    services_.application.MessageBox("11個以上のアイテムを追加することは出来ません。", "エラー",
+                                     kWarningBox);
+  } else {
+    services_.application.MessageBox("何か文字を入力して下さい", "エラー", kWarningBox);
+  }
+}
+
+void TF_Setup::Button5Click(Component*) {
+  const int i = ListBox1.ItemIndex;
+  if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
+  ListBox1.Items.erase(ListBox1.Items.begin() + i);
+  ListBox1.ItemIndex = -1;
+}
+
+void TF_Setup::Button6Click(Component*) {
+  const int i = ListBox1.ItemIndex;
+  if (i <= 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
+  std::swap(ListBox1.Items[i], ListBox1.Items[i - 1]);
+  ListBox1.ItemIndex = i - 1;
+}
+
+void TF_Setup::Button7Click(Component*) {
+  const int i = ListBox1.ItemIndex;
+  if (i < 0 || i >= static_cast<int>(ListBox1.Items.size()) - 1) return;
+  std::swap(ListBox1.Items[i], ListBox1.Items[i + 1]);
+  ListBox1.ItemIndex = i + 1;
+}
+
+void TF_Setup::ListBox1Click(Component*) {
+  const int i = ListBox1.ItemIndex;
+  if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
+  CB_Sub.Text = ListBox1.Items[i];
+}
+
+}  // namespace koyomaru

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/settings/profile_store.h"
+#include "app/settings/settings_file.h"
+#include "dialogs/controls.h"
+#include "dialogs/raster.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace koyomaru {
+
+// What the settings dialog is built from: the application's boxes and help, the profile
+// functions, and the running executable's full path (the settings file lies beside it).
+struct SetupServices {
+  Application& application;
+  ProfileStore& profiles;
+  std::function<std::string()> executablePath;
+};
+
+// The header band's picture: the image control's size and, once painted, its pixels.
+struct ImageState {
+  int Width = 336;
+  int Height = 23;
+  std::optional<Raster> Picture;
+};
+
+// The settings dialog: the main pattern and the ordered list of up to ten sub patterns.
+class TF_Setup : public TForm {
+ public:
+  static constexpr int kMaxSubPatterns = 10;
+
+  // Runs FormCreate; the window is attached afterwards with SetView.
+  TF_Setup(Component* owner, SetupServices services);
+
+  ImageState Image1;
+  LabelState Label1{"暦丸くん(爆)の設定"};
+  LabelState Label2{"メイン形式"};
+  // Its Tag is the settings-changed flag: 1 after a save, cleared by the stamp menu.
+  ButtonState Button1;
+  ComboBoxState M_CB;
+  ComboBoxState CB_Sub;
+  ListBoxState ListBox1;
+
+  void FormCreate(Component* sender);
+  void FormShow() override;
+  void Button1Click(Component* sender);
+  void Button2Click(Component* sender);
+  void Button3Click(Component* sender);
+  void Button4Click(Component* sender);
+  void Button5Click(Component* sender);
+  void Button6Click(Component* sender);
+  void Button7Click(Component* sender);
+  void ListBox1Click(Component* sender);
+
+  // The settings file of the latest showing, empty before the first.
+  const std::optional<SettingsFile>& Settings() const { return settings_; }
+
+ private:
+  SetupServices services_;
+  std::optional<SettingsFile> settings_;
+};
+
+}  // namespace koyomaru
