@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace koyomaru {
+
+// The most bytes a read returns: the profile functions fill a 1024-byte buffer, NUL included.
+inline constexpr std::size_t kProfileValueLimit = 1023;
 
 // The platform's profile functions on an initialization file. On Windows these are
 // GetPrivateProfileStringA and WritePrivateProfileStringA; elsewhere the portable IniProfileStore.
@@ -18,8 +22,8 @@ class ProfileStore {
 
   // Stores the key, creating file, section or key as needed and keeping everything else.
   // Returns false when the file cannot be written; the file is then unchanged.
-  virtual bool WriteString(const std::string& path, std::string_view section,
-                           std::string_view key, std::string_view value) = 0;
+  virtual bool WriteString(const std::string& path, std::string_view section, std::string_view key,
+                           std::string_view value) = 0;
 };
 
 }  // namespace koyomaru

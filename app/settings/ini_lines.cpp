@@ -1,0 +1,91 @@
+#include "app/settings/ini_lines.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace koyomaru {
+namespace {
+
+// No trail byte of a double-byte character is a blank (trail bytes start at 0x40), so
+// trimming bytes never cuts a Shift_JIS character in half.
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return text.substr(start, last - start + 1);
+}
+
+char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void Classify(IniLine& line) {
+  const std::string_view body = Trim(line.text);
+  if (body.empty() || body.front() == ';') return;
+  if (body.front() == '[') {
+    // The name ends at the last "]", as the profile functions read it; a header with none
+    // still opens a section named by the rest of the line.
+    const std::size_t close = body.rfind(']');
+    line.kind = IniLine::Kind::kSection;
+    line.name = Trim(body.substr(1, close == std::string_view::npos ? close : close - 1));
+    return;
+  }
+  const std::size_t equals = body.find('=');
+  if (equals == std::string_view::npos) return;
+  line.kind = IniLine::Kind::kKey;
+  line.name = Trim(body.substr(0, equals));
+  line.value = Trim(body.substr(equals + 1));
+}
+
+}  // namespace
+
+std::vector<IniLine> SplitIniLines(std::string_view bytes) {
+  std::vector<IniLine> lines;
+  while (!bytes.empty()) {
+    IniLine line;
+    const std::size_t newline = bytes.find('\n');
+    if (newline == std::string_view::npos) {
+      line.text = bytes;
+      bytes = {};
+    } else {
+      const std::size_t textEnd = newline > 0 && bytes[newline - 1] == '\r' ? newline - 1 : newline;
+      line.text = bytes.substr(0, textEnd);
+      line.ending = bytes.substr(textEnd, newline + 1 - textEnd);
+      bytes.remove_prefix(newline + 1);
+    }
+    Classify(line);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool SameIniName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  }
+  return true;
+}
+
+std::optional<IniSectionSpan> FindIniSection(const std::vector<IniLine>& lines,
+                                             std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind != IniLine::Kind::kSection || !SameIniName(lines[i].name, section)) continue;
+    IniSectionSpan span{i, i + 1};
+    while (span.end < lines.size() && lines[span.end].kind != IniLine::Kind::kSection) ++span.end;
+    return span;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindIniKey(const std::vector<IniLine>& lines, IniSectionSpan span,
+                                      std::string_view key) {
+  for (std::size_t i = span.first + 1; i < span.end; ++i) {
+    if (lines[i].kind == IniLine::Kind::kKey && SameIniName(lines[i].name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace koyomaru
