@@ -1,0 +1,16 @@
+// Names of the program's resources for the code that loads them. koyomaru.rc includes this
+// file too, so it holds plain preprocessor definitions only.
+#ifndef KOYOMARU_RESOURCES_RESOURCE_IDS_H_
+#define KOYOMARU_RESOURCES_RESOURCE_IDS_H_
+
+// The program icon: 32x32 and 16x16 in 256 and in 16 colours. Other programs and the About box
+// find it by this name.
+#define KOYOMARU_RES_MAINICON "MAINICON"
+
+// The tray icon's picture: 16x16 in 256 and in 16 colours.
+#define KOYOMARU_RES_TRAYICON "TRAYICON"
+
+// The string table of the version block: Japanese (0411), code page 932 (03A4).
+#define KOYOMARU_RES_VERSION_TABLE "\\StringFileInfo\\041103A4\\"
+
+#endif  // KOYOMARU_RESOURCES_RESOURCE_IDS_H_

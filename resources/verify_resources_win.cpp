@@ -1,0 +1,257 @@
+// Checks, on Windows or under Wine, that the resources linked from koyomaru_resources are the
+// ones the program and other tools rely on: the icons by name and with every image the icon
+// format promises, the version block's Japanese string table and the manifest. Prints one line
+// per failed check and exits 1 if any failed.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "resources/resource_ids.h"
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const std::string& what) {
+  if (!ok) {
+    ++failures;
+    std::printf("FAILED: %s\n", what.c_str());
+  }
+}
+
+struct IconDeleter {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
+
+struct BitmapDeleter {
+  void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+};
+using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+
+// Width and height of an icon's colour image (of its mask for a monochrome icon).
+SIZE IconSize(HICON icon) {
+  ICONINFO info{};
+  SIZE size{0, 0};
+  if (!GetIconInfo(icon, &info)) return size;
+  UniqueBitmap color(info.hbmColor);
+  UniqueBitmap mask(info.hbmMask);
+  BITMAP bitmap{};
+  if (GetObjectA(color ? color.get() : mask.get(), sizeof bitmap, &bitmap)) {
+    size.cx = bitmap.bmWidth;
+    size.cy = color ? bitmap.bmHeight : bitmap.bmHeight / 2;
+  }
+  return size;
+}
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+  BYTE width;
+  BYTE height;
+  BYTE color_count;
+  BYTE reserved;
+  WORD planes;
+  WORD bit_count;
+  DWORD bytes_in_resource;
+  WORD id;
+};
+struct GroupIconHeader {
+  WORD reserved;
+  WORD type;
+  WORD count;
+};
+#pragma pack(pop)
+
+struct ImageFormat {
+  int size;
+  int bits;
+  bool operator==(const ImageFormat&) const = default;
+};
+
+// The images an icon group lists, as (size, bits per pixel).
+std::vector<ImageFormat> IconImages(HMODULE module, const char* name) {
+  std::vector<ImageFormat> images;
+  HRSRC found = FindResourceA(module, name, MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  if (!found) return images;
+  const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+  const DWORD length = SizeofResource(module, found);
+  if (!bytes || length < sizeof(GroupIconHeader)) return images;
+  GroupIconHeader header;
+  std::memcpy(&header, bytes, sizeof header);
+  for (WORD i = 0; i < header.count; ++i) {
+    const size_t offset = sizeof header + i * sizeof(GroupIconEntry);
+    if (offset + sizeof(GroupIconEntry) > length) break;
+    GroupIconEntry entry;
+    std::memcpy(&entry, bytes + offset, sizeof entry);
+    images.push_back({entry.width == 0 ? 256 : entry.width, entry.bit_count});
+  }
+  return images;
+}
+
+bool Lists(const std::vector<ImageFormat>& images, ImageFormat format) {
+  for (const ImageFormat& image : images) {
+    if (image == format) return true;
+  }
+  return false;
+}
+
+void CheckIcons(HINSTANCE instance) {
+  // The About box takes the shared icon by name, at the system's standard size.
+  HICON main_icon = LoadIconA(instance, KOYOMARU_RES_MAINICON);
+  Check(main_icon != nullptr, "LoadIconA(MAINICON)");
+  if (main_icon) {
+    const SIZE size = IconSize(main_icon);
+    Check(size.cx == GetSystemMetrics(SM_CXICON) && size.cy == GetSystemMetrics(SM_CYICON),
+          "MAINICON loads at the standard icon size");
+  }
+
+  const std::vector<ImageFormat> main_images = IconImages(instance, KOYOMARU_RES_MAINICON);
+  for (ImageFormat want :
+       {ImageFormat{32, 8}, ImageFormat{16, 8}, ImageFormat{32, 4}, ImageFormat{16, 4}}) {
+    Check(Lists(main_images, want), "MAINICON has a " + std::to_string(want.size) +
+                                        " px image in " + std::to_string(want.bits) +
+                                        " bits per pixel");
+  }
+  const std::vector<ImageFormat> tray_images = IconImages(instance, KOYOMARU_RES_TRAYICON);
+  Check(tray_images.size() == 2 && Lists(tray_images, {16, 8}) && Lists(tray_images, {16, 4}),
+        "TRAYICON holds exactly a 16 px image in 256 and one in 16 colours");
+
+  UniqueIcon tray(static_cast<HICON>(
+      LoadImageA(instance, KOYOMARU_RES_TRAYICON, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
+  Check(tray != nullptr, "LoadImageA(TRAYICON, 16x16)");
+  if (tray) {
+    const SIZE size = IconSize(tray.get());
+    Check(size.cx == 16 && size.cy == 16, "TRAYICON loads at 16x16");
+  }
+}
+
+class VersionBlock {
+ public:
+  explicit VersionBlock(const char* path) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(path, &ignored);
+    if (size == 0) return;
+    data_.resize(size);
+    if (!GetFileVersionInfoA(path, 0, size, data_.data())) data_.clear();
+  }
+
+  bool Read() const { return !data_.empty(); }
+
+  // The value of `key` in the Japanese string table, or nothing when the query fails.
+  bool Query(const char* key, std::string* value) {
+    std::string sub_block = std::string(KOYOMARU_RES_VERSION_TABLE) + key;
+    void* text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(data_.data(), sub_block.c_str(), &text, &length) || !text) return false;
+    *value = static_cast<const char*>(text);
+    return true;
+  }
+
+  const VS_FIXEDFILEINFO* Fixed() {
+    void* info = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(data_.data(), "\\", &info, &length) || length < sizeof(VS_FIXEDFILEINFO))
+      return nullptr;
+    return static_cast<const VS_FIXEDFILEINFO*>(info);
+  }
+
+  bool Translation(WORD* language, WORD* code_page) {
+    void* info = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(data_.data(), "\\VarFileInfo\\Translation", &info, &length) || length < 4)
+      return false;
+    const auto* words = static_cast<const WORD*>(info);
+    *language = words[0];
+    *code_page = words[1];
+    return true;
+  }
+
+ private:
+  std::vector<char> data_;
+};
+
+std::string Hex(std::string_view bytes) {
+  std::string out;
+  char buffer[4];
+  for (unsigned char byte : bytes) {
+    std::snprintf(buffer, sizeof buffer, "%02X ", byte);
+    out += buffer;
+  }
+  return out;
+}
+
+void CheckVersion() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  Check(length > 0 && length < sizeof path, "GetModuleFileNameA");
+  VersionBlock block(path);
+  Check(block.Read(), "GetFileVersionInfoSizeA/GetFileVersionInfoA on the own executable");
+  if (!block.Read()) return;
+
+  // Written as bytes so the check holds whatever the compiler does with literals: this is
+  // "KSW-暦丸くん(爆)" in code page 932.
+  const std::string product_name = "KSW-\x97\xEF\x8A\xDB\x82\xAD\x82\xF1(\x94\x9A)";
+  struct Case {
+    const char* key;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"FileVersion", "0.0.3.50"},
+      {"ProductVersion", "Release"},
+      {"LegalCopyright", "Copyright (C) 2026 The Koyomaru developers"},
+      {"ProductName", product_name},
+      {"FileDescription", product_name},
+      {"OriginalFilename", "koyomaru.exe"},
+  };
+  for (const Case& c : cases) {
+    std::string value;
+    if (!block.Query(c.key, &value)) {
+      Check(false, std::string("VerQueryValueA ") + c.key);
+      continue;
+    }
+    Check(value == c.want,
+          std::string(c.key) + " is [" + Hex(value) + "], want [" + Hex(c.want) + "]");
+  }
+  std::string missing;
+  Check(!block.Query("NoSuchKey", &missing), "a missing key is refused");
+
+  const VS_FIXEDFILEINFO* fixed = block.Fixed();
+  Check(fixed && fixed->dwSignature == VS_FFI_SIGNATURE, "the fixed file information");
+  if (fixed) {
+    Check(fixed->dwFileVersionMS == MAKELONG(0, 0) && fixed->dwFileVersionLS == MAKELONG(50, 3),
+          "FILEVERSION 0,0,3,50");
+  }
+  WORD language = 0;
+  WORD code_page = 0;
+  Check(block.Translation(&language, &code_page) && language == 0x411 && code_page == 932,
+        "Translation 0x411, 932");
+}
+
+void CheckManifest(HINSTANCE instance) {
+  HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));  // RT_MANIFEST
+  Check(found != nullptr, "RT_MANIFEST resource 1");
+  if (!found) return;
+  const auto* text = static_cast<const char*>(LockResource(LoadResource(instance, found)));
+  const std::string_view manifest(text ? text : "", text ? SizeofResource(instance, found) : 0);
+  for (const char* part : {"Microsoft.Windows.Common-Controls", "6.0.0.0", "asInvoker",
+                           "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+                           "WindowsSettings\">true</dpiAware>"}) {
+    Check(manifest.find(part) != std::string_view::npos, std::string("the manifest names ") + part);
+  }
+}
+
+}  // namespace
+
+int main() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  CheckIcons(instance);
+  CheckVersion();
+  CheckManifest(instance);
+  if (failures == 0) std::printf("all resource checks passed\n");
+  return failures == 0 ? 0 : 1;
+}
