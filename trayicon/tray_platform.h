@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "trayicon/notify_icon_record.h"
+
+namespace koyomaru {
+
+class TCallbackWindow;
+class TForm;
+
+// The notification area: add, modify and delete an entry named by (window, ID).
+class TrayShell {
+ public:
+  virtual ~TrayShell() = default;
+  virtual bool Add(const NotifyIconRecord& record) = 0;
+  virtual bool Modify(const NotifyIconRecord& record) = 0;
+  virtual bool Delete(const NotifyIconRecord& record) = 0;
+};
+
+// The native window behind a callback window; it lives exactly as long as this object.
+class TrayWindowHandle {
+ public:
+  virtual ~TrayWindowHandle() = default;
+  virtual std::uintptr_t Handle() const = 0;
+};
+
+// Creates the native window that hands the shell's messages for `target` to it
+// (HandleTrayMessage, OnShellRestarted).
+class TrayWindowFactory {
+ public:
+  virtual ~TrayWindowFactory() = default;
+  virtual std::unique_ptr<TrayWindowHandle> Create(TCallbackWindow& target) = 0;
+};
+
+struct CursorPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// The few user-interface services the mouse routing needs.
+class TraySystem {
+ public:
+  virtual ~TraySystem() = default;
+  virtual CursorPoint CursorPos() = 0;
+  virtual void BringToForeground(TForm& form) = 0;
+  // Handles every message waiting for the UI thread, then returns.
+  virtual void ProcessMessages() = 0;
+  virtual unsigned DoubleClickTime() = 0;
+};
+
+// Waits on a worker thread, then runs the completion on the UI thread while the worker waits
+// for it to finish.
+class ClickWaiter {
+ public:
+  virtual ~ClickWaiter() = default;
+  virtual void StartWait(unsigned milliseconds, std::function<void()> completion) = 0;
+};
+
+struct TrayPlatform {
+  TrayShell& shell;
+  TrayWindowFactory& windows;
+  TraySystem& system;
+  ClickWaiter& waiter;
+};
+
+// The platform that tray icons constructed from now on use; it must outlive them and their
+// callback window. Returns the one bound before.
+TrayPlatform* BindTrayPlatform(TrayPlatform* platform);
+TrayPlatform* BoundTrayPlatform();
+
+}  // namespace koyomaru
