@@ -1,0 +1,254 @@
+#include "dialogs/about.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/version_line.h"
+#include "platform/errors.h"
+#include "tests/dialogs/doubles.h"
+
+namespace koyomaru {
+namespace {
+
+using dialogs_testing::NamedIcon;
+using dialogs_testing::RecordingApplication;
+using dialogs_testing::RecordingIcons;
+using dialogs_testing::RecordingLinks;
+using dialogs_testing::RecordingView;
+using dialogs_testing::TableVersionBlock;
+using Items = std::vector<std::string>;
+
+constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
+constexpr const char* kDesignCopyright = "Copyright (C) 2026 The Koyomaru developers";
+
+class AboutTest : public ::testing::Test {
+ protected:
+  AboutTest() {
+    versions.Set("FileVersion", "0.0.3.50");
+    versions.Set("ProductVersion", "Release");
+    versions.Set("LegalCopyright", "(C) 2026 暦丸");
+  }
+
+  std::unique_ptr<TF_About> Create() {
+    auto form = std::make_unique<TF_About>(
+        nullptr, AboutServices{app, icons, versions, links, [] { return std::string(kExe); }});
+    form->SetView(std::make_unique<RecordingView>(viewLog));
+    return form;
+  }
+
+  RecordingApplication app;
+  RecordingIcons icons;
+  TableVersionBlock versions;
+  RecordingLinks links;
+  std::vector<std::string> viewLog;
+};
+
+TEST_F(AboutTest, CreationSetsIconVersionLineAndCopyright) {
+  auto form = Create();
+  EXPECT_EQ(icons.loads, (Items{"MAINICON"}));
+  ASSERT_NE(form->I_Icon.Picture, nullptr);
+  EXPECT_EQ(static_cast<NamedIcon&>(*form->I_Icon.Picture).name, "MAINICON");
+  EXPECT_EQ(form->L_Version.Caption, "Ver.0.0.3 [build : 50] (Release)");
+  EXPECT_EQ(form->L_Copyright.Caption, "(C) 2026 暦丸");
+  EXPECT_TRUE(app.errors.empty());
+  // The block is read afresh for each of the three keys, from the running executable.
+  EXPECT_EQ(versions.sizePaths, (Items{kExe, kExe, kExe}));
+  EXPECT_EQ(versions.reads, 3);
+  EXPECT_EQ(versions.queries, (Items{"\\StringFileInfo\\041103A4\\FileVersion",
+                                     "\\StringFileInfo\\041103A4\\ProductVersion",
+                                     "\\StringFileInfo\\041103A4\\LegalCopyright"}));
+}
+
+TEST_F(AboutTest, VersionLineFromTheVersionBlock) {
+  struct Case {
+    const char* fileVersion;
+    const char* productVersion;
+    const char* line;   // empty when creation fails
+    const char* error;  // the error box's text, or empty
+  };
+  const Case cases[] = {
+      {"0.0.3.50", "Release", "Ver.0.0.3 [build : 50] (Release)", ""},
+      {"1.2.3.4.5", "X", "Ver.1.2.3 [build : 4] (X)", ""},
+      {"1..2.3", "X", "Ver.1..2 [build : 3] (X)", ""},
+      {" 1, 2 ,3 4", "", "Ver.1.2.3 [build : 4] ()", ""},
+      {"\"1.5\".2.3.4", "日本語版", "Ver.1,5.2.3 [build : 4] (日本語版)", ""},
+      {"1.0 beta", "X", "", "ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています (3)"},
+      {"", "X", "", "ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています (0)"},
+      {"1.2.", "X", "", "ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています (2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileVersion);
+    app.errors.clear();
+    versions.Set("FileVersion", c.fileVersion);
+    versions.Set("ProductVersion", c.productVersion);
+    auto form = Create();
+    EXPECT_EQ(form->L_Version.Caption, c.line);
+    if (*c.error == '\0') {
+      EXPECT_TRUE(app.errors.empty());
+      EXPECT_EQ(form->L_Copyright.Caption, "(C) 2026 暦丸");
+    } else {
+      EXPECT_EQ(app.errors, (Items{c.error}));
+      EXPECT_EQ(form->L_Copyright.Caption, kDesignCopyright);
+    }
+  }
+}
+
+TEST_F(AboutTest, UnreadableBlockOrMissingKeyFailsCreationWithAnAssertion) {
+  struct Case {
+    const char* name;
+    std::uint32_t size;
+    bool readable;
+    const char* missingKey;
+    const char* error;
+    bool copyrightSet;
+  };
+  const Case cases[] = {
+      {"no version block", 0, true, "", "Assertion failure (About, 149 行)", false},
+      {"read refused", 64, false, "", "Assertion failure (About, 149 行)", false},
+      {"no FileVersion", 64, true, "FileVersion", "Assertion failure (About, 152 行)", false},
+      {"no ProductVersion", 64, true, "ProductVersion", "Assertion failure (About, 152 行)", false},
+      {"no LegalCopyright", 64, true, "LegalCopyright", "Assertion failure (About, 152 行)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableVersionBlock block;
+    block.Set("FileVersion", "0.0.3.50");
+    block.Set("ProductVersion", "Release");
+    block.Set("LegalCopyright", "(C) 2026 暦丸");
+    block.size = c.size;
+    block.readable = c.readable;
+    if (*c.missingKey != '\0') block.Erase(c.missingKey);
+    RecordingApplication errors;
+    RecordingIcons icons;
+    TF_About form(nullptr, AboutServices{errors, icons, block, links, [] { return "x.exe"; }});
+    EXPECT_EQ(errors.errors, (Items{c.error}));
+    // The icon comes first, so it shows whatever fails after it; the version line comes last.
+    EXPECT_NE(form.I_Icon.Picture, nullptr);
+    EXPECT_EQ(form.L_Version.Caption, "");
+    EXPECT_EQ(form.L_Copyright.Caption, kDesignCopyright);
+  }
+}
+
+TEST_F(AboutTest, GetProductVersionFailsAsAnAssertionAndReadsOtherKeys) {
+  auto form = Create();
+  EXPECT_EQ(form->GetProductVersion("LegalCopyright"), "(C) 2026 暦丸");
+  versions.Set("Comments", "");
+  EXPECT_EQ(form->GetProductVersion("Comments"), "");
+  try {
+    form->GetProductVersion("CompanyName");
+    FAIL() << "a missing key went unreported";
+  } catch (const EAssertionFailed& error) {
+    EXPECT_STREQ(error.what(), "Assertion failure (About, 152 行)");
+  }
+}
+
+TEST(SplitCommaTextTest, PartsOfACommaList) {
+  struct Case {
+    const char* text;
+    Items parts;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"   ", {}},
+      {"a", {"a"}},
+      {"a,b", {"a", "b"}},
+      {"\t\x01 a,b", {"a", "b"}},
+      {"a b", {"a", "b"}},
+      {"a , b", {"a", "b"}},
+      {"a,,b", {"a", "", "b"}},
+      {"a, ,b", {"a", "", "b"}},
+      {",a", {"", "a"}},
+      {"a,", {"a"}},
+      {"a, ", {"a"}},
+      {"\"a b,c\",d", {"a b,c", "d"}},
+      {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
+      {"\"\",x", {"", "x"}},
+      {"\"open", {"open"}},
+      {"\"a\"b", {"a", "b"}},
+      {"暦,丸", {"暦", "丸"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SplitCommaText(c.text), c.parts);
+  }
+}
+
+TEST_F(AboutTest, LinkColoursFollowTheMouse) {
+  auto form = Create();
+  struct Step {
+    void (TF_About::*handler)(Component*);
+    Rgb mailto;
+    Rgb web;
+  };
+  const Step steps[] = {
+      {&TF_About::ST_MailtoMouseMove, kLinkRed, kLinkBlue},
+      {&TF_About::ST_KSWWPMouseMove, kLinkRed, kLinkRed},  // straight onto the other link
+      {&TF_About::ST_KSWWPMouseDown, kLinkRed, kLinkGreen},
+      {&TF_About::ST_KSWWPMouseUp, kLinkRed, kLinkBlue},
+      {&TF_About::FormMouseMove, kLinkBlue, kLinkBlue},
+      {&TF_About::ST_MailtoMouseDown, kLinkGreen, kLinkBlue},
+      {&TF_About::ST_MailtoMouseMove, kLinkRed, kLinkBlue},
+      {&TF_About::ST_MailtoMouseUp, kLinkBlue, kLinkBlue},
+  };
+  EXPECT_EQ(form->ST_Mailto.FontColor, kLinkBlue);
+  EXPECT_EQ(form->ST_KSWWP.FontColor, kLinkBlue);
+  int n = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(++n);
+    (form.get()->*step.handler)(form.get());
+    EXPECT_EQ(form->ST_Mailto.FontColor, step.mailto);
+    EXPECT_EQ(form->ST_KSWWP.FontColor, step.web);
+  }
+  EXPECT_TRUE(links.targets.empty());
+}
+
+TEST_F(AboutTest, LinksOpenTheirFixedTargetsWhichMatchTheirCaptions) {
+  auto form = Create();
+  form->ST_Mailto.Caption = "changed on screen";
+  form->ST_MailtoClick(form.get());
+  form->ST_KSWWPClick(form.get());
+  EXPECT_EQ(links.targets, (std::vector<std::wstring>{L"mailto:koyomaru@example.com",
+                                                      L"https://koyomaru.example.org/"}));
+  auto fresh = Create();
+  EXPECT_EQ(std::wstring(fresh->ST_Mailto.Caption.begin(), fresh->ST_Mailto.Caption.end()),
+            kMailtoTarget);
+  EXPECT_EQ(std::wstring(fresh->ST_KSWWP.Caption.begin(), fresh->ST_KSWWP.Caption.end()),
+            kWebPageTarget);
+}
+
+TEST_F(AboutTest, OkEndsTheModalShowingThenReleasesTheBox) {
+  auto form = Create();
+  class ClickingView : public RecordingView {
+   public:
+    ClickingView(std::vector<std::string>& log, TF_About& form) : RecordingView(log), form_(form) {}
+    int RunModal() override {
+      RecordingView::RunModal();
+      form_.B_OKClick(&form_);
+      return kModalResultCancel;
+    }
+
+   private:
+    TF_About& form_;
+  };
+  form->SetView(std::make_unique<ClickingView>(viewLog, *form));
+  form->ShowModal();
+  EXPECT_EQ(viewLog, (Items{"RunModal", "EndModal 2", "PostRelease"}));
+}
+
+TEST_F(AboutTest, EachBoxIsOwnedByTheMainFormUntilReleased) {
+  Component owner(nullptr);
+  auto* first =
+      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
+  auto* second =
+      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
+  EXPECT_EQ(owner.Components(), (std::vector<Component*>{first, second}));
+  first->Release();  // no window: freed at once
+  EXPECT_EQ(owner.Components(), (std::vector<Component*>{second}));
+}
+
+}  // namespace
+}  // namespace koyomaru
