@@ -1,0 +1,199 @@
+#include "app/settings/ini_profile_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/settings/file_replace.h"
+#include "app/settings/module_path.h"
+#include "app/settings/settings_file.h"
+#include "platform/errors.h"
+#include "tests/settings/profile_store_contract.h"
+#include "tests/settings/test_folder.h"
+
+namespace koyomaru::testing {
+namespace {
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Portable, ProfileStoreContract,
+                         ::testing::Values(StoreBinding{
+                             "IniProfileStore",
+                             [] { return std::make_unique<IniProfileStore>(); }}),
+                         BindingName);
+
+std::set<std::string> FilesIn(const TestFolder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return 0;
+  return status.st_mode & 07777;
+}
+
+class IniProfileStoreTest : public ::testing::Test {
+ protected:
+  std::string Read(const char* section, const char* key, const char* fallback = "<default>") {
+    return store_.ReadString(path_, section, key, fallback);
+  }
+
+  TestFolder folder_;
+  std::string path_ = folder_.Path("koyomaru.ini");
+  IniProfileStore store_;
+};
+
+TEST_F(IniProfileStoreTest, FirstSaveWritesSevenCrlfLines) {
+  SettingsFile settings(store_, path_);
+  settings.WriteString("Main", "Main", "gggee/mm/dd(aaa)");
+  settings.WriteInteger("Main", "SMenuNum", 2);
+  settings.WriteString("Menu1", "Name", "yyyy/mm/dd");
+  settings.WriteString("Menu2", "Name", "h:n");
+  EXPECT_EQ(ReadBytes(path_),
+            "[Main]\r\nMain=gggee/mm/dd(aaa)\r\nSMenuNum=2\r\n"
+            "[Menu1]\r\nName=yyyy/mm/dd\r\n[Menu2]\r\nName=h:n\r\n");
+}
+
+TEST_F(IniProfileStoreTest, WriteLeavesEveryOtherLineByteForByte) {
+  const std::string before =
+      "; edited by hand\n\n[Main]\n  Main = old  \nSMenuNum=1\n\n[Menu1]\nName = a \n[x]\n\xff\xfe";
+  WriteBytes(path_, before);
+  ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "new"));
+  ASSERT_TRUE(store_.WriteString(path_, "Menu1", "Extra", "e"));
+  EXPECT_EQ(ReadBytes(path_),
+            "; edited by hand\n\n[Main]\nMain=new\nSMenuNum=1\n\n[Menu1]\nName = a \nExtra=e\n"
+            "[x]\n\xff\xfe");
+}
+
+// Stands in for a full disk: half the bytes reach the temporary file, then the write fails.
+bool WriteHalfThenFail(int fd, std::string_view bytes) {
+  SystemReplaceSteps().write(fd, bytes.substr(0, bytes.size() / 2));
+  errno = ENOSPC;
+  return false;
+}
+
+bool RefuseRename(const std::string&, const std::string&) {
+  errno = EIO;
+  return false;
+}
+
+TEST_F(IniProfileStoreTest, FailedReplaceLeavesTheFileAsItWasAndNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    FileReplaceSteps steps;
+  };
+  const Case cases[] = {
+      {"disk full", {WriteHalfThenFail, SystemReplaceSteps().rename}},
+      {"rename refused", {SystemReplaceSteps().write, RefuseRename}},
+  };
+  const std::string before = "[Main]\r\nMain=old\r\n[Other]\r\nx=1\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path_, before);
+    IniProfileStore failing(c.steps);
+    EXPECT_FALSE(failing.WriteString(path_, "Main", "Main", std::string(4000, 'n')));
+    EXPECT_EQ(ReadBytes(path_), before);
+    EXPECT_EQ(FilesIn(folder_), std::set<std::string>{"koyomaru.ini"});
+
+    SettingsFile settings(failing, path_);
+    EXPECT_THROW(settings.WriteString("Main", "Main", "x"), Exception);
+  }
+}
+
+TEST_F(IniProfileStoreTest, FailedFirstWriteCreatesNoFile) {
+  IniProfileStore failing({SystemReplaceSteps().write, RefuseRename});
+  EXPECT_FALSE(failing.WriteString(path_, "Main", "Main", "x"));
+  EXPECT_TRUE(FilesIn(folder_).empty());
+}
+
+TEST_F(IniProfileStoreTest, ReadOnlyFileIsReadButNotWritten) {
+  // Windows refuses to write a file with the read-only attribute, administrators included; a
+  // file with no write permission for anyone stands for it here, where root could write it.
+  const std::string before = "[Main]\r\nMain=h:n\r\n";
+  WriteBytes(path_, before);
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  EXPECT_EQ(Read("Main", "Main"), "h:n");
+  EXPECT_FALSE(store_.WriteString(path_, "Main", "Main", "yyyy"));
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_EQ(FilesIn(folder_), std::set<std::string>{"koyomaru.ini"});
+}
+
+TEST_F(IniProfileStoreTest, ReplaceKeepsThePermissions) {
+  for (const unsigned mode : {0600u, 0640u, 0664u}) {
+    SCOPED_TRACE(mode);
+    WriteBytes(path_, "[Main]\r\nMain=a\r\n");
+    ASSERT_EQ(::chmod(path_.c_str(), mode), 0);
+    ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "b"));
+    EXPECT_EQ(ModeOf(path_), mode);
+  }
+  const std::string fresh = folder_.Path("fresh.ini");
+  const mode_t umask = ::umask(022);
+  ::umask(umask);
+  ASSERT_TRUE(store_.WriteString(fresh, "Main", "Main", "a"));
+  EXPECT_EQ(ModeOf(fresh), 0666u & ~umask);
+}
+
+TEST_F(IniProfileStoreTest, FolderInPlaceOfTheFileGivesDefaultsAndRefusesWrites) {
+  std::filesystem::create_directory(path_);
+  EXPECT_EQ(Read("Main", "Main"), "<default>");
+  EXPECT_FALSE(store_.WriteString(path_, "Main", "Main", "a"));
+  EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+TEST_F(IniProfileStoreTest, BrokenFilesGiveClearResults) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* want;  // Main/Main
+  };
+  const Case cases[] = {
+      {"no newline at the end", "[Main]\r\nMain=last"s, "last"},
+      {"NUL ends the value", "[Main]\r\nMain=ab\0cd\r\n"s, "ab"},
+      {"NUL in the name spoils the key", "[Main]\r\nMa\0in=x\r\n"s, "<default>"},
+      {"binary lines around", "\x00\x01\xff\r\n[Main]\r\n\x80\x81=\x82\r\nMain=ok\r\n\xfe"s, "ok"},
+      {"unclosed header still opens its section", "[Main\r\nMain=open\r\n"s, "open"},
+      {"lone CRs make one line", "[Main]\rMain=x\r"s, "<default>"},
+      {"key outside any section", "Main=x\r\n[Main]\r\n"s, "<default>"},
+      {"quote on one side only", "[Main]\r\nMain=\"half\r\n"s, "\"half"},
+      {"just a quote", "[Main]\r\nMain=\"\r\n"s, "\""},
+      {"empty file", ""s, "<default>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path_, c.bytes);
+    EXPECT_EQ(Read("Main", "Main"), c.want);
+  }
+}
+
+TEST_F(IniProfileStoreTest, TenMegabyteValueReadsAs1023Bytes) {
+  std::string value(10 * 1024 * 1024, 'v');
+  value[1022] = 'w';
+  WriteBytes(path_, "[Main]\nMain=" + value + "\n[Menu1]\nName=after\n");
+  const std::string read = Read("Main", "Main");
+  EXPECT_EQ(read, value.substr(0, 1023));
+  EXPECT_EQ(Read("Menu1", "Name"), "after");
+
+  ASSERT_TRUE(store_.WriteString(path_, "Menu1", "Name", "changed"));
+  EXPECT_EQ(Read("Main", "Main"), read);
+  EXPECT_EQ(std::filesystem::file_size(path_), 12 + value.size() + 1 + 8 + 13);
+}
+
+TEST(ExecutablePath, NamesThisTestProgram) {
+  const std::string path = ExecutablePath();
+  EXPECT_EQ(std::filesystem::path(path).filename(), "settings_tests");
+  EXPECT_TRUE(std::filesystem::path(path).is_absolute());
+  EXPECT_EQ(SettingsPathFor(path), path + ".ini");
+}
+
+}  // namespace
+}  // namespace koyomaru::testing

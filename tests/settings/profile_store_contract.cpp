@@ -1,0 +1,197 @@
+#include "tests/settings/profile_store_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/settings/settings_file.h"
+#include "platform/errors.h"
+#include "tests/settings/test_folder.h"
+
+namespace koyomaru::testing {
+namespace {
+
+// A settings file as a user might have written it by hand on Windows: Shift_JIS, CRLF.
+constexpr char kHandWritten[] =
+    "[Main]\r\n"
+    "Main=gggee/mm/dd(aaa)\r\n"
+    "SMenuNum=2\r\n"
+    "\r\n"
+    "[Menu1]\r\n"
+    "Name=h\"時\"n\"分\"\r\n";
+
+TEST_P(ProfileStoreContract, MissingFileYieldsTheDefaultAndIsNotCreated) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  const std::string inMissingFolder = folder_.Path("nowhere") + "/koyomaru.ini";
+
+  EXPECT_EQ(Read(path, "Main", "Main", "yyyy/mm/dd"), "yyyy/mm/dd");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum", ""), "");
+  EXPECT_EQ(Read(inMissingFolder, "Main", "Main"), "<default>");
+  EXPECT_FALSE(Exists(path));
+  EXPECT_FALSE(Exists(folder_.Path("nowhere")));
+}
+
+TEST_P(ProfileStoreContract, HandWrittenShiftJisCrlfFileReadsBack) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, kHandWritten);
+
+  EXPECT_EQ(Read(path, "Main", "Main"), "gggee/mm/dd(aaa)");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum"), "2");
+  EXPECT_EQ(Read(path, "Menu1", "Name"), "h\"時\"n\"分\"");
+  // A count of 2 with no section Menu2: that pattern is simply missing.
+  EXPECT_EQ(Read(path, "Menu2", "Name", "yyyy/mm/dd"), "yyyy/mm/dd");
+}
+
+TEST_P(ProfileStoreContract, EmptyValueIsNotAMissingKey) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, "[Main]\r\nMain=\r\n");
+  EXPECT_EQ(Read(path, "Main", "Main", "yyyy/mm/dd"), "");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum", "0"), "0");
+
+  ASSERT_TRUE(store_->WriteString(path, "Menu1", "Name", ""));
+  EXPECT_EQ(Read(path, "Menu1", "Name", "yyyy/mm/dd"), "");
+}
+
+TEST_P(ProfileStoreContract, FileSyntaxAsTheProfileFunctionsReadIt) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  WriteBytes(path,
+             "; made by hand\r\n"
+             "[main]\r\n"
+             "MAIN=upper key\r\n"
+             "  Spaced   =   around equals   \r\n"
+             "Quoted=\"  in quotes  \"\r\n"
+             "Twice=first\r\n"
+             "Twice=second\r\n"
+             "[Main]\r\n"
+             "Later=in a second section of the same name\r\n");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"Main", "Main", "upper key"},       {"MAIN", "main", "upper key"},
+      {"Main", "Spaced", "around equals"}, {"Main", "Quoted", "  in quotes  "},
+      {"Main", "Twice", "first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+    EXPECT_EQ(Read(path, c.section, c.key), c.want);
+  }
+}
+
+TEST_P(ProfileStoreContract, LongValuesAreCutTo1023Bytes) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  const std::string ascii(2000, 'y');
+  WriteBytes(path, "[Main]\r\nMain=" + ascii + "\r\n");
+  EXPECT_EQ(Read(path, "Main", "Main"), ascii.substr(0, 1023));
+
+  ASSERT_TRUE(store_->WriteString(path, "Menu1", "Name", ascii));
+  EXPECT_EQ(Read(path, "Menu1", "Name"), ascii.substr(0, 1023));
+
+  // Double-byte text may lose the character that the cut splits, but never gains bytes.
+  std::string kanji;
+  while (kanji.size() < 2000) kanji += "時";
+  ASSERT_TRUE(store_->WriteString(path, "Menu2", "Name", kanji));
+  const std::string read = Read(path, "Menu2", "Name");
+  EXPECT_GE(read.size(), 1022u);
+  EXPECT_LE(read.size(), 1023u);
+  EXPECT_EQ(read, kanji.substr(0, read.size()));
+}
+
+TEST_P(ProfileStoreContract, WrittenValuesReadBackUnchanged) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  // The second bytes of 表 and ソ are "\", of ー and ゼ "[", of ゾ "]": a byte-wise reader that
+  // looked for those characters would cut these values apart.
+  const char* values[] = {
+      "gggee/mm/dd(aaa)",
+      "h\"時\"n\"分\"s\"秒\"",
+      "yyyy\"年\"m\"月\"d\"日\"(dddd)",
+      "予定表ソ",
+      "ーゼゾ",
+      "ゾ",
+      "a=b",
+      "[Menu1]",
+      "x;y",
+  };
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    ASSERT_TRUE(store_->WriteString(path, "Main", "Main", value));
+    EXPECT_EQ(Read(path, "Main", "Main"), value);
+  }
+}
+
+TEST_P(ProfileStoreContract, WriteCreatesTheFileAndItsSections) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  ASSERT_TRUE(store_->WriteString(path, "Main", "Main", "gggee/mm/dd(aaa)"));
+  ASSERT_TRUE(store_->WriteString(path, "Main", "SMenuNum", "2"));
+  ASSERT_TRUE(store_->WriteString(path, "Menu1", "Name", "yyyy/mm/dd"));
+  ASSERT_TRUE(store_->WriteString(path, "Menu2", "Name", "h:n"));
+
+  EXPECT_TRUE(Exists(path));
+  EXPECT_EQ(Read(path, "Main", "Main"), "gggee/mm/dd(aaa)");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum"), "2");
+  EXPECT_EQ(Read(path, "Menu1", "Name"), "yyyy/mm/dd");
+  EXPECT_EQ(Read(path, "Menu2", "Name"), "h:n");
+}
+
+TEST_P(ProfileStoreContract, WriteKeepsEveryOtherSectionAndKey) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, std::string(kHandWritten) +
+                       "[Menu11]\r\nName=beyond the menu\r\n"
+                       "[Other]\r\nkept=as it was\r\n");
+
+  ASSERT_TRUE(store_->WriteString(path, "Main", "Main", "yyyy/mm/dd"));
+  ASSERT_TRUE(store_->WriteString(path, "Menu1", "Extra", "new key"));
+  ASSERT_TRUE(store_->WriteString(path, "Menu3", "Name", "new section"));
+
+  EXPECT_EQ(Read(path, "Main", "Main"), "yyyy/mm/dd");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum"), "2");
+  EXPECT_EQ(Read(path, "Menu1", "Name"), "h\"時\"n\"分\"");
+  EXPECT_EQ(Read(path, "Menu1", "Extra"), "new key");
+  EXPECT_EQ(Read(path, "Menu3", "Name"), "new section");
+  EXPECT_EQ(Read(path, "Menu11", "Name"), "beyond the menu");
+  EXPECT_EQ(Read(path, "Other", "kept"), "as it was");
+}
+
+TEST_P(ProfileStoreContract, WriteFindsTheKeyRegardlessOfCase) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, "[main]\r\nmain=old\r\nsmenunum=1\r\n");
+  ASSERT_TRUE(store_->WriteString(path, "Main", "Main", "new"));
+  // Had the write opened a second [Main], the first one's old value would still be read.
+  EXPECT_EQ(Read(path, "Main", "Main"), "new");
+  EXPECT_EQ(Read(path, "Main", "SMenuNum"), "1");
+}
+
+TEST_P(ProfileStoreContract, IntegersRoundTripThroughTheAccessor) {
+  SettingsFile settings(*store_, folder_.Path("koyomaru.ini"));
+  for (const std::int32_t value : {0, 10, -1, 2147483647, -2147483647 - 1}) {
+    SCOPED_TRACE(value);
+    settings.WriteInteger("Main", "SMenuNum", value);
+    EXPECT_EQ(settings.ReadInteger("Main", "SMenuNum", 99), value);
+    EXPECT_EQ(settings.ReadString("Main", "SMenuNum", ""), std::to_string(value));
+  }
+}
+
+TEST_P(ProfileStoreContract, RefusedWriteReportsTheFileAndChangesNothing) {
+  // A regular file where the settings file's folder should be: no system lets that be written,
+  // whoever runs the test.
+  const std::string blocker = folder_.Path("blocker");
+  WriteBytes(blocker, "not a folder\r\n");
+  const std::string path = (folder_.Root() / "blocker" / "koyomaru.ini").string();
+
+  EXPECT_FALSE(store_->WriteString(path, "Main", "Main", "yyyy"));
+
+  SettingsFile settings(*store_, path);
+  try {
+    settings.WriteString("Main", "Main", "yyyy");
+    FAIL() << "the refused write raised nothing";
+  } catch (const Exception& error) {
+    EXPECT_EQ(std::string(error.what()), path + " に書き込めません");
+    EXPECT_STREQ(error.ClassName(), "Exception");
+  }
+  EXPECT_EQ(ReadBytes(blocker), "not a folder\r\n");
+}
+
+}  // namespace
+}  // namespace koyomaru::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/settings/profile_store.h"
+#include "tests/settings/test_folder.h"
+
+namespace koyomaru::testing {
+
+// One implementation of the profile functions, as the contract suite sees it.
+struct StoreBinding {
+  std::string name;
+  std::function<std::unique_ptr<ProfileStore>()> make;
+};
+
+inline std::string BindingName(const ::testing::TestParamInfo<StoreBinding>& info) {
+  return info.param.name;
+}
+
+// What every ProfileStore must do, whatever it is built on. Each binding instantiates the
+// suite with INSTANTIATE_TEST_SUITE_P(<Name>, ProfileStoreContract, Values(StoreBinding{...}),
+// BindingName).
+class ProfileStoreContract : public ::testing::TestWithParam<StoreBinding> {
+ protected:
+  void SetUp() override { store_ = GetParam().make(); }
+
+  std::string Read(const std::string& path, const char* section, const char* key,
+                   const char* fallback = "<default>") {
+    return store_->ReadString(path, section, key, fallback);
+  }
+
+  std::unique_ptr<ProfileStore> store_;
+  TestFolder folder_;
+};
+
+}  // namespace koyomaru::testing

@@ -1,0 +1,44 @@
+#include "tests/settings/test_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace koyomaru::testing {
+
+TestFolder::TestFolder() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    root_ =
+        std::filesystem::temp_directory_path() / ("koyomaru-settings-" + std::to_string(random()));
+    if (std::filesystem::create_directory(root_)) return;
+  }
+  throw std::runtime_error("no fresh test folder");
+}
+
+TestFolder::~TestFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::string TestFolder::Path(std::string_view name) const { return (root_ / name).string(); }
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+}  // namespace koyomaru::testing
