@@ -1,0 +1,299 @@
+#include "formatting/pattern_formatter.h"
+
+#include <optional>
+
+#include "formatting/civil_days.h"
+#include "formatting/pattern_scan.h"
+#include "formatting/stamp_buffer.h"
+
+namespace koyomaru {
+namespace {
+
+static_assert(StampBuffer::kCapacity == kMaxStampBytes);
+
+// The pattern given to RenderPattern is expanded at level 1, the patterns of compound tokens at
+// level 2, and compound tokens inside those bring in nothing.
+constexpr int kMaxLevel = 2;
+
+struct Rendering {
+  Moment moment;
+  const FormatContext& context;
+  StampBuffer out;
+  int level = 0;
+};
+
+void Expand(Rendering& rendering, std::string_view pattern);
+
+char AsciiUpper(char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
+
+// One walk over one pattern, with its own last letter, 12-hour flag and decoded moment.
+class Expansion {
+ public:
+  Expansion(Rendering& rendering, std::string_view pattern)
+      : rendering_(rendering),
+        settings_(rendering.context.settings),
+        system_(rendering.context.system),
+        pattern_(pattern) {}
+
+  void Walk() {
+    std::size_t at = 0;
+    while (at < pattern_.size()) {
+      const char starter = pattern_[at];
+      if (system_.IsLeadByte(static_cast<unsigned char>(starter))) {
+        // Double-byte characters outside quotes add nothing; quote them to show them.
+        if (at + 1 >= pattern_.size()) return;
+        at += 2;
+        lastLetter_ = 0;
+        continue;
+      }
+      char token = AsciiUpper(starter);
+      if (token >= 'A' && token <= 'Z') {
+        if (token == 'M' && lastLetter_ == 'H') token = 'N';
+        lastLetter_ = token;
+      }
+      at = Act(token, at);
+    }
+  }
+
+ private:
+  struct Dated {
+    CivilDate date;
+    int weekday;  // 1 = Sunday
+  };
+
+  const Dated& Date() {
+    if (!date_) {
+      const std::int64_t dayNumber = SplitOf(rendering_.moment).dayNumber;
+      date_ = Dated{CivilDateOf(dayNumber), WeekdayOf(dayNumber)};
+    }
+    return *date_;
+  }
+
+  const TimeOfDay& Time() {
+    if (!time_) time_ = DecodeTime(rendering_.moment);
+    return *time_;
+  }
+
+  void Text(std::string_view text) { rendering_.out.Append(text); }
+  void Byte(char byte) { rendering_.out.Append(byte); }
+
+  void Number(int value, std::size_t minDigits) {
+    char digits[12];
+    char* first = digits + sizeof digits;
+    auto rest = static_cast<unsigned>(value);
+    do {
+      *--first = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+    while (static_cast<std::size_t>(digits + sizeof digits - first) < minDigits) *--first = '0';
+    Text(std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first)));
+  }
+
+  // Acts on the token that starts at `at`; returns where the walk goes on.
+  std::size_t Act(char token, std::size_t at) {
+    switch (token) {
+      case 'A':
+        return MarkerOrDayName(at);
+      case '/':
+        Byte(settings_.dateSeparator);
+        return at + 1;
+      case ':':
+        Byte(settings_.timeSeparator);
+        return at + 1;
+      case '"':
+      case '\'':
+        return Literal(at);
+      default:
+        break;
+    }
+    if (std::string_view("YMNDHSTCGE").find(token) == std::string_view::npos) {
+      Byte(pattern_[at]);
+      return at + 1;
+    }
+    const std::size_t count = RunLength(pattern_, at);
+    const std::size_t next = at + count;
+    switch (token) {
+      case 'Y':
+        if (count <= 2) {
+          Number(Date().date.year % 100, 2);
+        } else {
+          Number(Date().date.year, 4);
+        }
+        break;
+      case 'M':
+        Month(count);
+        break;
+      case 'N':
+        Number(Time().minute, count == 1 ? 1 : 2);
+        break;
+      case 'D':
+        Day(count);
+        break;
+      case 'H':
+        Hour(count, next);
+        break;
+      case 'S':
+        Number(Time().second, count == 1 ? 1 : 2);
+        break;
+      case 'T':
+        Expand(rendering_, count == 1 ? settings_.shortTimePattern : settings_.longTimePattern);
+        break;
+      case 'C':
+        DateAndTime();
+        break;
+      case 'G':
+        EraName(count);
+        break;
+      case 'E':
+        EraYear(count);
+        break;
+    }
+    return next;
+  }
+
+  void Month(std::size_t count) {
+    const int month = Date().date.month;
+    if (count <= 2) {
+      Number(month, count);
+    } else {
+      Text((count == 3 ? settings_.shortMonthNames : settings_.longMonthNames)[month - 1]);
+    }
+  }
+
+  void Day(std::size_t count) {
+    switch (count) {
+      case 1:
+      case 2:
+        Number(Date().date.day, count);
+        break;
+      case 3:
+        Text(settings_.shortDayNames[Date().weekday - 1]);
+        break;
+      case 4:
+        Text(settings_.longDayNames[Date().weekday - 1]);
+        break;
+      case 5:
+        Expand(rendering_, settings_.shortDatePattern);
+        break;
+      default:
+        Expand(rendering_, settings_.longDatePattern);
+        break;
+    }
+  }
+
+  void Hour(std::size_t count, std::size_t afterRun) {
+    if (!twelveHour_) twelveHour_ = MarkerAhead(pattern_, afterRun, system_);
+    int hour = Time().hour;
+    if (twelveHour_ && hour == 0) hour = 12;
+    if (twelveHour_ && hour > 12) hour -= 12;
+    Number(hour, count == 1 ? 1 : 2);
+  }
+
+  void DateAndTime() {
+    Expand(rendering_, settings_.shortDatePattern);
+    const TimeOfDay& time = Time();
+    if (time.hour != 0 || time.minute != 0 || time.second != 0) {
+      Byte(' ');
+      Expand(rendering_, settings_.longTimePattern);
+    }
+  }
+
+  std::size_t MarkerOrDayName(std::size_t at) {
+    if (StartsWithNoCase(pattern_, at, "AM/PM")) {
+      twelveHour_ = true;
+      Text(pattern_.substr(Afternoon() ? at + 3 : at, 2));
+      return at + 5;
+    }
+    if (StartsWithNoCase(pattern_, at, "A/P")) {
+      twelveHour_ = true;
+      Byte(pattern_[Afternoon() ? at + 2 : at]);
+      return at + 3;
+    }
+    if (StartsWithNoCase(pattern_, at, "AMPM")) {
+      twelveHour_ = true;
+      Text(Afternoon() ? settings_.timePmString : settings_.timeAmString);
+      return at + 4;
+    }
+    if (StartsWithNoCase(pattern_, at, "AAAA")) {
+      Text(settings_.longDayNames[Date().weekday - 1]);
+      return at + 4;
+    }
+    if (StartsWithNoCase(pattern_, at, "AAA")) {
+      Text(settings_.shortDayNames[Date().weekday - 1]);
+      return at + 3;
+    }
+    Byte(pattern_[at]);
+    return at + 1;
+  }
+
+  bool Afternoon() { return Time().hour >= 12; }
+
+  std::size_t Literal(std::size_t open) {
+    const std::size_t close = LiteralEnd(pattern_, open, system_);
+    Text(pattern_.substr(open + 1, close - open - 1));
+    return close < pattern_.size() ? close + 1 : close;
+  }
+
+  std::size_t CharWidth(std::string_view text, std::size_t at) const {
+    return system_.IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+  }
+
+  void EraName(std::size_t count) {
+    const std::optional<std::string> name = rendering_.context.calendar.Query(Date().date, "gg");
+    if (!name || name->empty()) return;
+    std::string_view text = *name;
+    if (count == 1 && system_.primaryLanguage == kLangJapanese) {
+      text = text.substr(0, CharWidth(text, 0));
+    } else if (count == 1 && system_.primaryLanguage == kLangChinese &&
+               system_.subLanguage == kSubLangChineseTraditional) {
+      // A four-character name keeps its last two characters.
+      std::size_t starts[5] = {};
+      std::size_t characters = 0;
+      for (std::size_t at = 0; at < text.size() && characters < 5; at += CharWidth(text, at)) {
+        starts[characters++] = at;
+      }
+      if (characters == 4) text = text.substr(starts[2]);
+    }
+    Text(text);
+  }
+
+  void EraYear(std::size_t count) {
+    const std::optional<std::string> year =
+        rendering_.context.calendar.Query(Date().date, count <= 2 ? "yy" : "yyyy");
+    if (!year) return;
+    std::string_view text = *year;
+    if (count == 1 && !text.empty() && text.front() == '0') text.remove_prefix(1);
+    Text(text);
+  }
+
+  Rendering& rendering_;
+  const FormatSettings& settings_;
+  const SystemLocale& system_;
+  std::string_view pattern_;
+  char lastLetter_ = 0;
+  bool twelveHour_ = false;
+  std::optional<Dated> date_;
+  std::optional<TimeOfDay> time_;
+};
+
+// A pattern ends at its end or at its first NUL.
+std::string_view UpToNul(std::string_view pattern) { return pattern.substr(0, pattern.find('\0')); }
+
+void Expand(Rendering& rendering, std::string_view pattern) {
+  pattern = UpToNul(pattern);
+  if (pattern.empty() || rendering.level >= kMaxLevel) return;
+  ++rendering.level;
+  Expansion(rendering, pattern).Walk();
+  --rendering.level;
+}
+
+}  // namespace
+
+std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
+  Rendering rendering{moment, context, StampBuffer(context.system)};
+  pattern = UpToNul(pattern);
+  Expand(rendering, pattern.empty() ? std::string_view("C") : pattern);
+  return rendering.out.Text();
+}
+
+}  // namespace koyomaru
