@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Checks the helpers themselves under Wine, so that an end-to-end test that relies on one of
+# them fails for its own reason and not for a helper's. Argument: the folder of the .exe files.
+set -u
+helpers=$1
+source "$(dirname "$0")/../../tests/wine/session.sh"
+wine_session_start || exit 1
+work=$WINE_SESSION_DIR
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+# Background helpers are started with wine directly, so that $! is the process to kill.
+helper() {
+  local name=$1
+  shift
+  wine "$helpers/$name.exe" "$@"
+}
+
+# clipboard-holder: a second holder is refused while the first holds; killing or closing the
+# input releases the clipboard.
+wine "$helpers/clipboard-holder.exe" 60 >"$work/hold1" 2>&1 </dev/null &
+first=$!
+wait_until 30 grep -qx holding "$work/hold1" || fail "clipboard-holder did not print holding"
+helper clipboard-holder 0 >/dev/null 2>&1
+[ $? -eq 3 ] || fail "a second clipboard-holder was not refused with exit 3"
+kill "$first"
+wait "$first" 2>/dev/null
+wait_until 10 helper clipboard-holder 0 || fail "the clipboard stayed held after a kill"
+
+coproc holder { exec wine "$helpers/clipboard-holder.exe" --stdin 2>&1; }
+holder_pid=$holder_PID
+read -r -t 30 line <&"${holder[0]}"
+[ "${line:-}" = holding ] || fail "clipboard-holder --stdin printed '${line:-}'"
+helper clipboard-holder 0 >/dev/null 2>&1
+[ $? -eq 3 ] || fail "the clipboard was not held in --stdin mode"
+exec {holder[1]}>&-
+wait "$holder_pid"
+[ $? -eq 0 ] || fail "clipboard-holder did not end cleanly when its input closed"
+helper clipboard-holder 0 >/dev/null 2>&1 || fail "the clipboard stayed held after input closed"
+
+# file-locker: while it runs, a write from another Windows program does not reach the file.
+printf '[Main]\r\n' >"$work/locked.ini"
+wine "$helpers/file-locker.exe" "$work/locked.ini" 60 >"$work/lock" 2>&1 &
+locker=$!
+wait_until 30 grep -qx locked "$work/lock" || fail "file-locker did not print locked"
+wine cmd /c "echo written>> $(winepath -w "$work/locked.ini" 2>/dev/null)" >/dev/null 2>&1
+grep -q written "$work/locked.ini" && fail "a write got through the lock"
+kill "$locker"
+wait "$locker" 2>/dev/null
+helper file-locker "$work/missing/x.ini" 0 >/dev/null 2>&1
+[ $? -eq 3 ] || fail "file-locker on an impossible path did not exit 3"
+
+# intl-broadcast reaches the windows of the session.
+out=$(helper intl-broadcast 2>/dev/null)
+[ $? -eq 0 ] && [ "$out" = "result=1 error=0" ] || fail "intl-broadcast printed '$out'"
+
+# window-text finds a window by class and lists its child controls; no match is exit 1.
+wine notepad >/dev/null 2>&1 &
+notepad=$!
+wait_until 30 helper window-text Notepad || fail "window-text did not find notepad"
+helper window-text Notepad 2>/dev/null | grep -q "^Edit	" || fail "window-text listed no Edit child"
+helper window-text "no such window title" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "window-text without a match did not exit 1"
+kill "$notepad" 2>/dev/null
+
+[ $failures -eq 0 ] && echo "all helper checks passed"
+exit $((failures > 0))
