@@ -1,0 +1,34 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/about_services.h"
+
+namespace koyomaru {
+
+// An icon resource loaded with LoadIconA: shared by the system, so it is never destroyed.
+class Win32Icon : public Icon {
+ public:
+  explicit Win32Icon(HICON handle) : handle_(handle) {}
+  HICON Handle() const { return handle_; }
+
+ private:
+  HICON handle_;
+};
+
+// The About box's view of Windows: the program's icons, version.dll and urlmon.
+class Win32AboutSystem : public IconSource, public VersionBlockSource, public LinkOpener {
+ public:
+  std::unique_ptr<Icon> Load(const std::string& name) override;
+  std::uint32_t InfoSize(const std::string& path) override;
+  bool Read(const std::string& path, std::vector<char>& block) override;
+  bool Query(const std::vector<char>& block, const std::string& subBlock,
+             std::string& value) override;
+  void Navigate(const std::wstring& target) override;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,214 @@
+#include "dialogs/dialog_window_win.h"
+
+#include <exception>
+
+#include "platform/errors.h"
+
+namespace koyomaru {
+
+namespace {
+
+constexpr UINT kReleaseMessage = WM_APP + 0x1A0;
+constexpr short kDefaultPosition = static_cast<short>(0x8000);  // CW_USEDEFAULT in a template
+
+// An empty dialog template: no menu, the dialog class, no title, no controls.
+struct alignas(4) EmptyTemplate {
+  WORD words[12] = {};
+};
+
+EmptyTemplate MakeTemplate(DWORD style, DWORD exStyle, bool defaultPosition) {
+  EmptyTemplate blank;
+  DLGTEMPLATE header{};
+  header.style = style;
+  header.dwExtendedStyle = exStyle;
+  header.x = defaultPosition ? kDefaultPosition : 0;
+  static_assert(sizeof header <= sizeof blank.words - 3 * sizeof(WORD));
+  CopyMemory(blank.words, &header, sizeof header);  // menu, class and title stay 0
+  return blank;
+}
+
+std::vector<HWND> DisableOtherWindows(HWND dialog) {
+  struct Walk {
+    HWND dialog;
+    std::vector<HWND> disabled;
+  } walk{dialog, {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& walk = *reinterpret_cast<Walk*>(data);
+        if (window != walk.dialog && IsWindowVisible(window) && IsWindowEnabled(window)) {
+          walk.disabled.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&walk));
+  for (HWND window : walk.disabled) EnableWindow(window, FALSE);
+  return walk.disabled;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(TForm& form, Application& application, HWND owner)
+    : form_(form), application_(application), owner_(owner) {
+  if (HDC screen = GetDC(nullptr)) {
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+  }
+  if (dpi_ <= 0) dpi_ = 96;
+}
+
+DialogWindow::~DialogWindow() {
+  if (window_ == nullptr) return;
+  // Messages that destruction still sends must not reach this half-destroyed object.
+  SetWindowLongPtrA(window_, DWLP_USER, 0);
+  DestroyWindow(window_);
+}
+
+void DialogWindow::Create(const Frame& frame) {
+  const EmptyTemplate blank = MakeTemplate(frame.style, frame.exStyle, !frame.centred);
+  creating_ = &frame;
+  std::exception_ptr failure;
+  Creation creation{this, &failure};
+  HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+                                           reinterpret_cast<const DLGTEMPLATE*>(blank.words),
+                                           owner_, &Procedure, reinterpret_cast<LPARAM>(&creation));
+  creating_ = nullptr;
+  if (failure) {
+    if (window != nullptr) DestroyWindow(window);
+    window_ = nullptr;
+    std::rethrow_exception(failure);
+  }
+  if (window == nullptr) throw EOutOfMemory("ウィンドウを作成できません");
+}
+
+INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    const auto& creation = *reinterpret_cast<const Creation*>(lParam);
+    DialogWindow* self = creation.self;
+    self->window_ = window;
+    SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+    try {
+      self->Place(*self->creating_);
+      self->OnCreate();
+    } catch (...) {
+      SetWindowLongPtrA(window, DWLP_USER, 0);
+      *creation.failure = std::current_exception();
+    }
+    return TRUE;  // the dialog manager gives the focus to the first control in tab order
+  }
+  auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrA(window, DWLP_USER));
+  if (self == nullptr) return FALSE;
+  if (message == kReleaseMessage) {
+    if (self->running_) {
+      // The modal loop is further up this stack: end it, and free the form once it returned.
+      self->EndModal(kModalResultCancel);
+      self->PostRelease();
+    } else {
+      delete &self->form_;  // destroys this window too; touch nothing of it afterwards
+    }
+    return TRUE;
+  }
+  return self->Dispatch(message, wParam, lParam);
+}
+
+INT_PTR DialogWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  try {
+    INT_PTR result = 0;
+    if (OnMessage(message, wParam, lParam, result)) return result;
+  } catch (const std::exception& error) {
+    application_.ShowException(error);
+    return TRUE;
+  } catch (...) {
+    application_.ShowException(Exception("不明な例外"));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void DialogWindow::Place(const Frame& frame) {
+  SetWindowTextA(window_, frame.caption);
+  RECT rect{0, 0, Scale(frame.clientWidth), Scale(frame.clientHeight)};
+  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  int x = 0;
+  int y = 0;
+  if (frame.centred) {
+    x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  } else {
+    flags |= SWP_NOMOVE;
+  }
+  SetWindowPos(window_, nullptr, x, y, width, height, flags);
+}
+
+RECT DialogWindow::ScaledRect(const DesignRect& rect) const {
+  return RECT{Scale(rect.left), Scale(rect.top), Scale(rect.left + rect.width),
+              Scale(rect.top + rect.height)};
+}
+
+FontHandle DialogWindow::MakeFont(const char* face, int designHeight, BYTE charSet,
+                                  bool underline) {
+  HFONT font = CreateFontA(-Scale(designHeight), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
+                           charSet, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, face);
+  if (font == nullptr) throw EOutOfMemory("フォントを作成できません");
+  return FontHandle(font);
+}
+
+HWND DialogWindow::AddControl(const char* className, const char* text, DWORD style, DWORD exStyle,
+                              int id, const DesignRect& rect, HFONT font) {
+  const RECT scaled = ScaledRect(rect);
+  HWND control = CreateWindowExA(
+      exStyle, className, text, WS_CHILD | WS_VISIBLE | style, scaled.left, scaled.top,
+      scaled.right - scaled.left, scaled.bottom - scaled.top, window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+  if (control == nullptr) throw EOutOfMemory("コントロールを作成できません");
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
+}
+
+int DialogWindow::RunModal() {
+  BeforeShow();
+  HWND previous = GetActiveWindow();
+  const std::vector<HWND> disabled = DisableOtherWindows(window_);
+  modalResult_ = kModalResultNone;
+  running_ = true;
+  ShowWindow(window_, SW_SHOW);
+  SetForegroundWindow(window_);
+  MSG message{};
+  while (modalResult_ == kModalResultNone) {
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+      // The application is ending: leave the request for the outer loops too.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      modalResult_ = kModalResultCancel;
+      break;
+    }
+    if (!IsDialogMessageA(window_, &message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+  }
+  running_ = false;
+  // Enabled before hiding, so that the system activates one of them rather than another
+  // program.
+  for (HWND window : disabled) {
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  }
+  ShowWindow(window_, SW_HIDE);
+  if (previous != nullptr && previous != window_ && IsWindow(previous)) SetActiveWindow(previous);
+  AfterHide();
+  return modalResult_;
+}
+
+void DialogWindow::EndModal(int result) {
+  if (!running_) return;
+  modalResult_ = result;
+  PostMessageA(window_, WM_NULL, 0, 0);  // wakes the loop if this came from outside it
+}
+
+void DialogWindow::PostRelease() { PostMessageA(window_, kReleaseMessage, 0, 0); }
+
+}  // namespace koyomaru

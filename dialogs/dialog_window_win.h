@@ -1,0 +1,87 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "dialogs/gdi_win.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace koyomaru {
+
+// A rectangle in pixels at 96 dots per inch: the layout as designed.
+struct DesignRect {
+  int left, top, width, height;
+};
+
+// A form's dialog window: created hidden from an empty in-memory template, filled with
+// controls by the derived class, shown by RunModal in a nested loop of its own that gives the
+// dialog keys (Tab, Enter, Esc) to the dialog manager. The dialog procedure is the exception
+// boundary: an error from any handler goes to the application's error box.
+class DialogWindow : public FormView {
+ public:
+  DialogWindow(const DialogWindow&) = delete;
+  DialogWindow& operator=(const DialogWindow&) = delete;
+  ~DialogWindow() override;
+
+  HWND Handle() const { return window_; }
+
+  int RunModal() override;
+  void EndModal(int result) override;
+  void PostRelease() override;
+
+ protected:
+  struct Frame {
+    DWORD style;
+    DWORD exStyle;
+    const char* caption;
+    int clientWidth;  // at 96 dots per inch
+    int clientHeight;
+    bool centred;  // on the screen; otherwise the system's default position
+  };
+
+  DialogWindow(TForm& form, Application& application, HWND owner);
+
+  // Creates the window; the derived class calls it once its own members are ready.
+  void Create(const Frame& frame);
+
+  // Called once while the window is being created: make the controls.
+  virtual void OnCreate() = 0;
+  // Called before the window shows and after it hides: copy the form's state in and out.
+  virtual void BeforeShow() {}
+  virtual void AfterHide() {}
+  // A message to the dialog; return true with `result` set when handled.
+  virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) = 0;
+
+  int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
+  RECT ScaledRect(const DesignRect& rect) const;
+  FontHandle MakeFont(const char* face, int designHeight, BYTE charSet, bool underline = false);
+  HWND AddControl(const char* className, const char* text, DWORD style, DWORD exStyle, int id,
+                  const DesignRect& rect, HFONT font);
+
+  TForm& form_;
+  Application& application_;
+
+ private:
+  // What WM_INITDIALOG receives: the window object and where to leave a failure.
+  struct Creation {
+    DialogWindow* self;
+    std::exception_ptr* failure;
+  };
+
+  static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  void Place(const Frame& frame);
+
+  HWND owner_;
+  HWND window_ = nullptr;
+  int dpi_ = 96;
+  const Frame* creating_ = nullptr;
+  int modalResult_ = kModalResultNone;
+  bool running_ = false;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,253 @@
+#include "dialogs/setup_win.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/band_bitmap_win.h"
+#include "dialogs/dialog_window_win.h"
+#include "platform/errors.h"
+
+namespace koyomaru {
+
+namespace {
+
+enum ControlId : int {
+  kLabel1 = 100,
+  kLabel2,
+  kButton1,
+  kButton2,
+  kMainCombo,
+  kButton3,
+  kSubCombo,
+  kListBox1,
+  kButton4,
+  kButton5,
+  kButton6,
+  kButton7,
+};
+
+constexpr char kGothic[] = "ＭＳ Ｐゴシック";
+constexpr DesignRect kImage1{3, 1, 336, 23};
+constexpr DesignRect kLabel1Rect{8, 5, 123, 15};
+constexpr int kDropDownHeight = 12 * 13;  // room for twelve items below the edit field
+constexpr int kItemHeight = 12;
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+int Modulo(int value, int divisor) {
+  return divisor > 0 ? (value % divisor + divisor) % divisor : 0;
+}
+
+class SetupWindow : public DialogWindow {
+ public:
+  SetupWindow(TF_Setup& form, Application& application, HWND owner)
+      : DialogWindow(form, application, owner), setup_(form) {
+    Create(Frame{WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME, " ",
+                 344, 250, false});
+  }
+
+ protected:
+  void OnCreate() override;
+  void BeforeShow() override { Push(); }
+  void AfterHide() override { Pull(); }
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+ private:
+  using Handler = void (TF_Setup::*)(Component*);
+
+  HWND Button(const char* caption, int id, const DesignRect& rect, DWORD kind = BS_PUSHBUTTON) {
+    return AddControl("BUTTON", caption, kind | WS_TABSTOP, 0, id, rect, font_.get());
+  }
+  HWND ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items);
+  // The controls' contents into the form's state, and back.
+  void Pull();
+  void Push();
+  void Run(Handler handler);
+  void PaintBand(HDC dc);
+
+  TF_Setup& setup_;
+  FontHandle font_;
+  FontHandle titleFont_;
+  BitmapHandle band_;
+  BrushHandle bandBrush_;
+  RECT imageRect_{};
+  RECT label1Rect_{};
+  HWND label1_ = nullptr;
+  HWND mainCombo_ = nullptr;
+  HWND subCombo_ = nullptr;
+  HWND listBox_ = nullptr;
+  std::vector<std::string> shownItems_;
+};
+
+void SetupWindow::OnCreate() {
+  font_ = MakeFont(kGothic, 12, SHIFTJIS_CHARSET);
+  titleFont_ = MakeFont(kGothic, 15, SHIFTJIS_CHARSET);
+  imageRect_ = ScaledRect(kImage1);
+  label1Rect_ = ScaledRect(kLabel1Rect);
+  if (setup_.Image1.Picture) {
+    band_ = BitmapFromRaster(*setup_.Image1.Picture, imageRect_.right - imageRect_.left,
+                             imageRect_.bottom - imageRect_.top);
+    bandBrush_.reset(CreatePatternBrush(band_.get()));
+  }
+
+  label1_ = AddControl("STATIC", setup_.Label1.Caption.c_str(), SS_LEFT, 0, kLabel1, kLabel1Rect,
+                       titleFont_.get());
+  AddControl("STATIC", setup_.Label2.Caption.c_str(), SS_LEFT, 0, kLabel2, {5, 36, 53, 12},
+             font_.get());
+  Button("&OK", kButton1, {86, 220, 75, 25});
+  Button("ヘルプ(&H)", kButton2, {258, 220, 75, 25});
+  mainCombo_ = ComboBox(kMainCombo, {68, 32, 268, 20}, setup_.M_CB.Items);
+  Button("キャンセル(&C)", kButton3, {170, 220, 80, 25});
+  subCombo_ = ComboBox(kSubCombo, {7, 64, 243, 20}, setup_.CB_Sub.Items);
+  listBox_ = AddControl("LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+                        WS_EX_CLIENTEDGE, kListBox1, {7, 86, 244, 124}, font_.get());
+  SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, Scale(kItemHeight));
+  Button("追加(&A)", kButton4, {258, 89, 75, 27}, BS_DEFPUSHBUTTON);
+  Button("削除(&D)", kButton5, {258, 122, 75, 25});
+  Button("上へ(&U)", kButton6, {258, 153, 75, 25});
+  Button("下へ(&D)", kButton7, {258, 184, 75, 25});
+  SendMessageA(Handle(), DM_SETDEFID, kButton4, 0);
+  Push();
+}
+
+HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items) {
+  DesignRect withList = rect;
+  withList.height += kDropDownHeight;
+  HWND combo = AddControl("COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+                          0, id, withList, font_.get());
+  SendMessageA(combo, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
+  for (const std::string& item : items) {
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+  return combo;
+}
+
+void SetupWindow::Pull() {
+  setup_.M_CB.Text = WindowText(mainCombo_);
+  setup_.CB_Sub.Text = WindowText(subCombo_);
+  const LRESULT selected = SendMessageA(listBox_, LB_GETCURSEL, 0, 0);
+  setup_.ListBox1.ItemIndex = selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void SetupWindow::Push() {
+  if (WindowText(mainCombo_) != setup_.M_CB.Text) {
+    SetWindowTextA(mainCombo_, setup_.M_CB.Text.c_str());
+  }
+  if (WindowText(subCombo_) != setup_.CB_Sub.Text) {
+    SetWindowTextA(subCombo_, setup_.CB_Sub.Text.c_str());
+  }
+  if (shownItems_ != setup_.ListBox1.Items) {
+    SendMessageA(listBox_, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(listBox_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : setup_.ListBox1.Items) {
+      SendMessageA(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SendMessageA(listBox_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(listBox_, nullptr, TRUE);
+    shownItems_ = setup_.ListBox1.Items;
+  }
+  SendMessageA(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
+}
+
+void SetupWindow::Run(Handler handler) {
+  Pull();
+  try {
+    (setup_.*handler)(&setup_);
+  } catch (...) {
+    Push();  // the controls keep showing the user's edits
+    throw;
+  }
+  Push();
+}
+
+void SetupWindow::PaintBand(HDC dc) {
+  if (!bandBrush_) return;
+  SetBrushOrgEx(dc, imageRect_.left, imageRect_.top, nullptr);
+  FillRect(dc, &imageRect_, bandBrush_.get());
+}
+
+bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const int code = HIWORD(wParam);
+      if (id == kListBox1) {
+        if (code == LBN_SELCHANGE) Run(&TF_Setup::ListBox1Click);
+        return true;
+      }
+      if (code != BN_CLICKED) return false;
+      switch (id) {
+        case kButton1:
+          Run(&TF_Setup::Button1Click);
+          return true;
+        case kButton2:
+          Run(&TF_Setup::Button2Click);
+          return true;
+        case kButton3:
+          Run(&TF_Setup::Button3Click);
+          return true;
+        case kButton4:
+          Run(&TF_Setup::Button4Click);
+          return true;
+        case kButton5:
+          Run(&TF_Setup::Button5Click);
+          return true;
+        case kButton6:
+          Run(&TF_Setup::Button6Click);
+          return true;
+        case kButton7:
+          Run(&TF_Setup::Button7Click);
+          return true;
+        case IDOK:
+        case IDCANCEL:
+          return true;  // no cancel button: Esc closes nothing
+        default:
+          return false;
+      }
+    }
+    case WM_CLOSE:
+      Pull();
+      form_.Close();
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(Handle(), &paint);
+      PaintBand(dc);
+      EndPaint(Handle(), &paint);
+      return true;
+    }
+    case WM_CTLCOLORSTATIC: {
+      if (reinterpret_cast<HWND>(lParam) != label1_ || !bandBrush_) return false;
+      // The label is transparent: its background is the part of the band beneath it.
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, RGB(255, 255, 255));
+      SetBkMode(dc, TRANSPARENT);
+      const int bandWidth = imageRect_.right - imageRect_.left;
+      const int bandHeight = imageRect_.bottom - imageRect_.top;
+      SetBrushOrgEx(dc, Modulo(imageRect_.left - label1Rect_.left, bandWidth),
+                    Modulo(imageRect_.top - label1Rect_.top, bandHeight), nullptr);
+      result = reinterpret_cast<INT_PTR>(bandBrush_.get());
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TF_Setup* CreateSetupDialog(Component* owner, SetupServices services, HWND ownerWindow) {
+  Application& application = services.application;
+  std::unique_ptr<TF_Setup> form(new TF_Setup(owner, std::move(services)));
+  form->SetView(std::make_unique<SetupWindow>(*form, application, ownerWindow));
+  return form.release();
+}
+
+}  // namespace koyomaru
