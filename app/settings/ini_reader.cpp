@@ -9,8 +9,10 @@
 namespace koyomaru {
 namespace {
 
+// Windows drops a pair of single or double quotation marks enclosing the whole value.
 std::string_view StripQuotes(std::string_view value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+  if (value.size() >= 2 && value.front() == value.back() &&
+      (value.front() == '"' || value.front() == '\'')) {
     return value.substr(1, value.size() - 2);
   }
   return value;

@@ -8,6 +8,23 @@
 #include "platform/errors.h"
 
 namespace koyomaru {
+namespace {
+
+bool IsBlank(char c) { return std::string_view(" \t\r\v\f").find(c) != std::string_view::npos; }
+
+// The profile functions trim blanks around a value and drop one pair of quotation marks that
+// enclose it, so a pattern such as "["hh:nn"]" or one ending in a space would not read back as
+// it was saved. Such a value is stored inside one more pair of double quotes, which the read
+// takes off again.
+std::string AsStored(std::string_view value) {
+  const bool enclosed = value.size() >= 2 && value.front() == value.back() &&
+                        (value.front() == '"' || value.front() == '\'');
+  const bool blankEdge = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()));
+  if (!enclosed && !blankEdge) return std::string(value);
+  return '"' + std::string(value) + '"';
+}
+
+}  // namespace
 
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const {
@@ -21,7 +38,7 @@ std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_vie
 
 void SettingsFile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
-  if (!store_.WriteString(path_, section, key, value)) {
+  if (!store_.WriteString(path_, section, key, AsStored(value))) {
     // Joined rather than formatted: a "%" in the path must reach the message as it is.
     throw Exception(path_ + " に書き込めません");
   }

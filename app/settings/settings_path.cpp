@@ -6,9 +6,9 @@
 namespace koyomaru {
 
 std::string SettingsPathFor(std::string_view executablePath) {
-  // "\" and ":" end the folder part of a Windows path; "/" does the same for the native build,
-  // whose executable path comes from the file system and never holds a backslash, so that a dot
-  // in a folder name (build.d/koyomaru) is not taken for the extension there.
+  // "\" and ":" end the folder part of a Windows path. "/" ends it too, for the native build,
+  // whose paths use nothing else; GetModuleFileNameA never reports a "/", so on Windows this
+  // changes nothing, and natively a dot in a folder name is not taken for the extension.
   const std::size_t folderEnd = executablePath.find_last_of("\\:/");
   const std::size_t dot = executablePath.rfind('.');
   const bool hasExtension =

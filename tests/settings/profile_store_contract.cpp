@@ -60,6 +60,8 @@ TEST_P(ProfileStoreContract, FileSyntaxAsTheProfileFunctionsReadIt) {
              "MAIN=upper key\r\n"
              "  Spaced   =   around equals   \r\n"
              "Quoted=\"  in quotes  \"\r\n"
+             "Single='  in single quotes  '\r\n"
+             "Unmatched=\"left only\r\n"
              "Twice=first\r\n"
              "Twice=second\r\n"
              "[Main]\r\n"
@@ -118,6 +120,19 @@ TEST_P(ProfileStoreContract, WrittenValuesReadBackUnchanged) {
     SCOPED_TRACE(value);
     ASSERT_TRUE(store_->WriteString(path, "Main", "Main", value));
     EXPECT_EQ(Read(path, "Main", "Main"), value);
+  }
+}
+
+TEST_P(ProfileStoreContract, AccessorReadsBackPatternsThatTheFileSyntaxWouldAlter) {
+  SettingsFile settings(*store_, folder_.Path("koyomaru.ini"));
+  const char* patterns[] = {
+      "\"[\"hh:nn\"]\"", "'['hh:nn']'", "\"\"",  "''",       "\"", "\"a", "a'",
+      " yyyy",           "yyyy ",       "\tx\t", " \"時\" ",
+  };
+  for (const char* pattern : patterns) {
+    SCOPED_TRACE(pattern);
+    settings.WriteString("Main", "Main", pattern);
+    EXPECT_EQ(settings.ReadString("Main", "Main", "<default>"), pattern);
   }
 }
 
