@@ -1,0 +1,31 @@
+#include "trayicon/click_waiter_win.h"
+
+#include <thread>
+
+namespace koyomaru {
+
+namespace {
+// <chrono> cannot be compiled for code page 932 (it spells the micro sign), so the worker
+// sleeps with Sleep.
+constexpr UINT kRunCompletion = WM_APP + 1;
+}  // namespace
+
+ClickWaiterWin::ClickWaiterWin(const TrayErrorReporter& reporter)
+    : window_(
+          HWND_MESSAGE,
+          [](UINT message, WPARAM, LPARAM lParam) {
+            if (message != kRunCompletion) return false;
+            (*reinterpret_cast<std::function<void()>*>(lParam))();
+            return true;
+          },
+          reporter) {}
+
+void ClickWaiterWin::StartWait(unsigned milliseconds, std::function<void()> completion) {
+  HWND target = window_.Handle();
+  std::thread([target, milliseconds, completion = std::move(completion)] {
+    Sleep(milliseconds);
+    SendMessageA(target, kRunCompletion, 0, reinterpret_cast<LPARAM>(&completion));
+  }).detach();
+}
+
+}  // namespace koyomaru

@@ -1,0 +1,34 @@
+#include "trayicon/icon_win.h"
+
+namespace koyomaru {
+
+namespace {
+class OwnedIcon : public IconImage {
+ public:
+  explicit OwnedIcon(HICON icon) : icon_(icon) {}
+  ~OwnedIcon() override { DestroyIcon(icon_); }
+  OwnedIcon(const OwnedIcon&) = delete;
+  OwnedIcon& operator=(const OwnedIcon&) = delete;
+  std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(icon_); }
+
+ private:
+  HICON icon_;
+};
+}  // namespace
+
+std::shared_ptr<const IconImage> OwnedIconImage(HICON icon) {
+  if (icon == nullptr) return nullptr;
+  return std::make_shared<OwnedIcon>(icon);
+}
+
+std::shared_ptr<const IconImage> SharedIconImage(HICON icon) {
+  if (icon == nullptr) return nullptr;
+  return std::make_shared<BorrowedIconImage>(reinterpret_cast<std::uintptr_t>(icon));
+}
+
+std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const char* name) {
+  return OwnedIconImage(static_cast<HICON>(LoadImageA(
+      module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
+}
+
+}  // namespace koyomaru
