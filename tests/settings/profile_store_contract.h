@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/settings/profile_store.h"
@@ -16,6 +17,8 @@ struct StoreBinding {
   std::string name;
   std::function<std::unique_ptr<ProfileStore>()> make;
 };
+
+inline void PrintTo(const StoreBinding& binding, std::ostream* out) { *out << binding.name; }
 
 inline std::string BindingName(const ::testing::TestParamInfo<StoreBinding>& info) {
   return info.param.name;
