@@ -7,7 +7,8 @@ namespace koyomaru {
 
 std::optional<std::string> LocaleCalendarService::Query(const CivilDate& date,
                                                         std::string_view picture) {
-  std::array<char, kCalendarQueryRoom> buffer{};
+  // Left unfilled: this runs for every era token, and a successful answer ends with its NUL.
+  std::array<char, kCalendarQueryRoom> buffer;
   if (source_.AltCalendarDate(source_.ThreadLocale(), date, picture, buffer) == 0) {
     return std::nullopt;
   }
