@@ -103,7 +103,7 @@ class FakeSystem : public TraySystem {
 class ManualClockWaiter : public ClickWaiter {
  public:
   void StartWait(unsigned milliseconds, std::function<void()> completion) override {
-    waits.push_back({now + milliseconds, std::move(completion)});
+    waits.push_back({now + static_cast<long>(milliseconds), std::move(completion)});
   }
 
   // Moves the clock to `time`, running every wait that has come due, earliest first.

@@ -1,0 +1,140 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/trayicon/tray_fakes.h"
+#include "trayicon/callback_window_win.h"
+#include "trayicon/click_waiter_win.h"
+#include "trayicon/tray_system_win.h"
+
+namespace koyomaru::test {
+namespace {
+
+// The Win32 windows and worker threads with a recording shell in place of the notification area.
+class TrayBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = BindTrayPlatform(&platform);
+    form = std::make_unique<TForm>(nullptr);
+  }
+  void TearDown() override {
+    form.reset();
+    BindTrayPlatform(previous_);
+  }
+
+  // Pumps messages until the predicate holds or five seconds pass.
+  template <typename Predicate>
+  bool PumpUntil(Predicate done) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+      if (GetTickCount() - start > 5000) return false;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+      ProcessPendingMessages();
+    }
+    return true;
+  }
+
+  std::vector<std::string> errors;
+  TrayErrorReporter reporter = [this](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      errors.push_back(e.what());
+    }
+  };
+  RecordingShell shell;
+  CallbackWindowFactoryWin windows{reporter};
+  TraySystemWin system;
+  ClickWaiterWin waiter{reporter};
+  TrayPlatform platform{shell, windows, system, waiter};
+  std::unique_ptr<TForm> form;
+
+ private:
+  TrayPlatform* previous_ = nullptr;
+};
+
+TEST_F(TrayBindingTest, TheCallbackWindowRoutesTrayMessagesAndReportsWhatHandlersThrow) {
+  auto* icon = new TTrayIcon(form.get());
+  std::vector<std::string> events;
+  icon->onDblClick = [&events](Component*) { events.push_back("dbl"); };
+  icon->onMouseDown = [](Component*, TMouseButton, TShiftState, int, int) {
+    throw std::runtime_error("from a handler");
+  };
+  HWND window = reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle());
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_EQ(GetParent(window), nullptr);  // top-level, so that broadcasts reach it
+  EXPECT_FALSE(IsWindowVisible(window));
+
+  SendMessageA(window, kTrayCallbackMessage, 1, WM_LBUTTONDBLCLK);
+  EXPECT_EQ(events, std::vector<std::string>{"dbl"});
+  SendMessageA(window, kTrayCallbackMessage, 1, WM_LBUTTONDOWN);
+  EXPECT_EQ(errors, std::vector<std::string>{"from a handler"});
+
+  form.reset();
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {
+  auto* icon = new TTrayIcon(form.get());
+  icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));
+  icon->SetVisible(true);
+  ASSERT_EQ(shell.calls.size(), 1u);
+
+  SendMessageTimeoutA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0,
+                      SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_EQ(shell.Kinds(), (std::vector<std::string>{"add", "add"}));
+  EXPECT_EQ(shell.calls[1].record.hWnd, TCallbackWindow::Shared()->Handle());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TrayBindingTest, AWaitRunsItsCompletionOnTheUiThreadAfterItsTime) {
+  const DWORD uiThread = GetCurrentThreadId();
+  DWORD ranOn = 0;
+  const DWORD start = GetTickCount();
+  DWORD elapsed = 0;
+  waiter.StartWait(200, [&] {
+    ranOn = GetCurrentThreadId();
+    elapsed = GetTickCount() - start;
+  });
+  EXPECT_EQ(ranOn, 0u);  // nothing runs until the UI thread handles its messages
+  ASSERT_TRUE(PumpUntil([&] { return ranOn != 0; }));
+  EXPECT_EQ(ranOn, uiThread);
+  EXPECT_GE(elapsed, 190u);  // the tick count is coarse
+}
+
+TEST_F(TrayBindingTest, ASingleClickRaisesClickAfterTheDoubleClickTime) {
+  auto* icon = new TTrayIcon(form.get());
+  int clicks = 0;
+  icon->onClick = [&clicks](Component*) { ++clicks; };
+  HWND window = reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle());
+  const DWORD start = GetTickCount();
+  SendMessageA(window, kTrayCallbackMessage, 1, WM_LBUTTONUP);
+  ASSERT_TRUE(PumpUntil([&] { return clicks == 1; }));
+  EXPECT_GE(GetTickCount() - start, GetDoubleClickTime() + 50 - 20);
+  EXPECT_FALSE(icon->PendingClick());
+}
+
+TEST_F(TrayBindingTest, AClickHandlerThatThrowsIsReportedOnTheUiThread) {
+  auto* icon = new TTrayIcon(form.get());
+  icon->onClick = [](Component*) { throw std::runtime_error("from a click"); };
+  SendMessageA(reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle()), kTrayCallbackMessage, 1,
+               WM_LBUTTONUP);
+  ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+  EXPECT_EQ(errors, std::vector<std::string>{"from a click"});
+}
+
+TEST_F(TrayBindingTest, ProcessMessagesLeavesAQuitRequestForTheLoop) {
+  PostQuitMessage(3);
+  ProcessPendingMessages();
+  MSG message;
+  ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 3u);
+}
+
+}  // namespace
+}  // namespace koyomaru::test
