@@ -4,6 +4,11 @@
 #include <exception>
 #include <string>
 
+// <windows.h> renames MessageBox to MessageBoxA; this interface means its own MessageBox.
+#ifdef MessageBox
+#undef MessageBox
+#endif
+
 namespace koyomaru {
 
 constexpr unsigned kMbOk = 0x00;

@@ -13,6 +13,8 @@ void Erase(std::vector<Component*>& list, Component* item) {
 Component::Component(Component* owner) {
   if (owner != nullptr) {
     designing_ = owner->designing_;
+    // A component made while its owner reads its stored description is part of that load.
+    loading_ = owner->loading_;
     owner->InsertComponent(this);
   }
 }
@@ -34,6 +36,7 @@ Component::~Component() {
 void Component::InsertComponent(Component* component) {
   component->owner_ = this;
   components_.push_back(component);
+  Notification(component, Operation::kInsert);
   for (Component* sibling : components_) {
     if (sibling != component) sibling->Notification(component, Operation::kInsert);
   }
@@ -42,6 +45,7 @@ void Component::InsertComponent(Component* component) {
 void Component::RemoveComponent(Component* component) {
   Erase(components_, component);
   component->owner_ = nullptr;
+  Notification(component, Operation::kRemove);
   for (Component* sibling : components_) sibling->Notification(component, Operation::kRemove);
 }
 

@@ -28,4 +28,8 @@ void TPopupMenu::Popup(int x, int y) {
   if (chosen != nullptr && chosen->onClick) chosen->onClick(this);
 }
 
+void TPopupMenu::ItemsChanged() {
+  if (presenter_ != nullptr) presenter_->ItemsChanged(root_);
+}
+
 }  // namespace koyomaru

@@ -39,6 +39,9 @@ class MenuPresenter {
  public:
   virtual ~MenuPresenter() = default;
   virtual TMenuItem* Track(TMenuItem& root, int x, int y) = 0;
+  // Told after the owner changed captions or visible flags of the tree, so that a menu on
+  // screen can show them.
+  virtual void ItemsChanged(TMenuItem& root) { (void)root; }
 };
 
 class TPopupMenu : public Component {
@@ -51,6 +54,8 @@ class TPopupMenu : public Component {
   // Raises onPopup, shows the menu anchored at the screen point and returns once it has closed;
   // the chosen item's onClick runs after the menu is gone.
   virtual void Popup(int x, int y);
+  // Call after changing captions or visible flags: a menu on screen follows.
+  void ItemsChanged();
 
  private:
   MenuPresenter* presenter_;

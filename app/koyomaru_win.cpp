@@ -1,0 +1,120 @@
+// koyomaru.exe: the tray date-stamp program.
+#include <windows.h>
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/settings/module_path.h"
+#include "app/settings/profile_store_win.h"
+#include "app/settings/settings_file.h"
+#include "app/tray_icon_loader_win.h"
+#include "dialogs/setup.h"
+#include "formatting/format_settings.h"
+#include "formatting/local_clock.h"
+#include "formatting/locale/locale_load.h"
+#include "formatting/locale/locale_win.h"
+#include "formatting/system_locale.h"
+#include "platform/application_win.h"
+#include "platform/clipboard_win.h"
+#include "platform/error_text.h"
+#include "platform/errors.h"
+#include "platform/form_view_win.h"
+#include "platform/menu_presenter_win.h"
+#include "platform/timer_win.h"
+#include "trayicon/tray_platform_win.h"
+
+namespace koyomaru {
+namespace {
+
+constexpr char kTitle[] = "KSW-暦丸くん(爆)";
+constexpr char kHelpFile[] = "KOYOMARU.hlp";
+
+int RunProgram(HINSTANCE instance) {
+  // The locale comes first: every stamp is rendered with it.
+  FormatSettings formatSettings;
+  SystemLocale systemLocale;
+  Win32LocaleSource localeSource;
+  LoadLocale(localeSource, formatSettings, systemLocale);
+  Win32CalendarService calendar;
+
+  Win32Application application;
+  application.SetOnSettingChange(
+      [&](const char*) { RefreshLocale(localeSource, formatSettings, systemLocale); });
+  // Off the taskbar and out of the task switcher.
+  HWND appWindow = application.Handle();
+  SetWindowLongA(appWindow, GWL_EXSTYLE, GetWindowLongA(appWindow, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+  application.SetTitle(kTitle);
+  application.SetHelpFile(kHelpFile);
+
+  Win32TrayPlatform tray;
+  tray.SetErrorReporter([&application](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      application.ShowException(e);
+    } catch (...) {
+      application.ShowException(Exception("不明な例外"));
+    }
+  });
+  tray.SetFormWindow([](TForm& form) { return WindowOf(form); });
+  tray.SetProcessMessages([&application] { application.ProcessMessages(); });
+
+  Win32ProfileStore profiles;
+  SystemLocalClock clock;
+  Win32Clipboard clipboard(appWindow);
+  Win32TimerService timers;
+  Win32MenuPresenter menus;
+  const std::string executable = ExecutablePath();
+
+  MainFormServices services{application,
+                            profiles,
+                            SettingsPathFor(executable),
+                            clock,
+                            FormatContext{formatSettings, systemLocale, calendar},
+                            clipboard,
+                            timers,
+                            &menus,
+                            {},
+                            {},
+                            {},
+                            {}};
+  services.createView = [&](TF_Main& form) {
+    auto view = std::make_unique<Win32FormView>(application, form);
+    menus.SetOwner(view->Handle());
+    application.SetMainFormWindow(view->Handle());
+    return view;
+  };
+  services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
+  services.createSetup = [&](TF_Main& form) {
+    auto* setup = new TF_Setup(
+        &form, SetupServices{application, profiles, [executable] { return executable; }});
+    setup->SetView(std::make_unique<Win32FormView>(application, *setup));
+    return setup;
+  };
+
+  auto F_Main = std::make_unique<TF_Main>(std::move(services));
+  ShowWindow(appWindow, SW_HIDE);
+  application.Run();
+  // The main form takes its tray icon, timer and dialogs with it.
+  F_Main.reset();
+  return 0;
+}
+
+void ShowLastChance(const char* className, const char* message) {
+  MessageBoxA(nullptr, LastChanceText(className, message).c_str(), kLastChanceCaption,
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
+}  // namespace
+}  // namespace koyomaru
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  try {
+    return koyomaru::RunProgram(instance);
+  } catch (const koyomaru::Exception& error) {
+    koyomaru::ShowLastChance(error.ClassName(), error.what());
+  } catch (const std::exception& error) {
+    koyomaru::ShowLastChance("Exception", error.what());
+  }
+  return 1;
+}

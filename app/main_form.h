@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/settings/profile_store.h"
+#include "formatting/moment.h"
+#include "formatting/pattern_formatter.h"
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/form.h"
+#include "platform/popup_menu.h"
+#include "platform/timer.h"
+
+namespace koyomaru {
+
+class TF_Main;
+class TF_Setup;
+
+// What the main form is built from. The program block supplies the Win32 services; tests
+// supply doubles.
+struct MainFormServices {
+  Application& application;
+  ProfileStore& profiles;
+  std::string settingsPath;
+  LocalClock& clock;
+  FormatContext format;
+  Clipboard& clipboard;
+  TimerService& timers;
+  MenuPresenter* menus = nullptr;
+  // The form's window, made before anything is loaded. Empty where there is none.
+  std::function<std::unique_ptr<FormView>(TF_Main& form)> createView;
+  // Builds TrayIcon1, owned by the form, while the form loads (its icon joins the tray when
+  // loading completes). Empty where there is no tray.
+  std::function<void(TF_Main& form)> createTrayIcon;
+  // The settings dialog and a new About box, each owned by the form.
+  std::function<TF_Setup*(TF_Main& form)> createSetup;
+  std::function<TForm*(TF_Main& form)> createAbout;
+};
+
+constexpr std::int32_t kHoldOffTicks = 40;
+constexpr unsigned kRefreshIntervalMs = 500;
+constexpr int kSubStampCount = 10;
+
+// The hidden main form: the tray icon's stamp menu, the refresh timer and the shell commands.
+class TF_Main : public TForm {
+ public:
+  // Loads the components (menu, timer, tray icon), then runs FormCreate. An error raised while
+  // loading escapes to the caller; one raised by FormCreate goes to the error box.
+  explicit TF_Main(MainFormServices services);
+  ~TF_Main() override;
+
+  TPopupMenu* PM_Right = nullptr;
+  TMenuItem* R1 = nullptr;
+  TMenuItem* M_Reg = nullptr;
+  TMenuItem* H1 = nullptr;
+  TMenuItem* C1 = nullptr;
+  TMenuItem* N3 = nullptr;
+  TMenuItem* M_About = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* M_Main = nullptr;
+  TMenuItem* M_Sub[kSubStampCount] = {};  // M_1 .. M_10
+  TMenuItem* N1 = nullptr;
+  TMenuItem* Close1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  Component* TrayIcon1 = nullptr;  // set by the tray icon's creator
+
+  TF_Setup* F_Setup = nullptr;
+  TForm* F_About = nullptr;
+
+  // The stamp menu.
+  void RefreshStampMenu();
+  void CopyStamp(const std::string& text);
+  void Timer1Timer(Component* sender);
+  void PM_RightPopup(Component* sender);
+  void M_MainClick(Component* sender);
+  void M_1Click(Component* sender);
+  void M_2Click(Component* sender);
+  void M_3Click(Component* sender);
+  void M_4Click(Component* sender);
+  void M_5Click(Component* sender);
+  void M_6Click(Component* sender);
+  void M_7Click(Component* sender);
+  void M_8Click(Component* sender);
+  void M_9Click(Component* sender);
+  void M_10Click(Component* sender);
+  void R1Click(Component* sender);
+  void TrayIcon1DblClick(Component* sender);
+
+  // The shell commands.
+  void FormCreate(Component* sender);
+  void M_RegClick(Component* sender);
+  void M_AboutClick(Component* sender);
+  void C1Click(Component* sender);
+  void Close1Click(Component* sender);
+
+  Application& App() const { return services_.application; }
+
+ protected:
+  void Notification(Component* component, Operation operation) override;
+
+ private:
+  void BuildMenu();
+  void CopySubStamp(int number);
+  bool SettingsChanged() const;
+  void ClearSettingsChanged();
+
+  MainFormServices services_;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,85 @@
+#include "platform/application_win.h"
+
+#include "platform/error_text.h"
+#include "platform/errors.h"
+
+namespace koyomaru {
+
+namespace {
+Win32Application* instance = nullptr;
+}
+
+Win32Application::Win32Application() {
+  window_ = std::make_unique<HiddenWindow>(
+      "", nullptr, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        return OnMessage(message, wParam, lParam, result);
+      });
+  instance = this;
+}
+
+Win32Application::~Win32Application() {
+  if (instance == this) instance = nullptr;
+}
+
+Win32Application* Win32Application::Instance() { return instance; }
+
+void Win32Application::SetTitle(std::string title) {
+  title_ = std::move(title);
+  SetWindowTextA(Handle(), title_.c_str());
+}
+
+int Win32Application::MessageBox(const std::string& text, const std::string& caption,
+                                 unsigned flags) {
+  return ::MessageBoxA(Handle(), text.c_str(), caption.c_str(), flags);
+}
+
+void Win32Application::ShowException(const std::exception& error) {
+  ::MessageBoxA(Handle(), ErrorBoxText(error.what()).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+void Win32Application::ProcessMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void Win32Application::HelpCommand(unsigned command, std::uintptr_t data) {
+  WinHelpA(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle(), helpFile_.c_str(), command,
+           data);
+}
+
+void Win32Application::Terminate() { PostQuitMessage(0); }
+
+bool Win32Application::HandleMessage() {
+  MSG message;
+  if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+    terminated_ = true;
+    return false;
+  }
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return true;
+}
+
+void Win32Application::Run() {
+  while (!terminated_) HandleMessage();
+}
+
+void Win32Application::RunNestedLoop(const std::function<bool()>& done) {
+  while (!terminated_ && !done()) HandleMessage();
+}
+
+bool Win32Application::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+  if (message == WM_WININICHANGE && onSettingChange_) {
+    onSettingChange_(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "");
+  }
+  return false;
+}
+
+}  // namespace koyomaru

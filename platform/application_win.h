@@ -1,0 +1,63 @@
+#pragma once
+
+#include <windows.h>
+// The Application interface has a MessageBox of its own.
+#undef MessageBox
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/window_win.h"
+
+namespace koyomaru {
+
+// The one application object: the hidden top-level window, the message loop with its nested
+// modal loops, the title, the help file and the error box.
+class Win32Application : public Application {
+ public:
+  Win32Application();
+  ~Win32Application() override;
+
+  // The application of this process, or nullptr before it exists and after it is gone.
+  static Win32Application* Instance();
+
+  HWND Handle() const { return window_->Handle(); }
+
+  const std::string& Title() const override { return title_; }
+  void SetTitle(std::string title);
+  void SetHelpFile(std::string helpFile) { helpFile_ = std::move(helpFile); }
+  // The window that owns the help viewer: the main form's.
+  void SetMainFormWindow(HWND window) { mainFormWindow_ = window; }
+  // Told of WM_WININICHANGE (the section name, or empty) before anything else handles it.
+  void SetOnSettingChange(std::function<void(const char* section)> handler) {
+    onSettingChange_ = std::move(handler);
+  }
+
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  void ShowException(const std::exception& error) override;
+  void ProcessMessages() override;
+  void HelpCommand(unsigned command, std::uintptr_t data) override;
+  void Terminate() override;
+
+  bool Terminated() const { return terminated_; }
+  // Runs the message loop until Terminate's request arrives.
+  void Run();
+  // Runs a nested loop until `done` holds or the application is told to terminate.
+  void RunNestedLoop(const std::function<bool()>& done);
+
+ private:
+  // Takes one message, waiting for it; false when it was the termination request.
+  bool HandleMessage();
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  std::string title_;
+  std::string helpFile_;
+  HWND mainFormWindow_ = nullptr;
+  std::function<void(const char*)> onSettingChange_;
+  std::unique_ptr<HiddenWindow> window_;
+  bool terminated_ = false;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace koyomaru {
+
+// The system clipboard as the program uses it: plain text only.
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  // Replaces every format on the clipboard with the text (ANSI code page bytes) as CF_TEXT.
+  // When another program holds the clipboard, nothing changes and nothing is reported.
+  virtual void SetText(const std::string& text) = 0;
+};
+
+}  // namespace koyomaru

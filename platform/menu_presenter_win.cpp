@@ -1,0 +1,126 @@
+#include "platform/menu_presenter_win.h"
+
+#include <memory>
+
+#include "platform/errors.h"
+
+namespace koyomaru {
+
+namespace {
+
+struct MenuDeleter {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+std::string ShownText(const TMenuItem& item) {
+  if (item.shortcutText.empty()) return item.caption;
+  return item.caption + "\t" + item.shortcutText;
+}
+
+// Resets the presenter's view of the open menu when Track returns, however it returns.
+struct TrackingReset {
+  TMenuItem*& tracking;
+  HMENU& menu;
+  ~TrackingReset() {
+    tracking = nullptr;
+    menu = nullptr;
+  }
+};
+
+}  // namespace
+
+void Win32MenuPresenter::Number(TMenuItem& parent) {
+  for (auto& item : parent.Items()) {
+    entries_.push_back({item.get(), {}, false});
+    Number(*item);
+  }
+}
+
+void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
+  for (auto& child : parent.Items()) {
+    TMenuItem& item = *child;
+    UINT id = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].item == &item) id = static_cast<UINT>(i + 1);
+    }
+    Entry& entry = entries_[id - 1];
+    entry.shown = item.visible;
+    entry.shownText = ShownText(item);
+    if (!item.visible) continue;
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
+    info.wID = id;
+    if (item.IsSeparator()) {
+      info.fType = MFT_SEPARATOR;
+    } else {
+      info.fMask |= MIIM_STRING;
+      info.fType = MFT_STRING;
+      info.dwTypeData = entry.shownText.data();
+      if (item.isDefault) info.fState = MFS_DEFAULT;
+      if (!item.Items().empty()) {
+        info.fMask |= MIIM_SUBMENU;
+        info.hSubMenu = CreatePopupMenu();
+        Fill(info.hSubMenu, item);
+      }
+    }
+    InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info);
+  }
+}
+
+bool Win32MenuPresenter::SameShape(TMenuItem& parent) const {
+  for (const Entry& entry : entries_) {
+    if (entry.shown != entry.item->visible) return false;
+    if (entry.item->visible && entry.item->IsSeparator() != (entry.shownText == "-")) return false;
+  }
+  (void)parent;
+  return true;
+}
+
+void Win32MenuPresenter::Clear(HMENU menu) {
+  while (GetMenuItemCount(menu) > 0) DeleteMenu(menu, 0, MF_BYPOSITION);
+}
+
+TMenuItem* Win32MenuPresenter::Track(TMenuItem& root, int x, int y) {
+  MenuHandle menu(CreatePopupMenu());
+  if (!menu) throw EOutOfMemory("メニューを作成できません");
+  entries_.clear();
+  Number(root);
+  Fill(menu.get(), root);
+  tracking_ = &root;
+  menu_ = menu.get();
+  TrackingReset reset{tracking_, menu_};
+
+  UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON;
+  flags |= GetSystemMetrics(SM_MENUDROPALIGNMENT) != 0 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  SetForegroundWindow(owner_);
+  const UINT chosen =
+      static_cast<UINT>(TrackPopupMenu(menu.get(), flags, x, y, 0, owner_, nullptr));
+  PostMessageA(owner_, WM_NULL, 0, 0);
+  if (chosen == 0 || chosen > entries_.size()) return nullptr;
+  return entries_[chosen - 1].item;
+}
+
+void Win32MenuPresenter::ItemsChanged(TMenuItem& root) {
+  if (tracking_ != &root || menu_ == nullptr) return;
+  if (!SameShape(root)) {
+    Clear(menu_);
+    Fill(menu_, root);
+    return;
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = entries_[i];
+    if (!entry.item->visible) continue;
+    std::string text = ShownText(*entry.item);
+    if (text == entry.shownText) continue;
+    entry.shownText = std::move(text);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = entry.shownText.data();
+    SetMenuItemInfoA(menu_, static_cast<UINT>(i + 1), FALSE, &info);
+  }
+}
+
+}  // namespace koyomaru

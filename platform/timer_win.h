@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/timer.h"
+#include "platform/window_win.h"
+
+namespace koyomaru {
+
+// SetTimer on a hidden window of its own: ticks arrive as WM_TIMER through every message loop
+// of the thread, the menu's and the modal dialogs' included. A tick's error goes to the error
+// box and the timer keeps firing.
+class Win32TimerService : public TimerService {
+ public:
+  Win32TimerService();
+  ~Win32TimerService() override;
+
+  std::unique_ptr<TimerHandle> Start(unsigned intervalMs, std::function<void()> tick) override;
+
+ private:
+  class Handle;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  std::unique_ptr<HiddenWindow> window_;
+  std::map<UINT_PTR, std::function<void()>> ticks_;
+  UINT_PTR nextId_ = 1;
+};
+
+}  // namespace koyomaru

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/settings/profile_store.h"
+#include "formatting/moment.h"
+#include "platform/application.h"
+#include "platform/clipboard.h"
+#include "platform/popup_menu.h"
+#include "platform/timer.h"
+
+namespace koyomaru::testing {
+
+class RecordingApplication : public Application {
+ public:
+  const std::string& Title() const override { return title; }
+  int MessageBox(const std::string& text, const std::string&, unsigned) override {
+    boxes.push_back(text);
+    return 1;
+  }
+  void ShowException(const std::exception& error) override { errors.push_back(error.what()); }
+  void ProcessMessages() override {}
+  void HelpCommand(unsigned command, std::uintptr_t data) override {
+    helpCommands.emplace_back(command, data);
+  }
+  void Terminate() override { ++terminations; }
+
+  std::string title = "KSW-暦丸くん(爆)";
+  std::vector<std::string> boxes;
+  std::vector<std::string> errors;
+  std::vector<std::pair<unsigned, std::uintptr_t>> helpCommands;
+  int terminations = 0;
+};
+
+// An initialization file in memory; counts reads so that tests can see a refresh happen.
+class MemoryProfileStore : public ProfileStore {
+ public:
+  std::string ReadString(const std::string&, std::string_view section, std::string_view key,
+                         std::string_view fallback) override {
+    ++reads;
+    auto it = values.find({std::string(section), std::string(key)});
+    return it == values.end() ? std::string(fallback) : it->second;
+  }
+  bool WriteString(const std::string&, std::string_view section, std::string_view key,
+                   std::string_view value) override {
+    values[{std::string(section), std::string(key)}] = std::string(value);
+    return true;
+  }
+  void Set(const std::string& section, const std::string& key, const std::string& value) {
+    values[{section, key}] = value;
+  }
+
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  int reads = 0;
+};
+
+class SettableClock : public LocalClock {
+ public:
+  ClockReading Now() override { return reading; }
+  void SetSecond(int second) { reading.time.second = second; }
+  ClockReading reading{{2024, 5, 6}, {7, 8, 9, 0}};
+};
+
+class RecordingClipboard : public Clipboard {
+ public:
+  void SetText(const std::string& text) override { copies.push_back(text); }
+  std::vector<std::string> copies;
+};
+
+// Ticks only when the test says so.
+class ManualTimers : public TimerService {
+ public:
+  class Handle : public TimerHandle {
+   public:
+    Handle(ManualTimers& owner, std::function<void()> tick) : owner_(owner) {
+      owner_.tick_ = std::move(tick);
+      owner_.current_ = this;
+    }
+    // Only the latest timer ticks; an older one going away leaves it alone.
+    ~Handle() override {
+      if (owner_.current_ != this) return;
+      owner_.tick_ = nullptr;
+      owner_.current_ = nullptr;
+    }
+
+   private:
+    ManualTimers& owner_;
+  };
+
+  std::unique_ptr<TimerHandle> Start(unsigned intervalMs, std::function<void()> tick) override {
+    if (refuse) return nullptr;
+    interval = intervalMs;
+    ++starts;
+    return std::make_unique<Handle>(*this, std::move(tick));
+  }
+  bool Running() const { return static_cast<bool>(tick_); }
+  void Tick() {
+    if (tick_) tick_();
+  }
+
+  unsigned interval = 0;
+  int starts = 0;
+  bool refuse = false;
+
+ private:
+  std::function<void()> tick_;
+  Handle* current_ = nullptr;
+};
+
+// Returns the item a test picks, optionally running something while the menu is "open".
+class ScriptedPresenter : public MenuPresenter {
+ public:
+  TMenuItem* Track(TMenuItem& root, int, int) override {
+    ++tracks;
+    shownCaptions.clear();
+    for (auto& item : root.Items())
+      if (item->visible) shownCaptions.push_back(item->caption);
+    if (whileOpen) whileOpen();
+    return choose.empty() ? nullptr : root.Find(choose);
+  }
+  void ItemsChanged(TMenuItem&) override { ++changes; }
+
+  std::string choose;
+  std::function<void()> whileOpen;
+  std::vector<std::string> shownCaptions;
+  int tracks = 0;
+  int changes = 0;
+};
+
+}  // namespace koyomaru::testing
