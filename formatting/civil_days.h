@@ -19,7 +19,20 @@ struct SplitMoment {
   std::int64_t millisecondOfDay;  // [0, 86'399'999]
 };
 
-SplitMoment SplitOf(Moment moment);
+// Rounds to the millisecond first (halves away from zero), so 23:59:59.9996 belongs to the next
+// day. The day is the floor, which keeps the time of day positive before 1899-12-30 too and
+// makes this the inverse of EncodeMoment there.
+inline SplitMoment SplitOf(Moment moment) {
+  const double scaled = moment * static_cast<double>(kMillisecondsPerDay);
+  const auto total = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  std::int64_t day = total / kMillisecondsPerDay;
+  std::int64_t rest = total % kMillisecondsPerDay;
+  if (rest < 0) {
+    rest += kMillisecondsPerDay;
+    --day;
+  }
+  return SplitMoment{day, rest};
+}
 
 constexpr std::int64_t DayNumberOf(const CivilDate& date) {
   const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
@@ -31,19 +44,32 @@ constexpr std::int64_t DayNumberOf(const CivilDate& date) {
   return era * 146097 + dayOfEra - kDaysFrom0000_03_01To1899_12_30;
 }
 
+// The inverse, in Neri and Schneider's form of the same arithmetic: the day is moved forward by
+// whole 400-year eras so that everything stays unsigned 32-bit, and the divisions by year and
+// month lengths become multiplications. Stamps are rendered twice a second, so this is on the
+// path of every date token. Exact for years -32800 to 10000 and beyond.
 constexpr CivilDate CivilDateOf(std::int64_t dayNumber) {
-  const std::int64_t z = dayNumber + kDaysFrom0000_03_01To1899_12_30;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t dayOfEra = z - era * 146097;  // [0, 146096]
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // [0, 399]
-  const std::int64_t dayOfYear =
-      dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // [0, 365]
-  const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;       // [0, 11]
-  const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-  const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-  const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+  constexpr std::uint32_t kEraShift = 82;
+  constexpr std::int64_t kDayShift = kDaysFrom0000_03_01To1899_12_30 + 146097 * kEraShift;
+  const auto shifted = static_cast<std::uint32_t>(dayNumber + kDayShift);
+  const std::uint32_t n1 = 4 * shifted + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+  const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+  const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // from 1 March
+  const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+  const bool januaryOrFebruary = dayOfYear >= 306;
+  const auto month = static_cast<int>((n3 >> 16) - (januaryOrFebruary ? 12 : 0));
+  const auto day = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
+  const auto year = static_cast<int>(static_cast<std::int64_t>(100 * century + yearOfCentury) -
+                                     400 * kEraShift + (januaryOrFebruary ? 1 : 0));
   return CivilDate{year, month, day};
+}
+
+constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
+  const auto ms = static_cast<int>(millisecondOfDay);
+  return TimeOfDay{ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
 }
 
 // 1899-12-30 was a Saturday; weekdays run 1 = Sunday ... 7 = Saturday.
@@ -63,7 +89,10 @@ constexpr int DaysInMonth(int year, int month) {
 
 static_assert(DayNumberOf(CivilDate{1899, 12, 30}) == 0);
 static_assert(DayNumberOf(CivilDate{1998, 7, 15}) == 35991);
-static_assert(CivilDateOf(35991).year == 1998 && CivilDateOf(35991).day == 15);
+static_assert(CivilDateOf(35991).year == 1998 && CivilDateOf(35991).month == 7 &&
+              CivilDateOf(35991).day == 15);
+static_assert(CivilDateOf(-693593).year == 1 && CivilDateOf(-693593).month == 1);
+static_assert(CivilDateOf(2958465).year == 9999 && CivilDateOf(2958465).day == 31);
 static_assert(WeekdayOf(35991) == 4);  // a Wednesday
 
 }  // namespace koyomaru

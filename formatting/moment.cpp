@@ -1,32 +1,15 @@
 #include "formatting/moment.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "formatting/civil_days.h"
 #include "platform/errors.h"
 
 namespace koyomaru {
-// Rounds to the millisecond first, so 23:59:59.9996 belongs to the next day. The day is the
-// floor, which keeps the time of day positive before 1899-12-30 too and makes this the inverse
-// of EncodeMoment there.
-SplitMoment SplitOf(Moment moment) {
-  const std::int64_t total = std::llround(moment * static_cast<double>(kMillisecondsPerDay));
-  std::int64_t day = total / kMillisecondsPerDay;
-  std::int64_t rest = total % kMillisecondsPerDay;
-  if (rest < 0) {
-    rest += kMillisecondsPerDay;
-    --day;
-  }
-  return SplitMoment{day, rest};
-}
 
 CivilDate DecodeDate(Moment moment) { return CivilDateOf(SplitOf(moment).dayNumber); }
 
-TimeOfDay DecodeTime(Moment moment) {
-  const auto ms = static_cast<int>(SplitOf(moment).millisecondOfDay);
-  return TimeOfDay{ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
-}
+TimeOfDay DecodeTime(Moment moment) { return TimeOfDayOf(SplitOf(moment).millisecondOfDay); }
 
 int DayOfWeek(Moment moment) { return WeekdayOf(SplitOf(moment).dayNumber); }
 

@@ -1,5 +1,6 @@
 #include "formatting/pattern_formatter.h"
 
+#include <array>
 #include <optional>
 
 #include "formatting/civil_days.h"
@@ -16,6 +17,8 @@ static_assert(StampBuffer::kCapacity == kMaxStampBytes);
 constexpr int kMaxLevel = 2;
 
 struct Rendering {
+  Rendering(Moment m, const FormatContext& c) : moment(m), context(c), out(c.system) {}
+
   Moment moment;
   const FormatContext& context;
   StampBuffer out;
@@ -24,7 +27,12 @@ struct Rendering {
 
 void Expand(Rendering& rendering, std::string_view pattern);
 
-char AsciiUpper(char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
+constexpr auto kDigitPairs = [] {
+  std::array<std::array<char, 2>, 100> pairs{};
+  for (int i = 0; i < 100; ++i)
+    pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+  return pairs;
+}();
 
 // One walk over one pattern, with its own last letter, 12-hour flag and decoded moment.
 class Expansion {
@@ -39,19 +47,47 @@ class Expansion {
     std::size_t at = 0;
     while (at < pattern_.size()) {
       const char starter = pattern_[at];
-      if (system_.IsLeadByte(static_cast<unsigned char>(starter))) {
+      const auto byte = static_cast<unsigned char>(starter);
+      if (system_.IsLeadByte(byte)) {
         // Double-byte characters outside quotes add nothing; quote them to show them.
         if (at + 1 >= pattern_.size()) return;
         at += 2;
         lastLetter_ = 0;
         continue;
       }
-      char token = AsciiUpper(starter);
-      if (token >= 'A' && token <= 'Z') {
-        if (token == 'M' && lastLetter_ == 'H') token = 'N';
-        lastLetter_ = token;
+      const ByteClass& byteClass = kByteClasses[byte];
+      switch (byteClass.role) {
+        case ByteRole::kCopy:
+          Byte(starter);
+          ++at;
+          break;
+        case ByteRole::kCopyLetter:
+          lastLetter_ = byteClass.letter;
+          Byte(starter);
+          ++at;
+          break;
+        case ByteRole::kRunToken: {
+          const char token = byteClass.letter == 'M' && lastLetter_ == 'H' ? 'N' : byteClass.letter;
+          lastLetter_ = token;
+          at = ActOnRun(token, at);
+          break;
+        }
+        case ByteRole::kMarker:
+          lastLetter_ = 'A';
+          at = MarkerOrDayName(at);
+          break;
+        case ByteRole::kDateSeparator:
+          Byte(settings_.dateSeparator);
+          ++at;
+          break;
+        case ByteRole::kTimeSeparator:
+          Byte(settings_.timeSeparator);
+          ++at;
+          break;
+        case ByteRole::kQuote:
+          at = Literal(at);
+          break;
       }
-      at = Act(token, at);
     }
   }
 
@@ -70,46 +106,34 @@ class Expansion {
   }
 
   const TimeOfDay& Time() {
-    if (!time_) time_ = DecodeTime(rendering_.moment);
+    if (!time_) time_ = TimeOfDayOf(SplitOf(rendering_.moment).millisecondOfDay);
     return *time_;
   }
 
   void Text(std::string_view text) { rendering_.out.Append(text); }
   void Byte(char byte) { rendering_.out.Append(byte); }
 
+  // The number in decimal with at least `minDigits` digits, zeros filled in on the left.
   void Number(int value, std::size_t minDigits) {
-    char digits[12];
+    const auto number = static_cast<unsigned>(value);
+    if (number < 10 && minDigits <= 1) return Byte(static_cast<char>('0' + number));
+    if (number < 100 && minDigits <= 2) {
+      return rendering_.out.Append(kDigitPairs[number][0], kDigitPairs[number][1]);
+    }
+    if (number < 10000 && minDigits == 4) {
+      rendering_.out.Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
+      return rendering_.out.Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
+    }
+    char digits[16];
     char* first = digits + sizeof digits;
-    auto rest = static_cast<unsigned>(value);
-    do {
+    for (unsigned rest = number; rest != 0 || first == digits + sizeof digits; rest /= 10) {
       *--first = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
-    while (static_cast<std::size_t>(digits + sizeof digits - first) < minDigits) *--first = '0';
+    }
+    while (digits + sizeof digits - first < static_cast<std::ptrdiff_t>(minDigits)) *--first = '0';
     Text(std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first)));
   }
 
-  // Acts on the token that starts at `at`; returns where the walk goes on.
-  std::size_t Act(char token, std::size_t at) {
-    switch (token) {
-      case 'A':
-        return MarkerOrDayName(at);
-      case '/':
-        Byte(settings_.dateSeparator);
-        return at + 1;
-      case ':':
-        Byte(settings_.timeSeparator);
-        return at + 1;
-      case '"':
-      case '\'':
-        return Literal(at);
-      default:
-        break;
-    }
-    if (std::string_view("YMNDHSTCGE").find(token) == std::string_view::npos) {
-      Byte(pattern_[at]);
-      return at + 1;
-    }
+  std::size_t ActOnRun(char token, std::size_t at) {
     const std::size_t count = RunLength(pattern_, at);
     const std::size_t next = at + count;
     switch (token) {
@@ -144,7 +168,7 @@ class Expansion {
       case 'G':
         EraName(count);
         break;
-      case 'E':
+      default:
         EraYear(count);
         break;
     }
@@ -199,28 +223,28 @@ class Expansion {
   }
 
   std::size_t MarkerOrDayName(std::size_t at) {
-    if (StartsWithNoCase(pattern_, at, "AM/PM")) {
-      twelveHour_ = true;
-      Text(pattern_.substr(Afternoon() ? at + 3 : at, 2));
-      return at + 5;
-    }
-    if (StartsWithNoCase(pattern_, at, "A/P")) {
-      twelveHour_ = true;
-      Byte(pattern_[Afternoon() ? at + 2 : at]);
-      return at + 3;
-    }
-    if (StartsWithNoCase(pattern_, at, "AMPM")) {
-      twelveHour_ = true;
-      Text(Afternoon() ? settings_.timePmString : settings_.timeAmString);
-      return at + 4;
-    }
-    if (StartsWithNoCase(pattern_, at, "AAAA")) {
-      Text(settings_.longDayNames[Date().weekday - 1]);
-      return at + 4;
-    }
-    if (StartsWithNoCase(pattern_, at, "AAA")) {
-      Text(settings_.shortDayNames[Date().weekday - 1]);
-      return at + 3;
+    switch (MarkerAt(pattern_, at)) {
+      case Marker::kAmPmSlash:
+        // Two bytes of the pattern itself, in the case in which it writes them.
+        twelveHour_ = true;
+        Text(pattern_.substr(Afternoon() ? at + 3 : at, 2));
+        return at + 5;
+      case Marker::kAP:
+        twelveHour_ = true;
+        Byte(pattern_[Afternoon() ? at + 2 : at]);
+        return at + 3;
+      case Marker::kAmPm:
+        twelveHour_ = true;
+        Text(Afternoon() ? settings_.timePmString : settings_.timeAmString);
+        return at + 4;
+      case Marker::kLongDay:
+        Text(settings_.longDayNames[Date().weekday - 1]);
+        return at + 4;
+      case Marker::kShortDay:
+        Text(settings_.shortDayNames[Date().weekday - 1]);
+        return at + 3;
+      case Marker::kNone:
+        break;
     }
     Byte(pattern_[at]);
     return at + 1;
@@ -280,7 +304,7 @@ class Expansion {
 std::string_view UpToNul(std::string_view pattern) { return pattern.substr(0, pattern.find('\0')); }
 
 void Expand(Rendering& rendering, std::string_view pattern) {
-  pattern = UpToNul(pattern);
+  if (rendering.level > 0) pattern = UpToNul(pattern);
   if (pattern.empty() || rendering.level >= kMaxLevel) return;
   ++rendering.level;
   Expansion(rendering, pattern).Walk();
@@ -290,7 +314,7 @@ void Expand(Rendering& rendering, std::string_view pattern) {
 }  // namespace
 
 std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
-  Rendering rendering{moment, context, StampBuffer(context.system)};
+  Rendering rendering(moment, context);
   pattern = UpToNul(pattern);
   Expand(rendering, pattern.empty() ? std::string_view("C") : pattern);
   return rendering.out.Text();

@@ -3,27 +3,11 @@
 namespace koyomaru {
 namespace {
 
-char AsciiUpper(char byte) { return byte >= 'a' && byte <= 'z' ? byte - ('a' - 'A') : byte; }
-
 bool IsLead(const SystemLocale& system, char byte) {
   return system.IsLeadByte(static_cast<unsigned char>(byte));
 }
 
 }  // namespace
-
-std::size_t RunLength(std::string_view pattern, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < pattern.size() && pattern[end] == pattern[at]) ++end;
-  return end - at;
-}
-
-bool StartsWithNoCase(std::string_view pattern, std::size_t at, std::string_view upperText) {
-  if (pattern.size() - at < upperText.size()) return false;
-  for (std::size_t i = 0; i < upperText.size(); ++i) {
-    if (AsciiUpper(pattern[at + i]) != upperText[i]) return false;
-  }
-  return true;
-}
 
 bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale& system) {
   bool inQuotes = false;
@@ -38,8 +22,8 @@ bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale&
     if (byte == '"' || byte == '\'') {
       inQuotes = !inQuotes;
     } else if ((byte == 'a' || byte == 'A') && !inQuotes) {
-      return StartsWithNoCase(pattern, at, "AM/PM") || StartsWithNoCase(pattern, at, "A/P") ||
-             StartsWithNoCase(pattern, at, "AMPM");
+      const Marker marker = MarkerAt(pattern, at);
+      return marker == Marker::kAmPmSlash || marker == Marker::kAP || marker == Marker::kAmPm;
     }
     ++at;
   }

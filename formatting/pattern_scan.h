@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "formatting/system_locale.h"
@@ -9,11 +11,73 @@ namespace koyomaru {
 
 // Helpers of the pattern walk that only look at the pattern's bytes.
 
-// The byte at `at` and every directly following byte of the same value.
-std::size_t RunLength(std::string_view pattern, std::size_t at);
+// What the walk does with a byte that is not a lead byte, looked up rather than worked out:
+// stamps are rendered twice a second and most of a pattern is plain bytes.
+enum class ByteRole : std::uint8_t {
+  kCopy,           // copied; not a letter, so the last letter stays
+  kCopyLetter,     // a letter without a meaning: copied, and it becomes the last letter
+  kRunToken,       // y m n d h s t c g e, in either case
+  kMarker,         // a: the am/pm family or a day name
+  kDateSeparator,  // "/"
+  kTimeSeparator,  // ":"
+  kQuote,          // a double quote or an apostrophe opens a literal
+};
 
-// Whether the pattern from `at` on begins with `upperText`, ASCII letters in either case.
-bool StartsWithNoCase(std::string_view pattern, std::size_t at, std::string_view upperText);
+struct ByteClass {
+  ByteRole role = ByteRole::kCopy;
+  char letter = 0;  // the upper-case letter, for ASCII letters
+};
+
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+  std::array<ByteClass, 256> classes{};
+  for (int byte = 'A'; byte <= 'Z'; ++byte) {
+    const std::string_view runTokens = "YMNDHSTCGE";
+    const ByteRole role = byte == 'A' ? ByteRole::kMarker
+                          : runTokens.find(static_cast<char>(byte)) != std::string_view::npos
+                              ? ByteRole::kRunToken
+                              : ByteRole::kCopyLetter;
+    classes[byte] = ByteClass{role, static_cast<char>(byte)};
+    classes[byte - 'A' + 'a'] = classes[byte];
+  }
+  classes['/'].role = ByteRole::kDateSeparator;
+  classes[':'].role = ByteRole::kTimeSeparator;
+  classes['"'].role = ByteRole::kQuote;
+  classes['\''].role = ByteRole::kQuote;
+  return classes;
+}();
+
+// The byte at `at` and every directly following byte of the same value.
+inline std::size_t RunLength(std::string_view pattern, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < pattern.size() && pattern[end] == pattern[at]) ++end;
+  return end - at;
+}
+
+// The texts that an "a" may begin, compared without regard to ASCII case, first match wins.
+enum class Marker : std::uint8_t {
+  kNone,
+  kAmPmSlash,  // AM/PM
+  kAP,         // A/P
+  kAmPm,       // AMPM: the markers of the format settings
+  kLongDay,    // AAAA
+  kShortDay,   // AAA
+};
+
+inline Marker MarkerAt(std::string_view pattern, std::size_t at) {
+  char ahead[5] = {};
+  const std::size_t length = pattern.size() - at < 5 ? pattern.size() - at : 5;
+  for (std::size_t i = 0; i < length; ++i) {
+    const char byte = pattern[at + i];
+    ahead[i] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : byte;
+  }
+  const std::string_view text(ahead, length);
+  if (text.starts_with("AM/PM")) return Marker::kAmPmSlash;
+  if (text.starts_with("A/P")) return Marker::kAP;
+  if (text.starts_with("AMPM")) return Marker::kAmPm;
+  if (text.starts_with("AAAA")) return Marker::kLongDay;
+  if (text.starts_with("AAA")) return Marker::kShortDay;
+  return Marker::kNone;
+}
 
 // Whether an am/pm marker ("AM/PM", "A/P", "AMPM") follows before the next "h" or the next
 // other "a" outside quotes, looking from `from` on; decides the 12-hour form of an hour.

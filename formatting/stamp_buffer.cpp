@@ -4,14 +4,8 @@
 
 namespace koyomaru {
 
-void StampBuffer::Append(std::string_view text) {
-  if (closed_) return;
-  const std::size_t room = kCapacity - size_;
-  if (text.size() <= room) {
-    std::memcpy(bytes_.data() + size_, text.data(), text.size());
-    size_ += text.size();
-    return;
-  }
+void StampBuffer::AppendCut(std::string_view text) {
+  const std::size_t room = limit_ - size_;
   // Characters are counted from the start of this text: a lead byte takes the next byte along.
   std::size_t keep = 0;
   while (keep < room) {
@@ -22,7 +16,7 @@ void StampBuffer::Append(std::string_view text) {
   }
   std::memcpy(bytes_.data() + size_, text.data(), keep);
   size_ += keep;
-  closed_ = true;
+  limit_ = size_;
 }
 
 }  // namespace koyomaru

@@ -18,22 +18,47 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  void Append(std::string_view text);
+  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte.
+  void Append(std::string_view text) {
+    if (text.size() > limit_ - size_) return AppendCut(text);
+    Octet* out = bytes_.data() + size_;
+    for (const char byte : text) *out++ = static_cast<Octet>(byte);
+    size_ += text.size();
+  }
+
   void Append(char byte) {
-    if (size_ < kCapacity && !closed_) {
-      bytes_[size_++] = byte;
+    if (size_ < limit_) {
+      bytes_[size_++] = static_cast<Octet>(byte);
     } else {
-      closed_ = true;
+      limit_ = size_;
     }
   }
 
-  std::string Text() const { return std::string(bytes_.data(), size_); }
+  void Append(char first, char second) {
+    if (size_ + 2 <= limit_) {
+      bytes_[size_] = static_cast<Octet>(first);
+      bytes_[size_ + 1] = static_cast<Octet>(second);
+      size_ += 2;
+    } else {
+      const char pair[2] = {first, second};
+      AppendCut(std::string_view(pair, 2));
+    }
+  }
+
+  std::string Text() const {
+    return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);
+  }
 
  private:
+  void AppendCut(std::string_view text);
+
   const SystemLocale& system_;
-  std::array<char, kCapacity> bytes_;
+  // Not char: stores through char may alias anything, which would make the compiler reload the
+  // walk's state after every byte written.
+  enum class Octet : unsigned char {};
+  std::array<Octet, kCapacity> bytes_;
   std::size_t size_ = 0;
-  bool closed_ = false;
+  std::size_t limit_ = kCapacity;  // falls to the size at the first cut
 };
 
 }  // namespace koyomaru

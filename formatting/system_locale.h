@@ -11,7 +11,7 @@ struct SystemLocale {
   int subLanguage = 1;
   bool doubleByte = false;
 
-  bool IsLeadByte(unsigned char byte) const { return leadBytes.test(byte); }
+  bool IsLeadByte(unsigned char byte) const { return leadBytes[byte]; }
 };
 
 constexpr int kLangChinese = 4;
