@@ -1,0 +1,341 @@
+// The dialogs' Win32 windows under Wine: layout, fonts, tab order, default button, the keys
+// the dialog manager handles, and the handlers reached through the controls.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/about_win.h"
+#include "dialogs/dialog_window_win.h"
+#include "dialogs/setup_win.h"
+#include "tests/dialogs/doubles.h"
+
+namespace koyomaru {
+namespace {
+
+using dialogs_testing::Box;
+using dialogs_testing::MemoryProfileStore;
+using dialogs_testing::RecordingApplication;
+using dialogs_testing::Write;
+using Items = std::vector<std::string>;
+
+constexpr const char* kExe = "C:\\koyomaru\\koyomaru.exe";
+constexpr const char* kIni = "C:\\koyomaru\\koyomaru.ini";
+
+HWND WindowOf(TForm& form) { return dynamic_cast<DialogWindow&>(*form.View()).Handle(); }
+
+std::string TextOf(HWND window) {
+  char text[512] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+HWND ChildWithText(HWND parent, const std::string& text) {
+  for (HWND child : Children(parent)) {
+    if (TextOf(child) == text) return child;
+  }
+  ADD_FAILURE() << "no control " << text;
+  return nullptr;
+}
+
+RECT RectInParent(HWND child) {
+  RECT rect;
+  GetWindowRect(child, &rect);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+LOGFONTA FontOf(HWND window) {
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
+}
+
+// Runs the steps from a timer inside the dialog's own modal loop, as the user's actions would
+// come: one step per tick, so that keys posted by one step pass the loop before the next.
+using Steps = std::vector<std::function<void()>>;
+Steps* runningSteps = nullptr;
+std::size_t nextStep = 0;
+
+int ShowWith(TForm& form, Steps steps) {
+  runningSteps = &steps;
+  nextStep = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (runningSteps != nullptr && nextStep < runningSteps->size()) (*runningSteps)[nextStep++]();
+  });
+  const int result = form.ShowModal();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(nextStep, steps.size()) << "the dialog closed before its last step";
+  runningSteps = nullptr;
+  return result;
+}
+
+void Click(HWND button) { SendMessageA(button, BM_CLICK, 0, 0); }
+
+// Keys as the keyboard delivers them: posted to the focused control, through the modal loop.
+void PressKey(WPARAM key) {
+  PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+  PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000001);
+}
+
+// Handles what is waiting outside any modal loop (a posted release).
+void Drain() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+class SetupWindowTest : public ::testing::Test {
+ protected:
+  SetupWindowTest()
+      : form(CreateSetupDialog(nullptr, SetupServices{app, store, [] { return kExe; }}, nullptr)),
+        window(WindowOf(*form)) {}
+
+  RecordingApplication app;
+  MemoryProfileStore store;
+  std::unique_ptr<TF_Setup> form;
+  HWND window;
+};
+
+TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
+  EXPECT_EQ(TextOf(window), " ");
+  const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+  EXPECT_FALSE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_CAPTION);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 344);
+  EXPECT_EQ(client.bottom, 250);
+
+  struct Control {
+    const char* className;
+    const char* text;
+    RECT rect;  // combo boxes: the height is that of the edit field, checked apart
+    int fontHeight;
+  };
+  const Control expected[] = {
+      {"Static", "暦丸くん(爆)の設定", {8, 5, 131, 20}, -15},
+      {"Static", "メイン形式", {5, 36, 58, 48}, -12},
+      {"Button", "&OK", {86, 220, 161, 245}, -12},
+      {"Button", "ヘルプ(&H)", {258, 220, 333, 245}, -12},
+      {"ComboBox", "", {68, 32, 336, 0}, -12},
+      {"Button", "キャンセル(&C)", {170, 220, 250, 245}, -12},
+      {"ComboBox", "", {7, 64, 250, 0}, -12},
+      {"ListBox", "", {7, 86, 251, 210}, -12},
+      {"Button", "追加(&A)", {258, 89, 333, 116}, -12},
+      {"Button", "削除(&D)", {258, 122, 333, 147}, -12},
+      {"Button", "上へ(&U)", {258, 153, 333, 178}, -12},
+      {"Button", "下へ(&D)", {258, 184, 333, 209}, -12},
+  };
+  const std::vector<HWND> children = Children(window);
+  ASSERT_EQ(children.size(), std::size(expected));
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Control& want = expected[i];
+    SCOPED_TRACE(want.text);
+    HWND child = children[i];
+    EXPECT_STRCASEEQ(ClassOf(child).c_str(), want.className);
+    if (std::string(want.className) != "ComboBox") {
+      EXPECT_EQ(TextOf(child), want.text);
+    }
+    const RECT rect = RectInParent(child);
+    EXPECT_EQ(rect.left, want.rect.left);
+    EXPECT_EQ(rect.top, want.rect.top);
+    EXPECT_EQ(rect.right, want.rect.right);
+    if (want.rect.bottom != 0) {
+      EXPECT_EQ(rect.bottom, want.rect.bottom);
+    }
+    const LOGFONTA font = FontOf(child);
+    EXPECT_EQ(font.lfHeight, want.fontHeight);
+    EXPECT_STREQ(font.lfFaceName, "ＭＳ Ｐゴシック");
+  }
+  EXPECT_EQ(SendMessageA(children[4], CB_GETCOUNT, 0, 0), 25);
+  EXPECT_EQ(SendMessageA(children[6], CB_GETCOUNT, 0, 0), 25);
+  char item[64] = "";
+  SendMessageA(children[6], CB_GETLBTEXT, 23, reinterpret_cast<LPARAM>(item));
+  EXPECT_STREQ(item, "h\"時\"n\"分\"s\"秒\"");
+}
+
+TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
+  Items order;
+  HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
+  HWND control = first;
+  do {
+    order.push_back(ClassOf(control) + ":" + TextOf(control));
+    control = GetNextDlgTabItem(window, control, FALSE);
+  } while (control != nullptr && control != first && order.size() < 20);
+  EXPECT_EQ(order, (Items{"Button:&OK", "Button:ヘルプ(&H)", "ComboBox:", "Button:キャンセル(&C)",
+                          "ComboBox:", "ListBox:", "Button:追加(&A)", "Button:削除(&D)",
+                          "Button:上へ(&U)", "Button:下へ(&D)"}));
+  const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
+  EXPECT_EQ(HIWORD(defId), DC_HASDEFID);
+  EXPECT_EQ(GetDlgItem(window, LOWORD(defId)), ChildWithText(window, "追加(&A)"));
+}
+
+TEST_F(SetupWindowTest, EditsThroughTheControlsAreSavedByOk) {
+  store.Set(kIni, "Main", "Main", "hhnn");
+  store.Set(kIni, "Main", "SMenuNum", "1");
+  store.Set(kIni, "Menu1", "Name", "h:n");
+  const std::vector<HWND> c = Children(window);
+  HWND mainCombo = c[4], subCombo = c[6], list = c[7];
+  const int result = ShowWith(
+      *form, {[&] {
+                EXPECT_TRUE(IsWindowVisible(window));
+                EXPECT_EQ(TextOf(mainCombo), "hhnn");
+                EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+                PressKey(VK_ESCAPE);
+              },
+              [&] {
+                EXPECT_TRUE(IsWindowVisible(window));         // Esc closes nothing
+                SendMessageA(subCombo, CB_SETCURSEL, 24, 0);  // a preset chosen from the list
+                Click(ChildWithText(window, "追加(&A)"));
+                SetWindowTextA(subCombo, "yy\"年\"");
+                Click(ChildWithText(window, "追加(&A)"));
+                EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+                // The user selects the last entry: its text goes to the edit field.
+                SendMessageA(list, LB_SETCURSEL, 2, 0);
+                SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(list));
+                Click(ChildWithText(window, "上へ(&U)"));
+                EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+                SetWindowTextA(mainCombo, "gggee/mm/dd");
+                Click(ChildWithText(window, "&OK"));
+              }});
+  EXPECT_EQ(result, kModalResultOk);
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_EQ(form->Button1.Tag, 1);
+  EXPECT_EQ(form->CB_Sub.Text, "yy\"年\"");
+  EXPECT_EQ(store.writes,
+            (std::vector<Write>{{kIni, "Main", "Main", "gggee/mm/dd"},
+                                {kIni, "Main", "SMenuNum", "3"},
+                                {kIni, "Menu1", "Name", "h:n"},
+                                {kIni, "Menu2", "Name", "yy\"年\""},
+                                {kIni, "Menu3", "Name", "hh\"時\"nn\"分\"ss\"秒\""}}));
+}
+
+TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
+  store.Set(kIni, "Main", "SMenuNum", "9");
+  const std::vector<HWND> c = Children(window);
+  HWND subCombo = c[6], list = c[7];
+  ShowWith(*form, {[&] {
+                     SetWindowTextA(subCombo, "hhnn");
+                     SetFocus(subCombo);
+                     PressKey(VK_RETURN);
+                   },
+                   [&] {
+                     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 10);
+                     PressKey(VK_RETURN);
+                   },
+                   [&] { Click(ChildWithText(window, "キャンセル(&C)")); }});
+  EXPECT_EQ(app.boxes,
+            (std::vector<Box>{{"11個以上のアイテムを追加することは出来ません。", "エラー", 48}}));
+  EXPECT_TRUE(store.writes.empty());
+}
+
+TEST_F(SetupWindowTest, ARefusedWriteShowsTheErrorAndKeepsTheDialogOpen) {
+  store.refuseFrom = 1;
+  const std::vector<HWND> c = Children(window);
+  ShowWith(*form, {[&] {
+    SetWindowTextA(c[4], "yy/mm/dd");
+    Click(ChildWithText(window, "&OK"));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(TextOf(c[4]), "yy/mm/dd");
+    Click(ChildWithText(window, "キャンセル(&C)"));
+  }});
+  EXPECT_EQ(app.errors, (Items{"C:\\koyomaru\\koyomaru.ini に書き込めません"}));
+  EXPECT_EQ(form->Button1.Tag, 0);
+}
+
+class AboutWindowTest : public ::testing::Test {
+ protected:
+  AboutWindowTest() : about(CreateAboutBox(&owner, app, nullptr)), window(WindowOf(*about)) {}
+
+  RecordingApplication app;
+  Component owner{nullptr};
+  TF_About* about;
+  HWND window;
+};
+
+TEST_F(AboutWindowTest, ShowsTheVersionBlockOfTheRunningProgram) {
+  EXPECT_TRUE(app.errors.empty());
+  EXPECT_EQ(TextOf(window), "バージョン情報");
+  EXPECT_FALSE(GetWindowLongPtrA(window, GWL_STYLE) & WS_SYSMENU);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 309);
+  EXPECT_EQ(client.bottom, 223);
+  RECT frame;
+  GetWindowRect(window, &frame);
+  EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+
+  const std::vector<HWND> c = Children(window);
+  ASSERT_EQ(c.size(), 10u);
+  EXPECT_NE(SendMessageA(c[0], STM_GETICON, 0, 0), 0);
+  EXPECT_EQ(TextOf(c[1]), "Copyright (C) 2026 The Koyomaru developers");
+  EXPECT_EQ(TextOf(c[3]), "Ver.0.0.3 [build : 50] (Release)");
+  EXPECT_TRUE(GetWindowLongPtrA(c[3], GWL_STYLE) & SS_RIGHT);
+  EXPECT_STREQ(FontOf(c[3]).lfFaceName, "Times New Roman");
+  EXPECT_EQ(FontOf(c[3]).lfHeight, -19);
+  EXPECT_EQ(TextOf(c[6]), "KSW-暦丸くん(爆)");
+  EXPECT_EQ(GetNextDlgTabItem(window, nullptr, FALSE), c[7]);
+  EXPECT_EQ(LOWORD(SendMessageA(window, DM_GETDEFID, 0, 0)), GetDlgCtrlID(c[7]));
+  for (HWND link : {c[8], c[9]}) {
+    EXPECT_TRUE(GetWindowLongPtrA(link, GWL_STYLE) & SS_NOTIFY);
+    EXPECT_TRUE(GetWindowLongPtrA(link, GWL_STYLE) & SS_SUNKEN);
+    EXPECT_TRUE(FontOf(link).lfUnderline);
+    EXPECT_EQ(FontOf(link).lfHeight, -16);
+  }
+  EXPECT_EQ(TextOf(c[8]), "mailto:koyomaru@example.com");
+  EXPECT_EQ(TextOf(c[9]), "https://koyomaru.example.org/");
+}
+
+TEST_F(AboutWindowTest, LinkHoldsTheMouseWhilePressedAndOkReleasesTheBox) {
+  const std::vector<HWND> c = Children(window);
+  HWND mailto = c[8], web = c[9];
+  ShowWith(*about, {[&] {
+                      SendMessageA(mailto, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+                      EXPECT_EQ(about->ST_Mailto.FontColor, kLinkRed);
+                      SendMessageA(web, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+                      EXPECT_EQ(about->ST_Mailto.FontColor, kLinkRed);
+                      SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(150, 2));  // bare surface
+                      EXPECT_EQ(about->ST_Mailto.FontColor, kLinkBlue);
+                      EXPECT_EQ(about->ST_KSWWP.FontColor, kLinkBlue);
+                      SendMessageA(window, WM_MOUSEMOVE, 0,
+                                   MAKELPARAM(20, 115));  // over Label4: no change
+                      SendMessageA(mailto, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+                      EXPECT_EQ(about->ST_Mailto.FontColor, kLinkGreen);
+                      EXPECT_EQ(GetCapture(), mailto);
+                      // Released outside: blue again, and nothing opens.
+                      SendMessageA(mailto, WM_LBUTTONUP, 0, MAKELPARAM(5, 400));
+                      EXPECT_EQ(about->ST_Mailto.FontColor, kLinkBlue);
+                      EXPECT_NE(GetCapture(), mailto);
+                      PressKey(VK_ESCAPE);
+                    },
+                    [&] {
+                      EXPECT_TRUE(IsWindowVisible(window));
+                      PressKey(VK_RETURN);  // OK is the default button
+                    }});
+  EXPECT_EQ(owner.Components().size(), 1u);  // freed only once the posted release is handled
+  Drain();
+  EXPECT_TRUE(owner.Components().empty());
+}
+
+}  // namespace
+}  // namespace koyomaru
