@@ -1,0 +1,111 @@
+// Renders arbitrary patterns for arbitrary moments between 0001-01-01 and 9999-12-31 on a
+// code page 932 system and checks what every stamp promises: at most 256 bytes, the same text
+// for the same input, and no first half of a double-byte character at its end unless the
+// pattern itself ends that way inside an open literal.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formatting/pattern_formatter.h"
+
+namespace {
+
+using koyomaru::CalendarService;
+using koyomaru::CivilDate;
+using koyomaru::SystemLocale;
+
+// 平成 and 10 in code page 932, written out: the fuzz build keeps literals in UTF-8.
+class FixedEraCalendar final : public CalendarService {
+ public:
+  std::optional<std::string> Query(const CivilDate&, std::string_view picture) override {
+    if (picture == "gg") return std::string("\x95\xBD\x90\xAC");
+    return std::string(picture == "yy" ? "05" : "5");
+  }
+};
+
+bool IsLead(const SystemLocale& system, char byte) {
+  return system.IsLeadByte(static_cast<unsigned char>(byte));
+}
+
+bool EndsWithLoneLead(std::string_view text, const SystemLocale& system) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (IsLead(system, text[at])) {
+      if (at + 1 == text.size()) return true;
+      at += 2;
+    } else {
+      ++at;
+    }
+  }
+  return false;
+}
+
+// Whether the pattern ends inside a literal that was never closed, on a lead byte with no byte
+// after it: the one way the pattern language itself appends half a character.
+bool EndsInOpenLiteralOnLoneLead(std::string_view pattern, const SystemLocale& system) {
+  pattern = pattern.substr(0, pattern.find('\0'));
+  std::size_t at = 0;
+  while (at < pattern.size()) {
+    const char byte = pattern[at];
+    if (IsLead(system, byte)) {
+      at += 2;
+    } else if (byte == '"' || byte == '\'') {
+      std::size_t inside = at + 1;
+      while (inside < pattern.size() && pattern[inside] != byte) {
+        if (IsLead(system, pattern[inside]) && inside + 1 == pattern.size()) return true;
+        inside += IsLead(system, pattern[inside]) ? 2 : 1;
+      }
+      at = inside + 1;
+    } else {
+      ++at;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kHeader = 9;
+  if (size < kHeader) return 0;
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, data, sizeof raw);
+  const std::uint8_t options = data[8];
+  const std::string_view pattern(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
+
+  constexpr std::int64_t kFirstDay = -693593;  // 0001-01-01
+  constexpr std::int64_t kDays = 3'652'059;    // to 9999-12-31
+  constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+  const auto ms =
+      static_cast<std::int64_t>(raw % static_cast<std::uint64_t>(kDays * kMillisecondsPerDay));
+  const koyomaru::Moment moment =
+      static_cast<double>(kFirstDay + ms / kMillisecondsPerDay) +
+      static_cast<double>(ms % kMillisecondsPerDay) / kMillisecondsPerDay;
+
+  koyomaru::FormatSettings settings;
+  if (options & 1) {
+    settings.timeAmString = "\x8C\xDF\x91\x4F";             // 午前
+    settings.longDayNames[3] = "\x90\x85\x97\x6A\x93\xFA";  // 水曜日
+    settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
+  }
+  SystemLocale system;
+  system.leadBytes = koyomaru::Cp932LeadBytes();
+  system.primaryLanguage = (options & 2) ? koyomaru::kLangJapanese : koyomaru::kLangChinese;
+  system.subLanguage = (options & 4) ? koyomaru::kSubLangChineseTraditional : 2;
+  FixedEraCalendar era;
+  koyomaru::FailingCalendarService failing;
+  CalendarService& calendar = (options & 8) ? static_cast<CalendarService&>(era) : failing;
+  const koyomaru::FormatContext context{settings, system, calendar};
+
+  const std::string stamp = koyomaru::RenderPattern(pattern, moment, context);
+  if (stamp.size() > koyomaru::kMaxStampBytes) std::abort();
+  if (EndsWithLoneLead(stamp, system) && !EndsInOpenLiteralOnLoneLead(pattern, system)) {
+    std::abort();
+  }
+  if (koyomaru::RenderPattern(pattern, moment, context) != stamp) std::abort();
+  return 0;
+}
