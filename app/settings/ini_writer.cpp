@@ -58,7 +58,6 @@ std::string WithProfileValue(std::string_view fileBytes, std::string_view sectio
   const auto lines = SplitIniLines(fileBytes);
   const std::string_view ending = LineEndingOf(lines);
   std::string out;
-  out.reserve(fileBytes.size() + section.size() + key.size() + value.size() + 8);
 
   const auto span = FindIniSection(lines, section);
   if (!span) {
