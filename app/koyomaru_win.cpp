@@ -8,7 +8,8 @@
 #include "app/settings/profile_store_win.h"
 #include "app/settings/settings_file.h"
 #include "app/tray_icon_loader_win.h"
-#include "dialogs/setup.h"
+#include "dialogs/about_win.h"
+#include "dialogs/setup_win.h"
 #include "formatting/format_settings.h"
 #include "formatting/local_clock.h"
 #include "formatting/locale/locale_load.h"
@@ -86,10 +87,12 @@ int RunProgram(HINSTANCE instance) {
   };
   services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
   services.createSetup = [&](TF_Main& form) {
-    auto* setup = new TF_Setup(
-        &form, SetupServices{application, profiles, [executable] { return executable; }});
-    setup->SetView(std::make_unique<Win32FormView>(application, *setup));
-    return setup;
+    return CreateSetupDialog(
+        &form, SetupServices{application, profiles, [executable] { return executable; }},
+        appWindow);
+  };
+  services.createAbout = [&](TF_Main& form) -> TForm* {
+    return CreateAboutBox(&form, application, appWindow);
   };
 
   auto F_Main = std::make_unique<TF_Main>(std::move(services));
