@@ -1,0 +1,69 @@
+// koyomaru-stamp: renders patterns, or the stamp menu of a settings file, as the tray program
+// would, and prints one stamp a line.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings/settings_file.h"
+#include "formatting/local_clock.h"
+#include "formatting/pattern_formatter.h"
+#include "platform/errors.h"
+#include "tools/stamp/stamp_arguments.h"
+#include "tools/stamp/stamp_locale.h"
+#include "tools/stamp/stamp_menu_patterns.h"
+#include "tools/stamp/stamp_platform.h"
+
+namespace koyomaru::stamp {
+namespace {
+
+std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
+  if (arguments.iniFile) {
+    const auto store = PlatformProfileStore();
+    return StampMenuPatterns(SettingsFile(*store, ProfilePathOf(*arguments.iniFile)));
+  }
+  std::vector<std::string> patterns;
+  for (const std::string& argument : arguments.patterns) {
+    std::optional<std::string> text = ArgumentText(argument);
+    if (!text) throw UsageError("the pattern cannot be written in Shift_JIS: " + argument);
+    patterns.push_back(std::move(*text));
+  }
+  return patterns;
+}
+
+int Run(std::span<const std::string_view> commandLine) {
+  const StampArguments arguments = ParseStampArguments(commandLine);
+  if (arguments.help) {
+    std::puts(kUsage);
+    return 0;
+  }
+  const std::vector<std::string> patterns = PatternsToRender(arguments);
+  const std::unique_ptr<StampLocale> locale = LoadStampLocale(arguments.locale);
+  if (!locale) throw UsageError("unknown locale " + arguments.locale);
+  SystemLocalClock clock;
+  const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
+  std::string out;
+  for (const std::string& pattern : patterns) {
+    out += ConsoleText(RenderPattern(pattern, moment, locale->Context()));
+    out += '\n';
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace koyomaru::stamp
+
+int main(int argc, char** argv) {
+  using namespace koyomaru::stamp;
+  const std::vector<std::string_view> commandLine(argv + 1, argv + argc);
+  try {
+    return Run(commandLine);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "koyomaru-stamp: %s\n", error.what());
+    return 2;
+  } catch (const koyomaru::Exception& error) {
+    std::fprintf(stderr, "koyomaru-stamp: %s\n", ConsoleText(error.what()).c_str());
+    return 1;
+  }
+}

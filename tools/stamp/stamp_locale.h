@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "formatting/calendar_service.h"
+#include "formatting/format_settings.h"
+#include "formatting/pattern_formatter.h"
+#include "formatting/system_locale.h"
+
+namespace koyomaru::stamp {
+
+// What the stamps of one run are rendered with. Text is code page 932 throughout, so the lead
+// bytes are always those of code page 932.
+struct StampLocale {
+  FormatSettings settings;
+  SystemLocale system;
+  std::unique_ptr<CalendarService> calendar = std::make_unique<FailingCalendarService>();
+
+  FormatContext Context() { return FormatContext{settings, system, *calendar}; }
+};
+
+// The locale called `name`; an empty name is the system's. "none" is the built-in defaults
+// without an era calendar, which is also what every other name gives until a locale source
+// answers for it. Null for a name that no source knows.
+std::unique_ptr<StampLocale> LoadStampLocale(std::string_view name);
+
+}  // namespace koyomaru::stamp

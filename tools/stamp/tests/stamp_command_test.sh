@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Drives koyomaru-stamp from the outside: stamps, the stamp menu of a settings file, and the
+# refusals of bad command lines.
+#   stamp_command_test.sh <koyomaru-stamp>           the native build: UTF-8 in and out
+#   stamp_command_test.sh <koyomaru-stamp.exe> wine  the Windows build under Wine: code page 932
+#                                                    out, CRLF line ends
+set -u
+stamp=$(realpath "$1")
+mode=${2:-native}
+failures=0
+work=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-stamp.XXXXXX")
+
+if [ "$mode" = wine ]; then
+  export WINE_SESSION_NO_DISPLAY=1
+  source "$(dirname "$0")/../../../tests/wine/session.sh"
+  wine_session_start || exit 1
+  trap 'wine_session_stop; rm -rf "$work"' EXIT
+  run() { wine "$stamp" "$@"; }
+else
+  trap 'rm -rf "$work"' EXIT
+  run() { "$stamp" "$@"; }
+fi
+
+# The bytes the command should print for UTF-8 lines: as they are natively, code page 932 with
+# CRLF under Windows.
+expected_bytes() {
+  if [ "$mode" = wine ]; then
+    printf '%s' "$1" | iconv -f UTF-8 -t CP932 | sed 's/$/\r/'
+  else
+    printf '%s' "$1"
+  fi
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_stamps "<lines, UTF-8>" args...
+expect_stamps() {
+  local want=$1
+  shift
+  (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
+  local status=$?
+  expected_bytes "$want" >"$work/want"
+  if [ $status -ne 0 ] || ! cmp -s "$work/out" "$work/want"; then
+    fail "koyomaru-stamp $* (status $status)"
+    echo "--- wanted" >&2; od -c "$work/want" | head -20 >&2
+    echo "--- got" >&2; od -c "$work/out" | head -20 >&2
+    cat "$work/err" >&2
+  fi
+}
+
+# expect_refusal args...: status 2, nothing on stdout, the reason on stderr in one line.
+expect_refusal() {
+  (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
+  local status=$?
+  local lines
+  lines=$(grep -c '^koyomaru-stamp: ' "$work/err")
+  if [ $status -ne 2 ] || [ -s "$work/out" ] || [ "$lines" -ne 1 ]; then
+    fail "koyomaru-stamp $* should be refused (status $status)"
+    cat "$work/err" >&2
+  elif [ "$mode" != wine ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
+    fail "koyomaru-stamp $* should say why in one line"
+    cat "$work/err" >&2
+  fi
+}
+
+# A settings file as the settings dialog and Windows leave it: Shift_JIS with CRLF.
+settings_file() {
+  printf '%s\n' "$@" | iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$work/settings.ini"
+}
+
+at=(--locale none --at 1998-07-15T21:05:03)
+
+expect_stamps $'9:05 PM\n/07/15(Wed)\n21時05分\n' \
+  "${at[@]}" 'h:mm AM/PM' 'gggee/mm/dd(aaa)' 'hh"時"nn"分"'
+# An empty stamp is an empty line; an empty pattern renders as "c".
+expect_stamps $'\n7/15/98 11:59:59 pm\n23:59:59\n' \
+  --at 1998-07-15T23:59:59.999 "''" '' 'hh:nn:ss'
+expect_stamps $'-1998-\n' --at 1998-07-15T21:05:03 -- '-yyyy-'
+expect_stamps "$(date +%Y)"$'\n' yyyy
+
+settings_file '[Main]' 'Main=gggee/mm/dd(aaa) "年"' 'SMenuNum=3' \
+  '[Menu1]' 'Name=h"時"n"分"' '[Menu3]' 'Name=yyyy' '[Menu4]' 'Name=never shown'
+expect_stamps $'/07/15(Wed) 年\n21時5分\n1998/07/15\n1998\n' "${at[@]}" --ini settings.ini
+
+settings_file '[Main]' 'SMenuNum=0x0C'
+expect_stamps "$(printf '1998/07/15\n%.0s' {1..11})"$'\n' "${at[@]}" --ini settings.ini
+settings_file '[Main]' 'Main=' 'SMenuNum=-1' '[Menu1]' 'Name=yy'
+expect_stamps $'7/15/98 9:05:03 pm\n' "${at[@]}" --ini settings.ini
+
+rm -f "$work/settings.ini"
+expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
+[ ! -e "$work/settings.ini" ] || fail "reading a missing settings file created it"
+
+expect_refusal --at '1998-07-15 21:05:03' yyyy
+expect_refusal --at 1998-02-30T00:00:00 yyyy
+expect_refusal --at 1998-07-15T24:00:00 yyyy
+expect_refusal --at 1998-07-15T21:05:03.5 yyyy
+expect_refusal --at
+expect_refusal --bogus yyyy
+expect_refusal --ini settings.ini yyyy
+expect_refusal
+if [ "$mode" != wine ]; then
+  expect_refusal --at 1998-07-15T21:05:03 '😀'
+fi
+
+[ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+echo "all koyomaru-stamp checks passed"
