@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A left double click copies a freshly rendered main stamp, also while a popup's hold-off keeps
+# the menu's stamps still.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin double_click
+e2e_write_ini "[Main]" "Main=hh:nn:ss"
+e2e_launch 1
+
+e2e_log "a popup starts the hold-off; the menu's main stamp stands still from here"
+e2e_open_menu 1 3
+held=$(date +%s)
+e2e_dismiss_menu
+# Let the held stamp grow old enough to tell it from a fresh one.
+wait_until 5 test "$(date +%s)" -ge $((held + 3))
+
+e2e_log "double click"
+before=$(e2e_clipboard)
+window=$(e2e_tray_window)
+# A quick double click: its messages are all waiting when the first press is handled, so the
+# double click is handled before the press's menu opens (a slow one lands on the open menu).
+xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
+got=$(e2e_wait_clipboard_change "$before")
+now=$(date +%s)
+# The copy must be within a second or two of now, not the stamp of before the popup.
+ok=0
+for delta in 0 1 2; do
+  [ "$got" = "$(date -d "@$((now - delta))" +%H:%M:%S)" ] && ok=1
+done
+[ $ok = 1 ] || e2e_fail "double click copied '$got' at $(date -d "@$now" +%T): not fresh"
+# The first press of the double click pops the menu up; close it.
+e2e_dismiss_menu
+echo PASS

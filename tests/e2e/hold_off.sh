@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The hold-off: a stamp with seconds chosen twice within 20 s of a popup copies the same text;
+# more than 20.5 s after the last popup the menu shows a fresh stamp again.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin hold_off
+e2e_write_ini "[Main]" "Main=hh:nn:ss"
+e2e_launch 1
+
+e2e_open_menu 1 3
+first_popup=$(date +%s)
+before=$(e2e_clipboard)
+e2e_choose 4
+first=$(e2e_wait_clipboard_change "$before")
+
+e2e_log "three seconds later, a second popup shows the same stamp"
+wait_until 6 test "$(date +%s)" -ge $((first_popup + 3))
+e2e_set_clipboard "e2e-between"
+e2e_open_menu 1 3
+last_popup=$(date +%s%N)
+e2e_choose 4
+second=$(e2e_wait_clipboard_change "e2e-between")
+[ "$second" = "$first" ] || e2e_fail "second copy '$second' differs from '$first' within the hold-off"
+
+e2e_log "after the hold-off the stamp is fresh"
+wait_until 25 test "$(date +%s%N)" -ge $((last_popup + 21000000000))
+e2e_set_clipboard "e2e-after"
+e2e_open_menu 1 3
+e2e_choose 4
+third=$(e2e_wait_clipboard_change "e2e-after")
+now=$(date +%s)
+ok=0
+for delta in 0 1 2; do
+  [ "$third" = "$(date -d "@$((now - delta))" +%H:%M:%S)" ] && ok=1
+done
+[ $ok = 1 ] || e2e_fail "after the hold-off '$third' at $(date -d "@$now" +%T): not fresh"
+echo PASS

@@ -1,0 +1,157 @@
+# Shared steps of the end-to-end tests: each test runs koyomaru.exe from a scratch folder of its
+# own (so that its .ini is private) in a Wine session of its own, and drives it through the
+# "Wine System Tray" window with xdotool. Source this file, then call e2e_begin.
+#
+# Environment: KOYOMARU_EXE (the program), KOYOMARU_HELPERS (folder of clipboard-holder.exe
+# and friends), E2E_OUTPUT_DIR (screenshots; defaults beside the test).
+
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_LIB_DIR/../wine/session.sh"
+
+E2E_PIDS=()
+
+# Ends the test, also from inside a command substitution (which runs in a subshell).
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  e2e_screenshot "failure" >/dev/null 2>&1
+  [ "$BASHPID" = "$$" ] || kill -TERM "$$"
+  exit 1
+}
+
+e2e_log() { echo "--- $*"; }
+
+# Starts the session and the scratch folder; $1 names the test (for screenshots).
+e2e_begin() {
+  E2E_NAME=$1
+  trap 'exit 1' TERM
+  [ -f "${KOYOMARU_EXE:-}" ] || { echo "KOYOMARU_EXE not set or missing" >&2; exit 1; }
+  wine_session_start || exit 1
+  E2E_APP_DIR=$WINE_SESSION_DIR/app
+  mkdir -p "$E2E_APP_DIR"
+  cp "$KOYOMARU_EXE" "$E2E_APP_DIR/koyomaru.exe"
+  E2E_INI=$E2E_APP_DIR/koyomaru.ini
+  E2E_OUT=${E2E_OUTPUT_DIR:-$E2E_LIB_DIR/output}/$E2E_NAME
+  mkdir -p "$E2E_OUT"
+  # Let the clipboard start with a marker, so that every later copy shows as a change.
+  e2e_set_clipboard "e2e-start"
+}
+
+# Starts one more instance; its PID is appended to E2E_PIDS. Waits for its tray icon (number
+# $1, counted from 1, default 1).
+e2e_launch() {
+  local expect=${1:-1}
+  (cd "$E2E_APP_DIR" && exec wine koyomaru.exe) >"$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log" 2>&1 &
+  E2E_PIDS+=($!)
+  wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
+}
+
+e2e_tray_window() {
+  xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1
+}
+
+# True when tray cell $1 (from 1) shows an icon: an empty cell is a single flat colour.
+e2e_cell_has_icon() {
+  local window colours
+  window=$(e2e_tray_window)
+  [ -n "$window" ] || return 1
+  colours=$(import -window "$window" -crop "20x20+$((20 * ($1 - 1)))+0" +repage -format %k info: 2>/dev/null)
+  [ "${colours:-1}" -gt 1 ]
+}
+
+# True when exactly $1 icons show (cells 1 to $1 filled, the next one empty).
+e2e_has_icons() {
+  local n
+  for ((n = 1; n <= $1; n++)); do e2e_cell_has_icon "$n" || return 1; done
+  ! e2e_cell_has_icon $(($1 + 1))
+}
+
+e2e_no_tray() { [ -z "$(e2e_tray_window)" ]; }
+
+# Visible popup menus of the program (override-redirect windows of its class).
+e2e_menu_open() {
+  [ -n "$(xdotool search --onlyvisible --class 'koyomaru.exe' 2>/dev/null)" ]
+}
+
+# Clicks icon $1 (from 1) with button $2 (1 left, 3 right) and waits for the menu.
+e2e_open_menu() {
+  local icon=${1:-1} button=${2:-3} window
+  window=$(e2e_tray_window)
+  [ -n "$window" ] || e2e_fail "no tray window"
+  xdotool mousemove --window "$window" $((20 * (icon - 1) + 10)) 10 click "$button"
+  wait_until 10 e2e_menu_open || e2e_fail "the menu did not open"
+}
+
+# Chooses the item $1 places down from the top of the open menu (separators are skipped; the
+# top items are R1, M_Reg, H1, then M_Main at 4, M_1 at 5 ...), or "last" for Close1.
+e2e_choose() {
+  if [ "$1" = last ]; then
+    xdotool key Up Return
+  else
+    local keys=()
+    for ((i = 0; i < $1; i++)); do keys+=(Down); done
+    xdotool key "${keys[@]}" Return
+  fi
+  wait_until 10 e2e_menu_closed || e2e_fail "the menu did not close"
+}
+
+e2e_menu_closed() { ! e2e_menu_open; }
+
+# Dismisses an open menu: Escape, or a click on the empty desktop when the menu has no keyboard
+# focus (as after a double click, whose second click went to the tray window).
+e2e_dismiss_menu() {
+  xdotool key Escape
+  wait_until 2 e2e_menu_closed && return 0
+  xdotool mousemove 900 600 click 1
+  wait_until 10 e2e_menu_closed || e2e_fail "the menu did not close"
+}
+
+e2e_clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+e2e_set_clipboard() {
+  printf '%s' "$1" | xclip -i -selection clipboard
+  wait_until 10 e2e_clipboard_is "$1" || e2e_fail "could not set the clipboard"
+}
+
+e2e_clipboard_is() { [ "$(e2e_clipboard)" = "$1" ]; }
+e2e_clipboard_is_not() { [ "$(e2e_clipboard)" != "$1" ]; }
+
+# Waits until the clipboard differs from $1 and prints its text.
+e2e_wait_clipboard_change() {
+  wait_until "${2:-10}" e2e_clipboard_is_not "$1" || e2e_fail "the clipboard kept '$1'"
+  e2e_clipboard
+}
+
+# Saves a screenshot of the whole display into the test's output folder; prints the path.
+e2e_screenshot() {
+  local path=$E2E_OUT/$1.png
+  import -window root "$path" && echo "$path"
+}
+
+# Writes the settings file from UTF-8 lines, as Shift_JIS with CRLF line ends.
+e2e_write_ini() {
+  printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932 >"$E2E_INI.tmp" && mv "$E2E_INI.tmp" "$E2E_INI"
+}
+
+e2e_helper() { echo "${KOYOMARU_HELPERS:?}/$1"; }
+
+# Visible message boxes (dialog class #32770) whose title contains $1: the program's error
+# boxes carry its title. (The tray's tool tip carries it too, but is no dialog.)
+e2e_message_boxes_titled() {
+  wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r' | grep '^#32770'
+}
+
+# True while process $1 runs (an ended child that was not waited for is a zombie).
+e2e_running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+e2e_ended() { ! e2e_running "$1"; }
+
+# Waits for instance $1 (index into E2E_PIDS) to end and sets E2E_STATUS to its exit code.
+# Call it directly, not in $(...): only the test's own shell can collect the exit code.
+e2e_wait_exit() {
+  local pid=${E2E_PIDS[$1]}
+  wait_until "${2:-20}" e2e_ended "$pid" || e2e_fail "the program did not end"
+  E2E_STATUS=0
+  wait "$pid" || E2E_STATUS=$?
+}
+
+# The date as the default main pattern renders it.
+e2e_today() { date +%Y/%m/%d; }
