@@ -90,6 +90,16 @@ void LoadPictures(const icu::Locale& locale, Answers& answers) {
 
 }  // namespace
 
+bool IcuHasLocaleData(std::string_view localeName) {
+  const icu::Locale locale(std::string(localeName).c_str());
+  if (locale.isBogus()) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::DateFormatSymbols symbols(locale, status);
+  if (U_FAILURE(status)) return false;
+  const icu::Locale found = symbols.getLocale(ULOC_VALID_LOCALE, status);
+  return U_SUCCESS(status) && std::string_view(found.getLanguage()) == locale.getLanguage();
+}
+
 IcuLocaleData LoadIcuLocaleData(std::string_view localeName) {
   const icu::Locale locale(std::string(localeName).c_str());
   IcuLocaleData data;

@@ -25,4 +25,8 @@ struct IcuLocaleData {
 // code page 932 cannot hold is left out, so its query fails.
 IcuLocaleData LoadIcuLocaleData(std::string_view localeName);
 
+// Whether ICU has date data for the locale's language, rather than falling back to another
+// locale's.
+bool IcuHasLocaleData(std::string_view localeName);
+
 }  // namespace koyomaru

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "formatting/calendar_service.h"
 #include "formatting/locale/icu_locale_data.h"
+#include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_source.h"
 
 namespace koyomaru {
@@ -33,6 +37,23 @@ class IcuLocaleSource final : public LocaleSource {
 
   std::shared_ptr<const IcuLocaleData> userDefault_;
   std::shared_ptr<const IcuLocaleData> thread_;
+};
+
+// A named locale and the era calendar that asks it, for a program that loads one locale:
+// LoadLocale(calendar.Source(), ...) fills the format settings, and the service renders eras.
+class IcuCalendarService final : public CalendarService {
+ public:
+  explicit IcuCalendarService(std::string_view localeName) : source_(localeName) {}
+
+  IcuLocaleSource& Source() { return source_; }
+
+  std::optional<std::string> Query(const CivilDate& date, std::string_view picture) override {
+    return service_.Query(date, picture);
+  }
+
+ private:
+  IcuLocaleSource source_;
+  LocaleCalendarService service_{source_};
 };
 
 }  // namespace koyomaru

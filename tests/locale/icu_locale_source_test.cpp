@@ -102,6 +102,13 @@ TEST(IcuLocaleSourceTest, UserChangesRegionalSettingsToGerman) {
       << "names stay Japanese; German has no era calendar";
 }
 
+TEST(IcuLocaleSourceTest, KnowsLocalesWhoseLanguageHasDataOfItsOwn) {
+  EXPECT_TRUE(IcuHasLocaleData("ja_JP"));
+  EXPECT_TRUE(IcuHasLocaleData("en_US"));
+  EXPECT_TRUE(IcuHasLocaleData("de"));
+  EXPECT_FALSE(IcuHasLocaleData("xx_YY"));
+}
+
 TEST(IcuLocaleSourceTest, OnlyTheThreadAndUserDefaultLocalesAnswer) {
   IcuLocaleSource source("ja_JP");
   std::array<char, 256> buffer{};
