@@ -21,8 +21,11 @@ struct StampLocale {
 };
 
 // The locale called `name`; an empty name is the system's. "none" is the built-in defaults
-// without an era calendar, which is also what every other name gives until a locale source
-// answers for it. Null for a name that no source knows.
+// without an era calendar. Null for a name that no source knows.
 std::unique_ptr<StampLocale> LoadStampLocale(std::string_view name);
+
+// Every other name, from the platform's locale source: ICU's locales (an empty name is the one
+// that LC_ALL, LC_TIME or LANG chooses), or on Windows the system's own locale only.
+std::unique_ptr<StampLocale> LoadPlatformStampLocale(std::string_view name);
 
 }  // namespace koyomaru::stamp

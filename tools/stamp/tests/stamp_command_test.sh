@@ -77,7 +77,7 @@ expect_stamps $'9:05 PM\n/07/15(Wed)\n21時05分\n' \
   "${at[@]}" 'h:mm AM/PM' 'gggee/mm/dd(aaa)' 'hh"時"nn"分"'
 # An empty stamp is an empty line; an empty pattern renders as "c".
 expect_stamps $'\n7/15/98 11:59:59 pm\n23:59:59\n' \
-  --at 1998-07-15T23:59:59.999 "''" '' 'hh:nn:ss'
+  --locale none --at 1998-07-15T23:59:59.999 "''" '' 'hh:nn:ss'
 expect_stamps $'-1998-\n' --at 1998-07-15T21:05:03 -- '-yyyy-'
 expect_stamps "$(date +%Y)"$'\n' yyyy
 
