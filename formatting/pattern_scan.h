@@ -80,10 +80,45 @@ inline Marker MarkerAt(std::string_view pattern, std::size_t at) {
 }
 
 // Whether an am/pm marker ("AM/PM", "A/P", "AMPM") follows before the next "h" or the next
-// other "a" outside quotes, looking from `from` on; decides the 12-hour form of an hour.
-bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale& system);
+// other "a" outside quotes, looking from `from` on; decides the 12-hour form of an hour. Both
+// quote characters flip the same in-quotes flag, whichever of them opened.
+inline bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale& system) {
+  // Most patterns have no marker at all; without an "a" there is nothing to look for.
+  const std::string_view rest = pattern.substr(from < pattern.size() ? from : pattern.size());
+  if (rest.find('a') == std::string_view::npos && rest.find('A') == std::string_view::npos) {
+    return false;
+  }
+  bool inQuotes = false;
+  std::size_t at = from;
+  while (at < pattern.size()) {
+    const auto byte = static_cast<unsigned char>(pattern[at]);
+    if (system.IsLeadByte(byte)) {
+      at += 2;
+      continue;
+    }
+    const ByteClass& byteClass = kByteClasses[byte];
+    if (byteClass.letter == 'H') return false;
+    if (byteClass.role == ByteRole::kQuote) {
+      inQuotes = !inQuotes;
+    } else if (byteClass.role == ByteRole::kMarker && !inQuotes) {
+      const Marker marker = MarkerAt(pattern, at);
+      return marker == Marker::kAmPmSlash || marker == Marker::kAP || marker == Marker::kAmPm;
+    }
+    ++at;
+  }
+  return false;
+}
 
 // The position of the quote that closes the literal opened at `open`, or the pattern's size.
-std::size_t LiteralEnd(std::string_view pattern, std::size_t open, const SystemLocale& system);
+// The second byte of a double-byte character never closes it.
+inline std::size_t LiteralEnd(std::string_view pattern, std::size_t open,
+                              const SystemLocale& system) {
+  const char quote = pattern[open];
+  std::size_t at = open + 1;
+  while (at < pattern.size() && pattern[at] != quote) {
+    at += system.IsLeadByte(static_cast<unsigned char>(pattern[at])) ? 2 : 1;
+  }
+  return at < pattern.size() ? at : pattern.size();
+}
 
 }  // namespace koyomaru
