@@ -128,12 +128,12 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
   struct Control {
     const char* className;
     const char* text;
-    RECT rect;  // combo boxes: the height is that of the edit field, checked apart
+    RECT rect;  // 0: not checked (labels fit their text, a combo box's height its font)
     int fontHeight;
   };
   const Control expected[] = {
-      {"Static", "暦丸くん(爆)の設定", {8, 5, 131, 20}, -15},
-      {"Static", "メイン形式", {5, 36, 58, 48}, -12},
+      {"Static", "暦丸くん(爆)の設定", {8, 5, 0, 0}, -15},  // sized to its text
+      {"Static", "メイン形式", {5, 36, 0, 0}, -12},
       {"Button", "&OK", {86, 220, 161, 245}, -12},
       {"Button", "ヘルプ(&H)", {258, 220, 333, 245}, -12},
       {"ComboBox", "", {68, 32, 336, 0}, -12},
@@ -158,7 +158,9 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
     const RECT rect = RectInParent(child);
     EXPECT_EQ(rect.left, want.rect.left);
     EXPECT_EQ(rect.top, want.rect.top);
-    EXPECT_EQ(rect.right, want.rect.right);
+    if (want.rect.right != 0) {
+      EXPECT_EQ(rect.right, want.rect.right);
+    }
     if (want.rect.bottom != 0) {
       EXPECT_EQ(rect.bottom, want.rect.bottom);
     }

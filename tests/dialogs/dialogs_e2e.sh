@@ -1,0 +1,102 @@
+# Steps shared by the dialogs' end-to-end tests, on top of tests/e2e/lib.sh. Source it, then
+# call e2e_begin and e2e_launch.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+
+# Title patterns for xdotool, and titles for window-text (which matches a part of the title).
+readonly SETUP_TITLE='^ $' SETUP_NAME=' '
+readonly ABOUT_TITLE='^バージョン情報$' ABOUT_NAME='バージョン情報'
+
+# The X window of the first visible top-level window whose name matches the pattern.
+dlg_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+dlg_shown() { [ -n "$(dlg_window "$1")" ]; }
+dlg_gone() { ! dlg_shown "$1"; }
+
+# True once the window's area of the screen is drawn: at most 5 % black pixels (the text);
+# a window whose controls are not yet painted shows black boxes.
+dlg_painted() {
+  local window=$1 x y w h black
+  eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/local /')"
+  x=$X y=$Y w=$WIDTH h=$HEIGHT
+  black=$(import -window root png:- 2>/dev/null | convert - -crop "${w}x${h}+${x}+${y}" +repage \
+    -fill white +opaque black -format '%[fx:1-mean]' info: 2>/dev/null) || return 1
+  awk -v b="$black" 'BEGIN { exit !(b < 0.05) }'
+}
+
+# Opens the tray menu and chooses an item by keys; the menu must have closed afterwards. The
+# dialogs share the menu's X class, so the menu is told apart by being override-redirect:
+# it is the only window of the class without a name.
+dlg_menu_keys() {
+  e2e_open_menu 1 3
+  xdotool key "$@"
+}
+
+# Opens the settings dialog from the tray menu (設定 is the second item); prints its window.
+dlg_open_setup() {
+  dlg_menu_keys Down Down Return
+  wait_until 10 dlg_shown "$SETUP_TITLE" || e2e_fail "the settings dialog did not open"
+  local window
+  window=$(dlg_window "$SETUP_TITLE")
+  wait_until 10 dlg_painted "$window" || e2e_fail "the settings dialog was not drawn"
+  echo "$window"
+}
+
+# Opens the About box from the help submenu; prints its window.
+dlg_open_about() {
+  dlg_menu_keys Down Down Down Right Down Return
+  wait_until 10 dlg_shown "$ABOUT_TITLE" || e2e_fail "the About box did not open"
+  local window
+  window=$(dlg_window "$ABOUT_TITLE")
+  wait_until 10 dlg_painted "$window" || e2e_fail "the About box was not drawn"
+  echo "$window"
+}
+
+# Clicks at a point of a dialog's client area (the X window is the client area under Wine
+# without a window manager).
+dlg_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Saves the screen area of window $1 (the client area) as $2.png in the test's output folder;
+# prints the path.
+dlg_screenshot() {
+  local path=$E2E_OUT/$2.png
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/local /')"
+  import -window root png:- | convert - -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$path" &&
+    echo "$path"
+}
+
+# The controls of visible windows titled like $1, one "<class>\t<text>" line each, as UTF-8.
+dlg_texts() { wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r'; }
+# True when a visible window titled like $1 has a control line matching the regex $2.
+dlg_has_text() { dlg_texts "$1" | grep -q -- "$2"; }
+
+# Points of the settings dialog's controls (client pixels at 96 dots per inch).
+readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(100 74)
+readonly SETUP_OK=(123 232) SETUP_CANCEL=(210 232) SETUP_ADD=(295 102) SETUP_DELETE=(295 134)
+readonly SETUP_UP=(295 165) SETUP_DOWN=(295 196)
+# Row $2 (from 0) of the settings dialog's list.
+dlg_click_row() { dlg_click "$1" 60 $((94 + 12 * $2)); }
+# Replaces the text of the sub-pattern field with $2 (ASCII: xdotool cannot type Japanese into
+# a Wine program reliably).
+dlg_type_sub() {
+  dlg_click "$1" "${SETUP_SUB_EDIT[@]}"
+  xdotool key Home shift+End BackSpace
+  [ -z "$2" ] || xdotool type --delay 20 "$2"
+}
+# The main pattern, the sub-pattern text and the list entries that the dialog shows, one line
+# each: "main:<text>", "sub:<text>", "item:<text>".
+dlg_setup_state() {
+  wine "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r' | awk -F'\t' '
+    $1 == "combo" { n++; print (n == 1 ? "main:" : "sub:") $2 }
+    $1 ~ /^list\[/ { print "item:" $2 }'
+}
+
+# True when the settings dialog's list holds an entry $1.
+dlg_has_item() { dlg_setup_state | grep -qxF "item:$1"; }
+dlg_lacks_item() { ! dlg_has_item "$1"; }
+
+# The settings file as UTF-8 lines without CR; fails when it is not valid Shift_JIS.
+dlg_ini_text() { iconv -f CP932 -t UTF-8 "$E2E_INI" | tr -d '\r'; }
+
+# Waits until the file's content is $1 (UTF-8 lines).
+dlg_ini_is() { [ "$(dlg_ini_text 2>/dev/null)" = "$1" ]; }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The settings dialog from the tray menu: a preset becomes the main pattern, two typed sub
+# patterns join one loaded from the file (Japanese: xdotool cannot type Japanese into a Wine
+# program, so that one comes from the file and must be saved back unchanged), one entry moves
+# up, OK saves. The file then holds exactly these keys in Shift_JIS, and the menu shows the new
+# stamps at once although the menu's 20-second hold-off, started when it popped up to open the
+# dialog, still runs. Screenshot: setup_save/setup.png.
+set -u
+source "$(dirname "$0")/dialogs_e2e.sh"
+e2e_begin setup_save
+e2e_write_ini '[Main]' 'Main=yyyy/mm/dd' 'SMenuNum=1' '[Menu1]' 'Name=yyyy"年"m"月"'
+e2e_launch 1
+
+e2e_log "the dialog shows what the file holds"
+opened=$(date +%s)
+w=$(dlg_open_setup)
+want=$'main:yyyy/mm/dd\nsub:\nitem:yyyy"年"m"月"'
+wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
+  e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
+
+e2e_log "a preset from the drop-down list becomes the main pattern"
+dlg_click "$w" "${SETUP_MAIN_ARROW[@]}"
+wait_until 5 [ "$(xdotool search --onlyvisible --class koyomaru.exe | wc -l)" -ge 2 ] ||
+  e2e_fail "the drop-down list did not open"
+xdotool key Down Down Return # from "yyyy/mm/dd", the first preset, to the third
+wait_until 5 [ "$(dlg_setup_state | head -n 1)" = "main:yy/m/d" ] || e2e_fail "no preset chosen"
+
+e2e_log "two typed sub patterns are added, by Enter and by the Add button"
+dlg_type_sub "$w" 'yyyy/m/d'
+xdotool key Return
+wait_until 5 dlg_has_item 'yyyy/m/d' || e2e_fail "Enter added nothing"
+dlg_type_sub "$w" 'd/m'
+dlg_click "$w" "${SETUP_ADD[@]}"
+wait_until 5 dlg_has_item 'd/m' || e2e_fail "Add added nothing"
+
+e2e_log "the second entry moves up"
+dlg_click_row "$w" 1
+wait_until 5 [ "$(dlg_setup_state | sed -n 2p)" = "sub:yyyy/m/d" ] ||
+  e2e_fail "selecting an entry did not copy it into the sub-pattern field"
+dlg_click "$w" "${SETUP_UP[@]}"
+want=$'main:yy/m/d\nsub:yyyy/m/d\nitem:yyyy/m/d\nitem:yyyy"年"m"月"\nitem:d/m'
+wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
+  e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
+echo "screenshot: $(dlg_screenshot "$w" setup)"
+
+e2e_log "OK saves exactly the keys, in Shift_JIS"
+dlg_click "$w" "${SETUP_OK[@]}"
+wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=d/m'
+wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
+# Shift_JIS both ways: the bytes are what the UTF-8 text converts to.
+cmp -s "$E2E_INI" <(printf '%s\n' "$want_ini" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932) ||
+  e2e_fail "the file's bytes are not the expected Shift_JIS lines"
+
+e2e_log "the menu shows the new stamps at once, within the hold-off"
+sleep 1 # two ticks
+elapsed=$(($(date +%s) - opened))
+[ "$elapsed" -lt 18 ] || e2e_fail "the steps took ${elapsed}s: the hold-off has ended, proving nothing"
+before=$(e2e_clipboard)
+e2e_open_menu 1 3
+e2e_choose 4
+got=$(e2e_wait_clipboard_change "$before")
+[ "$got" = "$(date +%y/%-m/%-d)" ] || e2e_fail "main stamp '$got', want $(date +%y/%-m/%-d)"
+e2e_open_menu 1 3
+e2e_choose 6
+got=$(e2e_wait_clipboard_change "$got")
+[ "$got" = "$(date +%Y年%-m月)" ] || e2e_fail "second stamp '$got', want $(date +%Y年%-m月)"
+echo PASS
