@@ -6,6 +6,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 readonly SETUP_TITLE='^ $' SETUP_NAME=' '
 readonly ABOUT_TITLE='^バージョン情報$' ABOUT_NAME='バージョン情報'
 
+# Wine stands in IPAゴシック (fixed pitch) for "ＭＳ Ｐゴシック" and a fixed-pitch font for the
+# missing "Times New Roman" (Liberation Serif has its metrics), both wider than the designed fonts, so fixed-size labels cut their
+# text. For screenshots that look like the design, map them to the nearest fonts installed.
+dlg_use_design_fonts() {
+  local key='HKCU\Software\Wine\Fonts\Replacements'
+  wine reg add "$key" /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f >/dev/null 2>&1 &&
+    wine reg add "$key" /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1 ||
+    e2e_fail "could not set the font replacements"
+}
+
 # The X window of the first visible top-level window whose name matches the pattern.
 dlg_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 dlg_shown() { [ -n "$(dlg_window "$1")" ]; }

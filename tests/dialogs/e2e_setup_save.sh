@@ -9,6 +9,7 @@ set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
 e2e_begin setup_save
 e2e_write_ini '[Main]' 'Main=yyyy/mm/dd' 'SMenuNum=1' '[Menu1]' 'Name=yyyy"年"m"月"'
+dlg_use_design_fonts
 e2e_launch 1
 
 e2e_log "the dialog shows what the file holds"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The About box from the help submenu shows the version line and copyright from the program's
+# version block; each link hands its target to the system's handler (Wine's browser and mailer
+# lists point at a recording script); OK closes the box. Screenshot: about_box/about.png.
+set -u
+source "$(dirname "$0")/dialogs_e2e.sh"
+e2e_begin about_box
+
+recorder=$WINE_SESSION_DIR/record-link.sh
+links=$WINE_SESSION_DIR/links.log
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$links" >"$recorder"
+chmod +x "$recorder"
+: >"$links"
+for list in Browsers Mailers; do
+  wine reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /d "$recorder" /f >/dev/null 2>&1 ||
+    e2e_fail "could not set the $list list"
+done
+dlg_use_design_fonts
+e2e_launch 1
+
+e2e_log "the box shows the version line and the copyright"
+w=$(dlg_open_about)
+texts=$(dlg_texts "$ABOUT_NAME")
+for line in $'Static\tVer.0.0.3 [build : 50] (Release)' \
+  $'Static\tCopyright (C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
+  $'Static\tmailto:koyomaru@example.com' $'Static\thttps://koyomaru.example.org/' $'Button\t&OK'; do
+  grep -qxF "$line" <<<"$texts" || e2e_fail "missing '$line'; shown: $(tr '\n' '|' <<<"$texts")"
+done
+echo "screenshot: $(dlg_screenshot "$w" about)"
+
+e2e_log "each link hands its target to the system"
+dlg_click "$w" 150 137
+wait_until 20 grep -qF 'mailto:koyomaru@example.com' "$links" ||
+  e2e_fail "the mail link opened nothing; recorded: $(cat "$links")"
+dlg_click "$w" 150 176
+wait_until 20 grep -qF 'https://koyomaru.example.org/' "$links" ||
+  e2e_fail "the web link opened nothing; recorded: $(cat "$links")"
+dlg_shown "$ABOUT_TITLE" || e2e_fail "a link closed the box"
+
+e2e_log "OK closes the box"
+dlg_click "$w" 149 205
+wait_until 10 dlg_gone "$ABOUT_TITLE" || e2e_fail "OK did not close the box"
+e2e_message_boxes_titled 'KSW-暦丸くん(爆)' && e2e_fail "an error box showed"
+echo PASS
