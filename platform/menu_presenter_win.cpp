@@ -1,6 +1,7 @@
 #include "platform/menu_presenter_win.h"
 
 #include <memory>
+#include <string_view>
 
 #include "platform/errors.h"
 
@@ -27,6 +28,22 @@ struct TrackingReset {
     menu = nullptr;
   }
 };
+
+// The menu on screen draws its items only when asked: have every open popup menu window of
+// this thread (class #32768) paint itself again.
+void RepaintOpenMenus() {
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM) -> BOOL {
+        char className[16] = {};
+        GetClassNameA(window, className, sizeof className);
+        if (IsWindowVisible(window) && std::string_view(className) == "#32768") {
+          InvalidateRect(window, nullptr, TRUE);
+        }
+        return TRUE;
+      },
+      0);
+}
 
 }  // namespace
 
@@ -107,8 +124,10 @@ void Win32MenuPresenter::ItemsChanged(TMenuItem& root) {
   if (!SameShape(root)) {
     Clear(menu_);
     Fill(menu_, root);
+    RepaintOpenMenus();
     return;
   }
+  bool changed = false;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (!entry.item->visible) continue;
@@ -120,7 +139,9 @@ void Win32MenuPresenter::ItemsChanged(TMenuItem& root) {
     info.fMask = MIIM_STRING;
     info.dwTypeData = entry.shownText.data();
     SetMenuItemInfoA(menu_, static_cast<UINT>(i + 1), FALSE, &info);
+    changed = true;
   }
+  if (changed) RepaintOpenMenus();
 }
 
 }  // namespace koyomaru

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The hold-off: a stamp with seconds chosen twice within 20 s of a popup copies the same text;
-# more than 20.5 s after the last popup the menu shows a fresh stamp again.
+# a menu kept open for more than 20.5 s after its popup shows and copies a fresh stamp (the
+# pictures hold_off/open-start.png and hold_off/open-later.png differ).
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin hold_off
@@ -17,15 +18,18 @@ e2e_log "three seconds later, a second popup shows the same stamp"
 wait_until 6 test "$(date +%s)" -ge $((first_popup + 3))
 e2e_set_clipboard "e2e-between"
 e2e_open_menu 1 3
-last_popup=$(date +%s%N)
 e2e_choose 4
 second=$(e2e_wait_clipboard_change "e2e-between")
 [ "$second" = "$first" ] || e2e_fail "second copy '$second' differs from '$first' within the hold-off"
 
-e2e_log "after the hold-off the stamp is fresh"
-wait_until 25 test "$(date +%s%N)" -ge $((last_popup + 21000000000))
+e2e_log "a menu left open past the hold-off shows a fresh stamp"
 e2e_set_clipboard "e2e-after"
 e2e_open_menu 1 3
+last_popup=$(date +%s%N)
+start_picture=$(e2e_menu_picture open-start)
+wait_until 25 test "$(date +%s%N)" -ge $((last_popup + 21000000000))
+later_picture=$(e2e_menu_picture open-later)
+e2e_pictures_differ "$start_picture" "$later_picture" || e2e_fail "the open menu did not change"
 e2e_choose 4
 third=$(e2e_wait_clipboard_change "e2e-after")
 now=$(date +%s)

@@ -127,6 +127,21 @@ e2e_screenshot() {
   import -window root "$path" && echo "$path"
 }
 
+# Saves a picture of the open menu alone into the test's output folder; prints the path.
+e2e_menu_picture() {
+  local window path=$E2E_OUT/$1.png
+  window=$(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | head -n 1)
+  [ -n "$window" ] || e2e_fail "no menu to picture"
+  import -window "$window" "$path" && echo "$path"
+}
+
+# True when two pictures differ in some pixel.
+e2e_pictures_differ() {
+  local diff
+  diff=$(compare -metric AE "$1" "$2" null: 2>&1)
+  [ "${diff%% *}" != 0 ]
+}
+
 # Writes the settings file from UTF-8 lines, as Shift_JIS with CRLF line ends.
 e2e_write_ini() {
   printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932 >"$E2E_INI.tmp" && mv "$E2E_INI.tmp" "$E2E_INI"
