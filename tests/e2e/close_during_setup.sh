@@ -7,6 +7,8 @@ e2e_begin close_during_setup
 e2e_launch 1
 
 program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
+# True when at least $1 windows of the program show (the dialog, and the menu over it).
+at_least_windows() { [ "$(program_windows)" -ge "$1" ]; }
 dialog_shows() { [ "$(program_windows)" -ge 1 ]; }
 
 e2e_log "open the settings dialog"
@@ -22,7 +24,7 @@ window=$(e2e_tray_window)
 # The dialog opens over the tray window's corner of the screen; bring the tray to the top.
 xdotool windowraise "$window"
 xdotool mousemove --window "$window" 10 10 click 3
-wait_until 10 test "$(program_windows)" -ge 2 || e2e_fail "the menu did not open over the dialog"
+wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open over the dialog"
 echo "screenshot: $(e2e_screenshot menu-over-dialog)"
 xdotool key Up Return
 e2e_wait_exit 0

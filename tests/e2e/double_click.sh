@@ -9,10 +9,10 @@ e2e_launch 1
 
 e2e_log "a popup starts the hold-off; the menu's main stamp stands still from here"
 e2e_open_menu 1 3
-held=$(date +%s)
+held=$(date +%s%N)
 e2e_dismiss_menu
 # Let the held stamp grow old enough to tell it from a fresh one.
-wait_until 5 test "$(date +%s)" -ge $((held + 3))
+e2e_wait_since 3 "$held"
 
 e2e_log "double click"
 before=$(e2e_clipboard)

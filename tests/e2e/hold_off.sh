@@ -9,13 +9,13 @@ e2e_write_ini "[Main]" "Main=hh:nn:ss"
 e2e_launch 1
 
 e2e_open_menu 1 3
-first_popup=$(date +%s)
+first_popup=$(date +%s%N)
 before=$(e2e_clipboard)
 e2e_choose 4
 first=$(e2e_wait_clipboard_change "$before")
 
 e2e_log "three seconds later, a second popup shows the same stamp"
-wait_until 6 test "$(date +%s)" -ge $((first_popup + 3))
+e2e_wait_since 3 "$first_popup"
 e2e_set_clipboard "e2e-between"
 e2e_open_menu 1 3
 e2e_choose 4
@@ -27,7 +27,7 @@ e2e_set_clipboard "e2e-after"
 e2e_open_menu 1 3
 last_popup=$(date +%s%N)
 start_picture=$(e2e_menu_picture open-start)
-wait_until 25 test "$(date +%s%N)" -ge $((last_popup + 21000000000))
+e2e_wait_since 21 "$last_popup"
 later_picture=$(e2e_menu_picture open-later)
 e2e_pictures_differ "$start_picture" "$later_picture" || e2e_fail "the open menu did not change"
 e2e_choose 4

@@ -94,6 +94,16 @@ e2e_choose() {
   wait_until 10 e2e_menu_closed || e2e_fail "the menu did not close"
 }
 
+# True once the clock has reached the moment $1 (nanoseconds since the epoch).
+e2e_past() { [ "$(date +%s%N)" -ge "$1" ]; }
+
+# Waits until $1 seconds (may be fractional) after the moment $2 (nanoseconds since the epoch).
+e2e_wait_since() {
+  local deadline
+  deadline=$(($2 + $(awk "BEGIN { printf \"%.0f\", $1 * 1000000000 }")))
+  wait_until "$(($1 + 5))" e2e_past "$deadline" || e2e_fail "the clock did not reach the moment"
+}
+
 e2e_menu_closed() { ! e2e_menu_open; }
 
 # Dismisses an open menu: Escape, or a click on the empty desktop when the menu has no keyboard

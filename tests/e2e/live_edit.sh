@@ -9,7 +9,7 @@ e2e_launch 1
 e2e_log "edit the file, give the program one second, then look"
 e2e_write_ini "[Main]" 'Main="edited "yyyy' "SMenuNum=1" "[Menu1]" 'Name="sub "mm'
 edited=$(date +%s%N)
-wait_until 2 test "$(date +%s%N)" -ge $((edited + 1000000000))
+e2e_wait_since 1 "$edited"
 e2e_open_menu 1 3
 before=$(e2e_clipboard)
 e2e_choose 4

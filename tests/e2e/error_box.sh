@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# 設定(R) chosen while the settings dialog already shows: the refusal appears in the
+# application's error box (the title as caption, a "." after the message's last character) and
+# the dialog stays open; the program goes on.
+set -u
+source "$(dirname "$0")/lib.sh"
+e2e_begin error_box
+e2e_launch 1
+
+program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
+# True when at least $1 windows of the program show (the dialog, and the menu over it).
+at_least_windows() { [ "$(program_windows)" -ge "$1" ]; }
+open_tray_menu_over_dialog() {
+  local window
+  window=$(e2e_tray_window)
+  xdotool windowraise "$window"
+  xdotool mousemove --window "$window" 10 10 click 3
+  wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open"
+}
+
+e2e_open_menu 1 3
+xdotool key Down Down Return
+wait_until 10 at_least_windows 1 || e2e_fail "the settings dialog did not show"
+dialog=$(xdotool search --onlyvisible --class koyomaru.exe)
+
+e2e_log "設定(R) again while it shows"
+open_tray_menu_over_dialog
+xdotool key Down Down Return
+box_text() { e2e_message_boxes_titled "KSW-暦丸くん(爆)" >/dev/null && wine "$(e2e_helper window-text.exe)" "KSW-暦丸くん(爆)" 2>/dev/null | tr -d '\r'; }
+wait_until 20 e2e_message_boxes_titled "KSW-暦丸くん(爆)" || e2e_fail "no error box"
+echo "screenshot: $(e2e_screenshot error-box)"
+text=$(box_text)
+echo "$text"
+grep -qF "表示されているｳｨﾝﾄﾞｳをﾓｰﾀﾞﾙにすることはできません." <<<"$text" ||
+  e2e_fail "the box does not show the refusal with its full stop"
+
+e2e_log "OK closes the box; the dialog and the program stay"
+box=$(xdotool search --onlyvisible --class koyomaru.exe | grep -vx "$dialog" | head -n 1)
+[ -n "$box" ] || e2e_fail "cannot find the error box's window"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 22)) click 1
+box_gone() { ! e2e_message_boxes_titled "KSW-暦丸くん(爆)"; }
+wait_until 10 box_gone || e2e_fail "the error box stayed"
+at_least_windows 1 || e2e_fail "the settings dialog went away"
+e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
+echo PASS
