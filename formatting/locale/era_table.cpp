@@ -27,9 +27,10 @@ int YearText(int year, bool twoDigits, std::span<char> buffer) {
 
 int EraTable::Render(const CivilDate& date, std::string_view picture,
                      std::span<char> buffer) const {
-  auto era = eras_.end();
-  for (auto it = eras_.begin(); it != eras_.end() && !Before(date, it->first); ++it) era = it;
-  if (era == eras_.end()) return 0;
+  // From the latest era back: the dates asked about are nearly always in it.
+  auto era = eras_.rbegin();
+  while (era != eras_.rend() && Before(date, era->first)) ++era;
+  if (era == eras_.rend()) return 0;
   if (picture == "gg") return CopyAnswer(era->name, buffer);
   const int year = date.year - era->first.year + 1;
   if (picture == "yy") return YearText(year, true, buffer);

@@ -1,7 +1,7 @@
 #include "formatting/locale/locale_calendar_service.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace koyomaru {
 
@@ -12,7 +12,7 @@ std::optional<std::string> LocaleCalendarService::Query(const CivilDate& date,
   if (source_.AltCalendarDate(source_.ThreadLocale(), date, picture, buffer) == 0) {
     return std::nullopt;
   }
-  return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  return std::string(buffer.begin(), std::find(buffer.begin(), buffer.end(), '\0'));
 }
 
 }  // namespace koyomaru
