@@ -40,6 +40,20 @@ dlg_menu_keys() {
   xdotool key "$@"
 }
 
+# Pops up the tray menu once no dialog shows. Under Wine a right click on the tray cell is now
+# and then lost right after a modal dialog has closed; one more click after a second is then
+# allowed, and said.
+dlg_open_menu() {
+  local tray
+  tray=$(e2e_tray_window)
+  xdotool mousemove --window "$tray" 10 10 click 3
+  if ! wait_until 5 e2e_menu_open; then
+    echo "the first right click popped up nothing: clicking again"
+    sleep 1
+    e2e_open_menu 1 3
+  fi
+}
+
 # Opens the settings dialog from the tray menu (設定 is the second item); prints its window.
 dlg_open_setup() {
   dlg_menu_keys Down Down Return

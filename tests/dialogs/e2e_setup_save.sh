@@ -3,8 +3,8 @@
 # patterns join one loaded from the file (Japanese: xdotool cannot type Japanese into a Wine
 # program, so that one comes from the file and must be saved back unchanged), one entry moves
 # up, OK saves. The file then holds exactly these keys in Shift_JIS, and the menu shows the new
-# stamps at once although the menu's 20-second hold-off, started when it popped up to open the
-# dialog, still runs. Screenshot: setup_save/setup.png.
+# stamps at once although the 20-second hold-off of a popup made while the dialog showed still
+# runs. Screenshot: setup_save/setup.png.
 set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
 e2e_begin setup_save
@@ -13,7 +13,6 @@ dlg_use_design_fonts
 e2e_launch 1
 
 e2e_log "the dialog shows what the file holds"
-opened=$(date +%s)
 w=$(dlg_open_setup)
 want=$'main:yyyy/mm/dd\nsub:\nitem:yyyy"年"m"月"'
 wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
@@ -44,7 +43,18 @@ wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
   e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 
+e2e_log "the menu still pops up over the dialog; its popup starts a fresh 20-second hold-off"
+program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
+tray=$(e2e_tray_window)
+xdotool windowraise "$tray" # the dialog lies over the tray window's corner of the screen
+xdotool mousemove --window "$tray" 10 10 click 3
+wait_until 10 [ "$(program_windows)" -ge 2 ] || e2e_fail "the menu did not pop up over the dialog"
+held=$(date +%s)
+xdotool key Escape
+wait_until 10 [ "$(program_windows)" -eq 1 ] || e2e_fail "the menu did not close"
+
 e2e_log "OK saves exactly the keys, in Shift_JIS"
+dlg_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"
 dlg_click "$w" "${SETUP_OK[@]}"
 wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
 want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=d/m'
@@ -55,14 +65,15 @@ cmp -s "$E2E_INI" <(printf '%s\n' "$want_ini" | sed 's/$/\r/' | iconv -f UTF-8 -
 
 e2e_log "the menu shows the new stamps at once, within the hold-off"
 sleep 1 # two ticks
-elapsed=$(($(date +%s) - opened))
+elapsed=$(($(date +%s) - held))
+echo "hold-off running for ${elapsed}s"
 [ "$elapsed" -lt 18 ] || e2e_fail "the steps took ${elapsed}s: the hold-off has ended, proving nothing"
 before=$(e2e_clipboard)
-e2e_open_menu 1 3
+dlg_open_menu
 e2e_choose 4
 got=$(e2e_wait_clipboard_change "$before")
 [ "$got" = "$(date +%y/%-m/%-d)" ] || e2e_fail "main stamp '$got', want $(date +%y/%-m/%-d)"
-e2e_open_menu 1 3
+dlg_open_menu
 e2e_choose 6
 got=$(e2e_wait_clipboard_change "$got")
 [ "$got" = "$(date +%Y年%-m月)" ] || e2e_fail "second stamp '$got', want $(date +%Y年%-m月)"
