@@ -95,11 +95,11 @@ void AboutWindow::OnCreate() {
     SendMessageA(icon, STM_SETICON, reinterpret_cast<WPARAM>(picture->Handle()), 0);
   }
   Label(about_.L_Copyright, kCopyright, {2, 84, 301, 19}, copyrightFont_.get());
-  Label(about_.Label3, kLabel3, {83, 29, 191, 23}, label3Font_.get());
+  AddAutoSizeLabel(about_.Label3.Caption, kLabel3, {83, 29, 191, 23}, label3Font_.get());
   Label(about_.L_Version, kVersion, {39, 53, 263, 24}, versionFont_.get(), SS_RIGHT);
-  Label(about_.Label4, kLabel4, {13, 111, 137, 12}, font_.get());
-  Label(about_.Label5, kLabel5, {11, 152, 152, 12}, font_.get());
-  Label(about_.Label1, kLabel1, {49, 6, 155, 21}, label1Font_.get());
+  AddAutoSizeLabel(about_.Label4.Caption, kLabel4, {13, 111, 137, 12}, font_.get());
+  AddAutoSizeLabel(about_.Label5.Caption, kLabel5, {11, 152, 152, 12}, font_.get());
+  AddAutoSizeLabel(about_.Label1.Caption, kLabel1, {49, 6, 155, 21}, label1Font_.get());
   AddControl("BUTTON", "&OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kOk, {112, 193, 75, 25},
              font_.get());
   SendMessageA(Handle(), DM_SETDEFID, kOk, 0);

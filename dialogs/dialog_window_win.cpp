@@ -170,6 +170,21 @@ HWND DialogWindow::AddControl(const char* className, const char* text, DWORD sty
   return control;
 }
 
+HWND DialogWindow::AddAutoSizeLabel(const std::string& text, int id, const DesignRect& rect,
+                                    HFONT font) {
+  HWND label = AddControl("STATIC", text.c_str(), SS_LEFTNOWORDWRAP, 0, id, rect, font);
+  if (HDC dc = GetDC(label)) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    RECT size{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), -1, &size, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+    SetWindowPos(label, nullptr, 0, 0, size.right, size.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return label;
+}
+
 int DialogWindow::RunModal() {
   BeforeShow();
   HWND previous = GetActiveWindow();

@@ -61,6 +61,9 @@ class DialogWindow : public FormView {
   FontHandle MakeFont(const char* face, int designHeight, BYTE charSet, bool underline = false);
   HWND AddControl(const char* className, const char* text, DWORD style, DWORD exStyle, int id,
                   const DesignRect& rect, HFONT font);
+  // A label that takes the size of its one-line text in its font, wherever the designed size
+  // came from: the fonts that stand in for the designed ones may be wider.
+  HWND AddAutoSizeLabel(const std::string& text, int id, const DesignRect& rect, HFONT font);
 
   TForm& form_;
   Application& application_;

@@ -78,7 +78,6 @@ class SetupWindow : public DialogWindow {
   BitmapHandle band_;
   BrushHandle bandBrush_;
   RECT imageRect_{};
-  RECT label1Rect_{};
   HWND label1_ = nullptr;
   HWND mainCombo_ = nullptr;
   HWND subCombo_ = nullptr;
@@ -90,17 +89,14 @@ void SetupWindow::OnCreate() {
   font_ = MakeFont(kGothic, 12, SHIFTJIS_CHARSET);
   titleFont_ = MakeFont(kGothic, 15, SHIFTJIS_CHARSET);
   imageRect_ = ScaledRect(kImage1);
-  label1Rect_ = ScaledRect(kLabel1Rect);
   if (setup_.Image1.Picture) {
     band_ = BitmapFromRaster(*setup_.Image1.Picture, imageRect_.right - imageRect_.left,
                              imageRect_.bottom - imageRect_.top);
     bandBrush_.reset(CreatePatternBrush(band_.get()));
   }
 
-  label1_ = AddControl("STATIC", setup_.Label1.Caption.c_str(), SS_LEFT, 0, kLabel1, kLabel1Rect,
-                       titleFont_.get());
-  AddControl("STATIC", setup_.Label2.Caption.c_str(), SS_LEFT, 0, kLabel2, {5, 36, 53, 12},
-             font_.get());
+  label1_ = AddAutoSizeLabel(setup_.Label1.Caption, kLabel1, kLabel1Rect, titleFont_.get());
+  AddAutoSizeLabel(setup_.Label2.Caption, kLabel2, {5, 36, 53, 12}, font_.get());
   Button("&OK", kButton1, {86, 220, 75, 25});
   Button("ヘルプ(&H)", kButton2, {258, 220, 75, 25});
   mainCombo_ = ComboBox(kMainCombo, {68, 32, 268, 20}, setup_.M_CB.Items);
@@ -231,8 +227,9 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
       SetBkMode(dc, TRANSPARENT);
       const int bandWidth = imageRect_.right - imageRect_.left;
       const int bandHeight = imageRect_.bottom - imageRect_.top;
-      SetBrushOrgEx(dc, Modulo(imageRect_.left - label1Rect_.left, bandWidth),
-                    Modulo(imageRect_.top - label1Rect_.top, bandHeight), nullptr);
+      const RECT label1 = ScaledRect(kLabel1Rect);
+      SetBrushOrgEx(dc, Modulo(imageRect_.left - label1.left, bandWidth),
+                    Modulo(imageRect_.top - label1.top, bandHeight), nullptr);
       result = reinterpret_cast<INT_PTR>(bandBrush_.get());
       return true;
     }
