@@ -9,14 +9,15 @@ e2e_launch 1
 program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
 # True when at least $1 windows of the program show (the dialog, and the menu over it).
 at_least_windows() { [ "$(program_windows)" -ge "$1" ]; }
-dialog_shows() { [ "$(program_windows)" -ge 1 ]; }
 
 e2e_log "open the settings dialog"
 e2e_open_menu 1 3
 # The dialog's window is of the program's class too, so wait for it rather than for the menu
 # to go.
 xdotool key Down Down Return
-wait_until 10 dialog_shows || e2e_fail "the settings dialog did not show"
+wait_until 10 e2e_dialog_shows || e2e_fail "the settings dialog did not show"
+only_dialog() { [ "$(program_windows)" -eq 1 ]; }
+wait_until 10 only_dialog || e2e_fail "the menu stayed over the dialog"
 echo "screenshot: $(e2e_screenshot dialog)"
 
 e2e_log "Close1 from the tray menu while it shows"

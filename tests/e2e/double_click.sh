@@ -12,7 +12,7 @@ e2e_open_menu 1 3
 held=$(date +%s%N)
 e2e_dismiss_menu
 # Let the held stamp grow old enough to tell it from a fresh one.
-e2e_wait_since 3 "$held"
+e2e_wait_since 6 "$held"
 
 e2e_log "double click"
 before=$(e2e_clipboard)
@@ -22,9 +22,9 @@ window=$(e2e_tray_window)
 xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
 got=$(e2e_wait_clipboard_change "$before")
 now=$(date +%s)
-# The copy must be within a second or two of now, not the stamp of before the popup.
+# The copy must be at most 3 s old, not the held stamp of 6 s before.
 ok=0
-for delta in 0 1 2; do
+for delta in 0 1 2 3; do
   [ "$got" = "$(date -d "@$((now - delta))" +%H:%M:%S)" ] && ok=1
 done
 [ $ok = 1 ] || e2e_fail "double click copied '$got' at $(date -d "@$now" +%T): not fresh"

@@ -20,8 +20,10 @@ open_tray_menu_over_dialog() {
 
 e2e_open_menu 1 3
 xdotool key Down Down Return
-wait_until 10 at_least_windows 1 || e2e_fail "the settings dialog did not show"
-dialog=$(xdotool search --onlyvisible --class koyomaru.exe)
+wait_until 10 e2e_dialog_shows || e2e_fail "the settings dialog did not show"
+only_dialog() { [ "$(program_windows)" -eq 1 ]; }
+wait_until 10 only_dialog || e2e_fail "the menu stayed over the dialog"
+dialog=$(e2e_dialog_window)
 
 e2e_log "設定(R) again while it shows"
 open_tray_menu_over_dialog
@@ -41,6 +43,6 @@ eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 22)) click 1
 box_gone() { ! e2e_message_boxes_titled "KSW-暦丸くん(爆)"; }
 wait_until 10 box_gone || e2e_fail "the error box stayed"
-at_least_windows 1 || e2e_fail "the settings dialog went away"
+e2e_dialog_shows || e2e_fail "the settings dialog went away"
 e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
 echo PASS

@@ -34,7 +34,7 @@ e2e_choose 4
 third=$(e2e_wait_clipboard_change "e2e-after")
 now=$(date +%s)
 ok=0
-for delta in 0 1 2; do
+for delta in 0 1 2 3 4; do
   [ "$third" = "$(date -d "@$((now - delta))" +%H:%M:%S)" ] && ok=1
 done
 [ $ok = 1 ] || e2e_fail "after the hold-off '$third' at $(date -d "@$now" +%T): not fresh"

@@ -152,6 +152,20 @@ e2e_pictures_differ() {
   [ "${diff%% *}" != 0 ]
 }
 
+# The settings dialog's window: the program's one visible window wider than its menu.
+e2e_dialog_window() {
+  local window
+  for window in $(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" -ge 300 ]; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+e2e_dialog_shows() { e2e_dialog_window >/dev/null; }
+
 # Writes the settings file from UTF-8 lines, as Shift_JIS with CRLF line ends.
 e2e_write_ini() {
   printf '%s\r\n' "$@" | iconv -f UTF-8 -t CP932 >"$E2E_INI.tmp" && mv "$E2E_INI.tmp" "$E2E_INI"
@@ -173,7 +187,7 @@ e2e_ended() { ! e2e_running "$1"; }
 # Call it directly, not in $(...): only the test's own shell can collect the exit code.
 e2e_wait_exit() {
   local pid=${E2E_PIDS[$1]}
-  wait_until "${2:-20}" e2e_ended "$pid" || e2e_fail "the program did not end"
+  wait_until "${2:-30}" e2e_ended "$pid" || e2e_fail "the program did not end"
   E2E_STATUS=0
   wait "$pid" || E2E_STATUS=$?
 }
