@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up shows nothing but the tray icon; a right click pops up the menu with today's stamp
-# (screenshot start_and_copy/menu.png); choosing the main stamp puts it on the clipboard.
+# (screenshot start_and_copy/menu.png); choosing the main stamp puts it on the clipboard; a
+# regional-settings broadcast is answered and the menu goes on working.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin start_and_copy
@@ -23,4 +24,11 @@ e2e_choose 4
 got=$(e2e_wait_clipboard_change "$before")
 [ "$got" = "$(e2e_today)" ] || e2e_fail "clipboard '$got', want '$(e2e_today)'"
 e2e_message_boxes_titled "KSW-暦丸くん(爆)" && e2e_fail "an error box showed"
+
+e2e_log "a regional-settings broadcast reaches the hidden window; the stamps go on"
+wine "$(e2e_helper intl-broadcast.exe)" >/dev/null 2>&1 || e2e_fail "the broadcast was not answered"
+e2e_open_menu 1 3
+e2e_choose 4
+e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended after the broadcast"
+e2e_message_boxes_titled "KSW-暦丸くん(爆)" && e2e_fail "an error box showed after the broadcast"
 echo PASS
