@@ -16,6 +16,9 @@ std::optional<std::string> LocaleQueries::Text(LocaleInfoType type) const {
 std::optional<char> LocaleQueries::Char(LocaleInfoType type) const {
   std::array<char, kCharQueryRoom> buffer{};
   if (source_.LocaleInfo(locale_, type, buffer) <= 0) return std::nullopt;
+  // An empty answer would make the separator a NUL byte, which cuts every stamp that uses it
+  // short in the menu and on the clipboard; the default separator is the sound reading.
+  if (buffer[0] == '\0') return std::nullopt;
   return buffer[0];
 }
 

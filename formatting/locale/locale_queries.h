@@ -15,7 +15,7 @@ class LocaleQueries {
 
   // The answer without its NUL, given room for 256 bytes.
   std::optional<std::string> Text(LocaleInfoType type) const;
-  // The first byte of an answer that fits in 2 bytes with its NUL.
+  // The first byte of a one-byte answer that fits in 2 bytes with its NUL; an empty answer fails.
   std::optional<char> Char(LocaleInfoType type) const;
   // A text answer read as a decimal integer; `fallback` when it fails or is not a number.
   int Number(LocaleInfoType type, int fallback) const;

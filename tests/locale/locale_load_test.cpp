@@ -208,6 +208,16 @@ TEST_F(LocaleLoadTest, SeparatorsAreOneCharacterQueriesAndTheRestTextQueries) {
   for (const auto& call : source.infoCalls) EXPECT_EQ(call.locale, source.threadLocale);
 }
 
+TEST_F(LocaleLoadTest, AnEmptySeparatorKeepsTheDefaultInsteadOfANulByte) {
+  source.Answer(kLocaleSDate, "");
+  source.Answer(kLocaleSTime, "");
+
+  Load();
+
+  EXPECT_EQ(settings.dateSeparator, '/');
+  EXPECT_EQ(settings.timeSeparator, ':');
+}
+
 TEST_F(LocaleLoadTest, ATextAnswerFitsOnlyWithItsNulInTheRoom) {
   source.Answer(kLocaleS1159, std::string(255, 'a'));
   source.Answer(kLocaleS2359, std::string(256, 'p'));
