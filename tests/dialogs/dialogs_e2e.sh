@@ -40,19 +40,8 @@ dlg_menu_keys() {
   xdotool key "$@"
 }
 
-# Pops up the tray menu once no dialog shows. Under Wine a right click on the tray cell is now
-# and then lost right after a modal dialog has closed; one more click after a second is then
-# allowed, and said.
-dlg_open_menu() {
-  local tray
-  tray=$(e2e_tray_window)
-  xdotool mousemove --window "$tray" 10 10 click 3
-  if ! wait_until 5 e2e_menu_open; then
-    echo "the first right click popped up nothing: clicking again"
-    sleep 1
-    e2e_open_menu 1 3
-  fi
-}
+# Pops up the tray menu once no dialog shows.
+dlg_open_menu() { e2e_open_menu 1 3; }
 
 # Opens the settings dialog from the tray menu (設定 is the second item); prints its window.
 dlg_open_setup() {
@@ -114,6 +103,13 @@ dlg_setup_state() {
     $1 == "combo" { n++; print (n == 1 ? "main:" : "sub:") $2 }
     $1 ~ /^list\[/ { print "item:" $2 }'
 }
+
+# True when the settings dialog shows the state $1 (all lines of dlg_setup_state).
+dlg_state_is() { [ "$(dlg_setup_state)" = "$1" ]; }
+# True when line $1 of the settings dialog's state is $2.
+dlg_state_line_is() { [ "$(dlg_setup_state | sed -n "$1p")" = "$2" ]; }
+# True when at least $1 windows of the program show (a dialog and a list or menu over it).
+dlg_windows_at_least() { [ "$(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l)" -ge "$1" ]; }
 
 # True when the settings dialog's list holds an entry $1.
 dlg_has_item() { dlg_setup_state | grep -qxF "item:$1"; }

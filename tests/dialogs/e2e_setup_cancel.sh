@@ -10,13 +10,13 @@ e2e_launch 1
 from_file=$'main:hhnn\nsub:\nitem:h:n\nitem:yyyy"年"'
 
 w=$(dlg_open_setup)
-wait_until 5 [ "$(dlg_setup_state)" = "$from_file" ] || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
+wait_until 5 dlg_state_is "$from_file" || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
 
 e2e_log "edits: a new main pattern, an added and a deleted entry"
 dlg_click "$w" "${SETUP_MAIN_ARROW[@]}"
-sleep 0.5
+wait_until 5 dlg_windows_at_least 2 || e2e_fail "the drop-down list did not open"
 xdotool key Up Return # the preset above "hhnn"
-wait_until 5 [ "$(dlg_setup_state | head -n 1)" = "main:h:n" ] || e2e_fail "no preset chosen"
+wait_until 5 dlg_state_line_is 1 "main:h:n" || e2e_fail "no preset chosen"
 dlg_type_sub "$w" 'zz'
 dlg_click "$w" "${SETUP_ADD[@]}"
 wait_until 5 dlg_has_item zz || e2e_fail "Add added nothing"
@@ -39,7 +39,7 @@ e2e_log "reopening shows the file again; the sub-pattern field keeps its text"
 w=$(dlg_open_setup)
 # The field last held the deleted entry, which selecting it had copied there.
 want=${from_file/$'sub:\n'/$'sub:h:n\n'}
-wait_until 5 [ "$(dlg_setup_state)" = "$want" ] || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
+wait_until 5 dlg_state_is "$want" || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
 wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"

@@ -15,15 +15,15 @@ e2e_launch 1
 e2e_log "the dialog shows what the file holds"
 w=$(dlg_open_setup)
 want=$'main:yyyy/mm/dd\nsub:\nitem:yyyy"年"m"月"'
-wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
+wait_until 5 dlg_state_is "$want" ||
   e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
 
 e2e_log "a preset from the drop-down list becomes the main pattern"
 dlg_click "$w" "${SETUP_MAIN_ARROW[@]}"
-wait_until 5 [ "$(xdotool search --onlyvisible --class koyomaru.exe | wc -l)" -ge 2 ] ||
+wait_until 5 dlg_windows_at_least 2 ||
   e2e_fail "the drop-down list did not open"
 xdotool key Down Down Return # from "yyyy/mm/dd", the first preset, to the third
-wait_until 5 [ "$(dlg_setup_state | head -n 1)" = "main:yy/m/d" ] || e2e_fail "no preset chosen"
+wait_until 5 dlg_state_line_is 1 "main:yy/m/d" || e2e_fail "no preset chosen"
 
 e2e_log "two typed sub patterns are added, by Enter and by the Add button"
 dlg_type_sub "$w" 'yyyy/m/d'
@@ -35,11 +35,11 @@ wait_until 5 dlg_has_item 'd/m' || e2e_fail "Add added nothing"
 
 e2e_log "the second entry moves up"
 dlg_click_row "$w" 1
-wait_until 5 [ "$(dlg_setup_state | sed -n 2p)" = "sub:yyyy/m/d" ] ||
+wait_until 5 dlg_state_line_is 2 "sub:yyyy/m/d" ||
   e2e_fail "selecting an entry did not copy it into the sub-pattern field"
 dlg_click "$w" "${SETUP_UP[@]}"
 want=$'main:yy/m/d\nsub:yyyy/m/d\nitem:yyyy/m/d\nitem:yyyy"年"m"月"\nitem:d/m'
-wait_until 5 [ "$(dlg_setup_state)" = "$want" ] ||
+wait_until 5 dlg_state_is "$want" ||
   e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 
@@ -47,11 +47,13 @@ e2e_log "the menu still pops up over the dialog; its popup starts a fresh 20-sec
 program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
 tray=$(e2e_tray_window)
 xdotool windowraise "$tray" # the dialog lies over the tray window's corner of the screen
-xdotool mousemove --window "$tray" 10 10 click 3
-wait_until 10 [ "$(program_windows)" -ge 2 ] || e2e_fail "the menu did not pop up over the dialog"
+e2e_tray_click "$tray" 10 10 3
+windows_at_least() { [ "$(program_windows)" -ge "$1" ]; }
+windows_exactly() { [ "$(program_windows)" -eq "$1" ]; }
+wait_until 10 windows_at_least 2 || e2e_fail "the menu did not pop up over the dialog"
 held=$(date +%s)
 xdotool key Escape
-wait_until 10 [ "$(program_windows)" -eq 1 ] || e2e_fail "the menu did not close"
+wait_until 10 windows_exactly 1 || e2e_fail "the menu did not close"
 
 e2e_log "OK saves exactly the keys, in Shift_JIS"
 dlg_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"

@@ -24,7 +24,7 @@ e2e_log "Close1 from the tray menu while it shows"
 window=$(e2e_tray_window)
 # The dialog opens over the tray window's corner of the screen; bring the tray to the top.
 xdotool windowraise "$window"
-xdotool mousemove --window "$window" 10 10 click 3
+e2e_tray_click "$window" 10 10 3
 wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open over the dialog"
 echo "screenshot: $(e2e_screenshot menu-over-dialog)"
 xdotool key Up Return

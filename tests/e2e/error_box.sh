@@ -14,7 +14,7 @@ open_tray_menu_over_dialog() {
   local window
   window=$(e2e_tray_window)
   xdotool windowraise "$window"
-  xdotool mousemove --window "$window" 10 10 click 3
+  e2e_tray_click "$window" 10 10 3
   wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open"
 }
 

@@ -72,12 +72,25 @@ e2e_menu_open() {
   [ -n "$(xdotool search --onlyvisible --class 'koyomaru.exe' 2>/dev/null)" ]
 }
 
+# Two presses of one button at one spot within the double-click time (500 ms) reach the program
+# as a double click, which opens no menu: a test that clicks the tray again soon after the last
+# click would then wait for a menu that never comes. So every single click on the tray waits
+# until 700 ms have passed since the previous one. The time is kept in a file, because callers
+# may run in subshells.
+e2e_tray_click() {
+  local window=$1 x=$2 y=$3 button=$4 stamp=$WINE_SESSION_DIR/last-tray-click last
+  last=$(cat "$stamp" 2>/dev/null || echo 0)
+  wait_until 5 e2e_past $((last + 700000000)) || true
+  xdotool mousemove --window "$window" "$x" "$y" click "$button"
+  date +%s%N >"$stamp"
+}
+
 # Clicks icon $1 (from 1) with button $2 (1 left, 3 right) and waits for the menu.
 e2e_open_menu() {
   local icon=${1:-1} button=${2:-3} window
   window=$(e2e_tray_window)
   [ -n "$window" ] || e2e_fail "no tray window"
-  xdotool mousemove --window "$window" $((20 * (icon - 1) + 10)) 10 click "$button"
+  e2e_tray_click "$window" $((20 * (icon - 1) + 10)) 10 "$button"
   wait_until 10 e2e_menu_open || e2e_fail "the menu did not open"
 }
 
