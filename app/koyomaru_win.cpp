@@ -65,11 +65,9 @@ int RunProgram(HINSTANCE instance) {
   Win32Clipboard clipboard(appWindow);
   Win32TimerService timers;
   Win32MenuPresenter menus;
-  const std::string executable = ExecutablePath();
-
   MainFormServices services{application,
                             profiles,
-                            SettingsPathFor(executable),
+                            &ExecutablePath,
                             clock,
                             FormatContext{formatSettings, systemLocale, calendar},
                             clipboard,
@@ -87,9 +85,8 @@ int RunProgram(HINSTANCE instance) {
   };
   services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
   services.createSetup = [&](TF_Main& form) {
-    return CreateSetupDialog(
-        &form, SetupServices{application, profiles, [executable] { return executable; }},
-        appWindow);
+    return CreateSetupDialog(&form, SetupServices{application, profiles, &ExecutablePath},
+                             appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {
     return CreateAboutBox(&form, application, appWindow);

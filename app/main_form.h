@@ -23,7 +23,8 @@ class TF_Setup;
 struct MainFormServices {
   Application& application;
   ProfileStore& profiles;
-  std::string settingsPath;
+  // The running executable's path, asked at every refresh: the settings file lies beside it.
+  std::function<std::string()> executablePath;
   LocalClock& clock;
   FormatContext format;
   Clipboard& clipboard;

@@ -9,7 +9,7 @@ constexpr const char* kDefaultPattern = "yyyy/mm/dd";
 }
 
 void TF_Main::RefreshStampMenu() {
-  SettingsFile settings(services_.profiles, services_.settingsPath);
+  SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const Moment moment = CurrentMoment(services_.clock);
   const std::string mainPattern = settings.ReadString("Main", "Main", kDefaultPattern);
   M_Main->caption = RenderPattern(mainPattern, moment, services_.format);

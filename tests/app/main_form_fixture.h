@@ -18,7 +18,7 @@ class MainFormFixture : public ::testing::Test {
   std::unique_ptr<TF_Main> MakeForm() {
     MainFormServices services{application,
                               profiles,
-                              "C:\\koyomaru\\koyomaru.ini",
+                              [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
                               clock,
                               FormatContext{settings, system, calendar},
                               clipboard,

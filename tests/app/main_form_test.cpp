@@ -106,10 +106,18 @@ TEST_F(MainForm, AnErrorInFormCreateGoesToTheErrorBox) {
    public:
     ClockReading Now() override { throw EConvertError("bad clock"); }
   } failing;
-  MainFormServices services{
-      application, profiles, "x.ini",    failing, FormatContext{settings, system, calendar},
-      clipboard,   timers,   &presenter, {},      {},
-      {},          {}};
+  MainFormServices services{application,
+                            profiles,
+                            [] { return std::string("x.exe"); },
+                            failing,
+                            FormatContext{settings, system, calendar},
+                            clipboard,
+                            timers,
+                            &presenter,
+                            {},
+                            {},
+                            {},
+                            {}};
   TF_Main broken(std::move(services));
   EXPECT_THAT(application.errors, ElementsAre("bad clock"));
   EXPECT_TRUE(timers.Running());
