@@ -67,9 +67,14 @@ constexpr CivilDate CivilDateOf(std::int64_t dayNumber) {
   return CivilDate{year, month, day};
 }
 
+// Each step divides what the step before left, so every field costs one division by a constant.
 constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
-  const auto ms = static_cast<int>(millisecondOfDay);
-  return TimeOfDay{ms / 3'600'000, ms / 60'000 % 60, ms / 1000 % 60, ms % 1000};
+  const auto ms = static_cast<std::uint32_t>(millisecondOfDay);
+  const std::uint32_t seconds = ms / 1000;
+  const std::uint32_t minutes = seconds / 60;
+  const std::uint32_t hours = minutes / 60;
+  return TimeOfDay{static_cast<int>(hours), static_cast<int>(minutes - hours * 60),
+                   static_cast<int>(seconds - minutes * 60), static_cast<int>(ms - seconds * 1000)};
 }
 
 // 1899-12-30 was a Saturday; weekdays run 1 = Sunday ... 7 = Saturday.
@@ -94,5 +99,9 @@ static_assert(CivilDateOf(35991).year == 1998 && CivilDateOf(35991).month == 7 &
 static_assert(CivilDateOf(-693593).year == 1 && CivilDateOf(-693593).month == 1);
 static_assert(CivilDateOf(2958465).year == 9999 && CivilDateOf(2958465).day == 31);
 static_assert(WeekdayOf(35991) == 4);  // a Wednesday
+static_assert(TimeOfDayOf(86'399'999).hour == 23 && TimeOfDayOf(86'399'999).minute == 59 &&
+              TimeOfDayOf(86'399'999).second == 59 && TimeOfDayOf(86'399'999).millisecond == 999);
+static_assert(TimeOfDayOf(75'903'004).hour == 21 && TimeOfDayOf(75'903'004).minute == 5 &&
+              TimeOfDayOf(75'903'004).second == 3 && TimeOfDayOf(75'903'004).millisecond == 4);
 
 }  // namespace koyomaru

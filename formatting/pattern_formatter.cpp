@@ -254,7 +254,7 @@ class Expansion {
 
   std::size_t Literal(std::size_t open) {
     const std::size_t close = LiteralEnd(pattern_, open, system_);
-    Text(pattern_.substr(open + 1, close - open - 1));
+    Text(std::string_view(pattern_.data() + open + 1, close - open - 1));
     return close < pattern_.size() ? close + 1 : close;
   }
 

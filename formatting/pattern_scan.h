@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "formatting/system_locale.h"
@@ -79,15 +80,38 @@ inline Marker MarkerAt(std::string_view pattern, std::size_t at) {
   return Marker::kNone;
 }
 
+// Whether any byte is an "a" or an "A", eight bytes at a time: setting bit 5 folds "A" onto
+// "a", and the xor with "a" in every byte leaves a zero byte exactly where either was (the
+// borrow test finds whether a word holds a zero byte, without false alarms).
+inline bool WordHasLetterA(const char* eight) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t word;
+  std::memcpy(&word, eight, sizeof word);
+  const std::uint64_t folded = (word | 0x20 * kOnes) ^ ('a' * kOnes);
+  return ((folded - kOnes) & ~folded & kHighBits) != 0;
+}
+
+inline bool HasLetterA(std::string_view text) {
+  if (text.size() < 8) {
+    for (const char byte : text) {
+      if ((byte | 0x20) == 'a') return true;
+    }
+    return false;
+  }
+  // The last word overlaps the one before it, so no byte is looked at one at a time.
+  for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
+    if (WordHasLetterA(text.data() + at)) return true;
+  }
+  return WordHasLetterA(text.data() + text.size() - 8);
+}
+
 // Whether an am/pm marker ("AM/PM", "A/P", "AMPM") follows before the next "h" or the next
 // other "a" outside quotes, looking from `from` on; decides the 12-hour form of an hour. Both
 // quote characters flip the same in-quotes flag, whichever of them opened.
 inline bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale& system) {
   // Most patterns have no marker at all; without an "a" there is nothing to look for.
-  const std::string_view rest = pattern.substr(from < pattern.size() ? from : pattern.size());
-  if (rest.find('a') == std::string_view::npos && rest.find('A') == std::string_view::npos) {
-    return false;
-  }
+  if (from >= pattern.size() || !HasLetterA(pattern.substr(from))) return false;
   bool inQuotes = false;
   std::size_t at = from;
   while (at < pattern.size()) {
