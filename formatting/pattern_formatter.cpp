@@ -113,13 +113,18 @@ class Expansion {
   void Text(std::string_view text) { rendering_.out.Append(text); }
   void Byte(char byte) { rendering_.out.Append(byte); }
 
-  // The number in decimal with at least `minDigits` digits, zeros filled in on the left.
+  // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Days,
+  // months, hours, minutes and seconds take the first two lines.
   void Number(int value, std::size_t minDigits) {
     const auto number = static_cast<unsigned>(value);
     if (number < 10 && minDigits <= 1) return Byte(static_cast<char>('0' + number));
     if (number < 100 && minDigits <= 2) {
       return rendering_.out.Append(kDigitPairs[number][0], kDigitPairs[number][1]);
     }
+    LongNumber(number, minDigits);
+  }
+
+  void LongNumber(unsigned number, std::size_t minDigits) {
     if (number < 10000 && minDigits == 4) {
       rendering_.out.Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
       return rendering_.out.Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
@@ -252,7 +257,24 @@ class Expansion {
 
   bool Afternoon() { return Time().hour >= 12; }
 
+  // Where the rest of the pattern fits whole, the literal is copied while its end is looked for;
+  // otherwise the buffer cuts it to whole characters. Returns where the walk goes on.
   std::size_t Literal(std::size_t open) {
+    if (!rendering_.out.Fits(pattern_.size() - open)) return CutLiteral(open);
+    const char quote = pattern_[open];
+    std::size_t at = open + 1;
+    while (at < pattern_.size() && pattern_[at] != quote) {
+      const char byte = pattern_[at++];
+      Byte(byte);
+      // The second byte of a double-byte character never closes the literal.
+      if (system_.IsLeadByte(static_cast<unsigned char>(byte)) && at < pattern_.size()) {
+        Byte(pattern_[at++]);
+      }
+    }
+    return at < pattern_.size() ? at + 1 : at;
+  }
+
+  std::size_t CutLiteral(std::size_t open) {
     const std::size_t close = LiteralEnd(pattern_, open, system_);
     Text(std::string_view(pattern_.data() + open + 1, close - open - 1));
     return close < pattern_.size() ? close + 1 : close;

@@ -64,20 +64,31 @@ enum class Marker : std::uint8_t {
   kShortDay,   // AAA
 };
 
+// The byte at `at` in upper case for ASCII letters, or NUL past the end (a walked pattern never
+// holds a NUL: it ends at its first).
+inline char UpperAt(std::string_view pattern, std::size_t at) {
+  if (at >= pattern.size()) return '\0';
+  const char byte = pattern[at];
+  return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : byte;
+}
+
+// The byte after the "a" tells the texts apart, and each is then compared byte by byte.
 inline Marker MarkerAt(std::string_view pattern, std::size_t at) {
-  char ahead[5] = {};
-  const std::size_t length = pattern.size() - at < 5 ? pattern.size() - at : 5;
-  for (std::size_t i = 0; i < length; ++i) {
-    const char byte = pattern[at + i];
-    ahead[i] = byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : byte;
+  const auto upper = [&](std::size_t offset) { return UpperAt(pattern, at + offset); };
+  switch (upper(1)) {
+    case 'M':
+      if (upper(2) == '/') {
+        return upper(3) == 'P' && upper(4) == 'M' ? Marker::kAmPmSlash : Marker::kNone;
+      }
+      return upper(2) == 'P' && upper(3) == 'M' ? Marker::kAmPm : Marker::kNone;
+    case '/':
+      return upper(2) == 'P' ? Marker::kAP : Marker::kNone;
+    case 'A':
+      if (upper(2) != 'A') return Marker::kNone;
+      return upper(3) == 'A' ? Marker::kLongDay : Marker::kShortDay;
+    default:
+      return Marker::kNone;
   }
-  const std::string_view text(ahead, length);
-  if (text.starts_with("AM/PM")) return Marker::kAmPmSlash;
-  if (text.starts_with("A/P")) return Marker::kAP;
-  if (text.starts_with("AMPM")) return Marker::kAmPm;
-  if (text.starts_with("AAAA")) return Marker::kLongDay;
-  if (text.starts_with("AAA")) return Marker::kShortDay;
-  return Marker::kNone;
 }
 
 // Whether any byte is an "a" or an "A", eight bytes at a time: setting bit 5 folds "A" onto

@@ -45,6 +45,9 @@ class StampBuffer {
     }
   }
 
+  // Whether `bytes` more bytes can be appended without a cut.
+  bool Fits(std::size_t bytes) const { return bytes <= limit_ - size_; }
+
   std::string Text() const {
     return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);
   }
