@@ -27,13 +27,6 @@ struct Rendering {
 
 void Expand(Rendering& rendering, std::string_view pattern);
 
-constexpr auto kDigitPairs = [] {
-  std::array<std::array<char, 2>, 100> pairs{};
-  for (int i = 0; i < 100; ++i)
-    pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
-  return pairs;
-}();
-
 // One walk over one pattern, with its own last letter, 12-hour flag and decoded moment.
 class Expansion {
  public:
@@ -114,28 +107,14 @@ class Expansion {
   void Byte(char byte) { rendering_.out.Append(byte); }
 
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Days,
-  // months, hours, minutes and seconds take the first two lines.
+  // months, hours, minutes and seconds take the first two lines; the buffer does the rest.
   void Number(int value, std::size_t minDigits) {
     const auto number = static_cast<unsigned>(value);
     if (number < 10 && minDigits <= 1) return Byte(static_cast<char>('0' + number));
     if (number < 100 && minDigits <= 2) {
       return rendering_.out.Append(kDigitPairs[number][0], kDigitPairs[number][1]);
     }
-    LongNumber(number, minDigits);
-  }
-
-  void LongNumber(unsigned number, std::size_t minDigits) {
-    if (number < 10000 && minDigits == 4) {
-      rendering_.out.Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
-      return rendering_.out.Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
-    }
-    char digits[16];
-    char* first = digits + sizeof digits;
-    for (unsigned rest = number; rest != 0 || first == digits + sizeof digits; rest /= 10) {
-      *--first = static_cast<char>('0' + rest % 10);
-    }
-    while (digits + sizeof digits - first < static_cast<std::ptrdiff_t>(minDigits)) *--first = '0';
-    Text(std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first)));
+    rendering_.out.AppendDecimal(number, minDigits);
   }
 
   std::size_t ActOnRun(char token, std::size_t at) {

@@ -4,6 +4,21 @@
 
 namespace koyomaru {
 
+void StampBuffer::AppendDecimal(unsigned number, std::size_t minDigits) {
+  if (number < 10000 && minDigits == 4) {
+    Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
+    return Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
+  }
+  char digits[16];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  for (unsigned rest = number; rest != 0 || first == end; rest /= 10) {
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  while (end - first < static_cast<std::ptrdiff_t>(minDigits)) *--first = '0';
+  Append(std::string_view(first, static_cast<std::size_t>(end - first)));
+}
+
 void StampBuffer::AppendCut(std::string_view text) {
   const std::size_t room = limit_ - size_;
   // Characters are counted from the start of this text: a lead byte takes the next byte along.

@@ -9,6 +9,14 @@
 
 namespace koyomaru {
 
+// "00" to "99", for writing numbers two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<std::array<char, 2>, 100> pairs{};
+  for (int i = 0; i < 100; ++i)
+    pairs[i] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10)};
+  return pairs;
+}();
+
 // The 256-byte room that one rendering fills. An append that does not fit is cut to whole
 // characters, so a stamp never ends in the first half of a double-byte character, and after a
 // cut nothing more is taken.
@@ -44,6 +52,10 @@ class StampBuffer {
       AppendCut(std::string_view(pair, 2));
     }
   }
+
+  // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Kept
+  // out of line: the formatter writes the common one- and two-digit numbers itself.
+  void AppendDecimal(unsigned number, std::size_t minDigits);
 
   // Whether `bytes` more bytes can be appended without a cut.
   bool Fits(std::size_t bytes) const { return bytes <= limit_ - size_; }
