@@ -239,15 +239,16 @@ class Expansion {
   // Where the rest of the pattern fits whole, the literal is copied while its end is looked for;
   // otherwise the buffer cuts it to whole characters. Returns where the walk goes on.
   std::size_t Literal(std::size_t open) {
-    if (!rendering_.out.Fits(pattern_.size() - open)) return CutLiteral(open);
+    StampBuffer& out = rendering_.out;
+    if (!out.Fits(pattern_.size() - open)) return CutLiteral(open);
     const char quote = pattern_[open];
     std::size_t at = open + 1;
     while (at < pattern_.size() && pattern_[at] != quote) {
       const char byte = pattern_[at++];
-      Byte(byte);
+      out.AppendFitting(byte);
       // The second byte of a double-byte character never closes the literal.
       if (system_.IsLeadByte(static_cast<unsigned char>(byte)) && at < pattern_.size()) {
-        Byte(pattern_[at++]);
+        out.AppendFitting(pattern_[at++]);
       }
     }
     return at < pattern_.size() ? at + 1 : at;

@@ -60,6 +60,9 @@ class StampBuffer {
   // Whether `bytes` more bytes can be appended without a cut.
   bool Fits(std::size_t bytes) const { return bytes <= limit_ - size_; }
 
+  // For a caller that has made sure with Fits that the byte has room.
+  void AppendFitting(char byte) { bytes_[size_++] = static_cast<Octet>(byte); }
+
   std::string Text() const {
     return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);
   }
