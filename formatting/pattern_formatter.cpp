@@ -190,7 +190,10 @@ class Expansion {
   }
 
   void Hour(std::size_t count, std::size_t afterRun) {
-    if (!twelveHour_) twelveHour_ = MarkerAhead(pattern_, afterRun, system_);
+    // Most patterns have no marker at all; without an "a" there is nothing to look for.
+    if (!twelveHour_ && HasLetterA(pattern_.substr(afterRun))) {
+      twelveHour_ = MarkerAhead(pattern_, afterRun, system_);
+    }
     int hour = Time().hour;
     if (twelveHour_ && hour == 0) hour = 12;
     if (twelveHour_ && hour > 12) hour -= 12;

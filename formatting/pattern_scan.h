@@ -121,8 +121,6 @@ inline bool HasLetterA(std::string_view text) {
 // other "a" outside quotes, looking from `from` on; decides the 12-hour form of an hour. Both
 // quote characters flip the same in-quotes flag, whichever of them opened.
 inline bool MarkerAhead(std::string_view pattern, std::size_t from, const SystemLocale& system) {
-  // Most patterns have no marker at all; without an "a" there is nothing to look for.
-  if (from >= pattern.size() || !HasLetterA(pattern.substr(from))) return false;
   bool inQuotes = false;
   std::size_t at = from;
   while (at < pattern.size()) {
