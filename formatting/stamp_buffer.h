@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,10 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte.
+  // Most appends are a few bytes into plenty of room: those are copied here whole.
   void Append(std::string_view text) {
     if (text.size() > limit_ - size_) return AppendCut(text);
-    Octet* out = bytes_.data() + size_;
-    for (const char byte : text) *out++ = static_cast<Octet>(byte);
+    std::memcpy(bytes_.data() + size_, text.data(), text.size());
     size_ += text.size();
   }
 
