@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,10 +26,11 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  // Most appends are a few bytes into plenty of room: those are copied here whole.
+  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte.
   void Append(std::string_view text) {
     if (text.size() > limit_ - size_) return AppendCut(text);
-    std::memcpy(bytes_.data() + size_, text.data(), text.size());
+    Octet* out = bytes_.data() + size_;
+    for (const char byte : text) *out++ = static_cast<Octet>(byte);
     size_ += text.size();
   }
 
