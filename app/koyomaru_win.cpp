@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "app/main_form.h"
-#include "app/settings/module_path.h"
-#include "app/settings/profile_store_win.h"
-#include "app/settings/settings_file.h"
 #include "app/tray_icon_loader_win.h"
+#include "base/errors.h"
 #include "dialogs/about_win.h"
 #include "dialogs/setup_win.h"
 #include "formatting/format_settings.h"
@@ -18,10 +16,12 @@
 #include "platform/application_win.h"
 #include "platform/clipboard_win.h"
 #include "platform/error_text.h"
-#include "platform/errors.h"
 #include "platform/form_view_win.h"
 #include "platform/menu_presenter_win.h"
 #include "platform/timer_win.h"
+#include "settings/module_path.h"
+#include "settings/profile_store_win.h"
+#include "settings/settings_file.h"
 #include "trayicon/tray_platform_win.h"
 
 namespace koyomaru {

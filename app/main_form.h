@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/profile_store.h"
 #include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
 #include "platform/application.h"
@@ -12,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 

@@ -1,6 +1,6 @@
 #include "app/main_form.h"
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace koyomaru {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogs/version_line.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 

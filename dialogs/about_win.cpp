@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/settings/module_path.h"
+#include "base/errors.h"
 #include "dialogs/about_system_win.h"
 #include "dialogs/dialog_window_win.h"
-#include "platform/errors.h"
+#include "settings/module_path.h"
 
 namespace koyomaru {
 

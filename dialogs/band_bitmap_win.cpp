@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru {
 

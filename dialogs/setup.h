@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/settings/profile_store.h"
-#include "app/settings/settings_file.h"
 #include "dialogs/controls.h"
 #include "dialogs/raster.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "settings/profile_store.h"
+#include "settings/settings_file.h"
 
 namespace koyomaru {
 

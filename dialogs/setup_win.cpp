@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 

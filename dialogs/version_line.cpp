@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru {
 

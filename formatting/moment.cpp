@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/errors.h"
 #include "formatting/civil_days.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 

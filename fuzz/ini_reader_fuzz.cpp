@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/ini_reader.h"
-#include "app/settings/ini_writer.h"
-#include "app/settings/profile_integer.h"
+#include "settings/ini_reader.h"
+#include "settings/ini_writer.h"
+#include "settings/profile_integer.h"
 
 namespace {
 

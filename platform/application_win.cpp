@@ -1,7 +1,7 @@
 #include "platform/application_win.h"
 
+#include "base/errors.h"
 #include "platform/error_text.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 

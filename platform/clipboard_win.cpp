@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru {
 

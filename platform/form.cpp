@@ -1,6 +1,6 @@
 #include "platform/form.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru {
 

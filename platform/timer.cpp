@@ -1,6 +1,6 @@
 #include "platform/timer.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru {
 

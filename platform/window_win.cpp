@@ -1,7 +1,7 @@
 #include "platform/window_win.h"
 
+#include "base/errors.h"
 #include "platform/application_win.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "trayicon/callback_window.h"
 #include "trayicon/tray_registry.h"
 

@@ -7,12 +7,12 @@
 #include <tuple>
 #include <vector>
 
-#include "app/settings/profile_store.h"
 #include "formatting/moment.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogs/version_line.h"
-#include "platform/errors.h"
 #include "tests/dialogs/doubles.h"
 
 namespace koyomaru {

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/profile_store.h"
 #include "dialogs/about_services.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru::dialogs_testing {
 

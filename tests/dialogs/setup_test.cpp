@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "dialogs/header_band.h"
 #include "dialogs/setup_presets.h"
-#include "platform/errors.h"
 #include "tests/dialogs/doubles.h"
 
 namespace koyomaru {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/errors.h"
 #include "formatting/moment.h"
-#include "platform/errors.h"
 
 namespace koyomaru {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings/ini_profile_store.h"
+#include "settings/ini_profile_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/file_replace.h"
-#include "app/settings/module_path.h"
-#include "app/settings/settings_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "settings/file_replace.h"
+#include "settings/module_path.h"
+#include "settings/settings_file.h"
 #include "tests/settings/profile_store_contract.h"
 #include "tests/settings/test_folder.h"
 

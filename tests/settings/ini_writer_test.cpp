@@ -1,4 +1,4 @@
-#include "app/settings/ini_writer.h"
+#include "settings/ini_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/settings/settings_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "settings/settings_file.h"
 #include "tests/settings/test_folder.h"
 
 namespace koyomaru::testing {

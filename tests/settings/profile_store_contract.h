@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/settings/profile_store.h"
+#include "settings/profile_store.h"
 #include "tests/settings/test_folder.h"
 
 namespace koyomaru::testing {

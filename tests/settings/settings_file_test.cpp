@@ -1,4 +1,4 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/settings/profile_store.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 namespace {

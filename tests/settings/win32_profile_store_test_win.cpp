@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/module_path.h"
-#include "app/settings/profile_store_win.h"
-#include "app/settings/settings_file.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "settings/module_path.h"
+#include "settings/profile_store_win.h"
+#include "settings/settings_file.h"
 #include "tests/settings/profile_store_contract.h"
 #include "tests/settings/test_folder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "tests/trayicon/tray_fakes.h"
 
 namespace koyomaru::test {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings/settings_file.h"
+#include "base/errors.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
-#include "platform/errors.h"
+#include "settings/settings_file.h"
 #include "tools/stamp/stamp_arguments.h"
 #include "tools/stamp/stamp_locale.h"
 #include "tools/stamp/stamp_menu_patterns.h"

@@ -1,6 +1,6 @@
 #include "tools/stamp/stamp_arguments.h"
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace koyomaru::stamp {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "app/settings/ini_profile_store.h"
+#include "settings/ini_profile_store.h"
 #include "tools/stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "app/settings/profile_store_win.h"
+#include "settings/profile_store_win.h"
 #include "tools/stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/settings/file_replace.h"
-#include "app/settings/unique_fd.h"
+#include "settings/file_replace.h"
+#include "settings/unique_fd.h"
 
 namespace koyomaru {
 namespace {

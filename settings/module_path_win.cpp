@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/settings/module_path.h"
+#include "settings/module_path.h"
 
 namespace koyomaru {
 

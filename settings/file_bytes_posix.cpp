@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <string>
 
-#include "app/settings/file_bytes.h"
-#include "app/settings/unique_fd.h"
+#include "settings/file_bytes.h"
+#include "settings/unique_fd.h"
 
 namespace koyomaru {
 

@@ -1,4 +1,4 @@
-#include "app/settings/ini_lines.h"
+#include "settings/ini_lines.h"
 
 #include <cstddef>
 #include <optional>

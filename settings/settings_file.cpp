@@ -1,11 +1,11 @@
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "app/settings/profile_integer.h"
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "settings/profile_integer.h"
 
 namespace koyomaru {
 namespace {

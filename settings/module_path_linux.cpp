@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/settings/module_path.h"
+#include "settings/module_path.h"
 
 namespace koyomaru {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace koyomaru {
 

@@ -1,11 +1,11 @@
-#include "app/settings/ini_writer.h"
+#include "settings/ini_writer.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/settings/ini_lines.h"
+#include "settings/ini_lines.h"
 
 namespace koyomaru {
 namespace {

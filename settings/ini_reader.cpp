@@ -1,10 +1,10 @@
-#include "app/settings/ini_reader.h"
+#include "settings/ini_reader.h"
 
 #include <string>
 #include <string_view>
 
-#include "app/settings/ini_lines.h"
-#include "app/settings/profile_store.h"
+#include "settings/ini_lines.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/settings/profile_store.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 

@@ -1,12 +1,12 @@
-#include "app/settings/ini_profile_store.h"
+#include "settings/ini_profile_store.h"
 
 #include <string>
 #include <string_view>
 
-#include "app/settings/file_bytes.h"
-#include "app/settings/file_replace.h"
-#include "app/settings/ini_reader.h"
-#include "app/settings/ini_writer.h"
+#include "settings/file_bytes.h"
+#include "settings/file_replace.h"
+#include "settings/ini_reader.h"
+#include "settings/ini_writer.h"
 
 namespace koyomaru {
 

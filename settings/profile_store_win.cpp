@@ -1,4 +1,4 @@
-#include "app/settings/profile_store_win.h"
+#include "settings/profile_store_win.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings/profile_store.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 

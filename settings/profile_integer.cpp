@@ -1,4 +1,4 @@
-#include "app/settings/profile_integer.h"
+#include "settings/profile_integer.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/settings/file_replace.h"
-#include "app/settings/profile_store.h"
+#include "settings/file_replace.h"
+#include "settings/profile_store.h"
 
 namespace koyomaru {
 
