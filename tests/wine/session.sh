@@ -12,7 +12,10 @@ WINE_SESSION_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 wait_until() {
   local timeout=$1
   shift
-  local deadline=$(($(date +%s%N) + ${timeout%.*} * 1000000000))
+  local seconds=${timeout%.*} fraction=0
+  [[ $timeout == *.* ]] && fraction=${timeout#*.}
+  fraction=$(printf '%-9.9s' "$fraction" | tr ' ' 0)
+  local deadline=$(($(date +%s%N) + ${seconds:-0} * 1000000000 + 10#$fraction))
   until "$@" >/dev/null 2>&1; do
     [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.1
@@ -41,17 +44,6 @@ wine_template_prefix() {
   echo "$template"
 }
 
-_free_display() {
-  local n
-  for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      echo "$n"
-      return 0
-    fi
-  done
-  return 1
-}
-
 wine_session_start() {
   _wine_env
   WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-wine.XXXXXX")
@@ -61,14 +53,18 @@ wine_session_start() {
   cp -a "$template" "$WINE_SESSION_DIR/prefix"
   export WINEPREFIX=$WINE_SESSION_DIR/prefix
   if [ -z "${WINE_SESSION_NO_DISPLAY:-}" ]; then
-    local tries
+    # Xvfb picks a free display number itself and reports it, so sessions started at the
+    # same moment never end up sharing one.
+    local tries display_file=$WINE_SESSION_DIR/display
     for tries in 1 2 3; do
-      local display
-      display=$(_free_display) || { echo "no free X display" >&2; return 1; }
-      Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
+      : >"$display_file"
+      Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" \
+        >"$WINE_SESSION_DIR/xvfb.log" 2>&1 &
       WINE_SESSION_XVFB=$!
-      export DISPLAY=":$display"
-      if wait_until 20 xdpyinfo; then break; fi
+      if wait_until 20 grep -q . "$display_file"; then
+        export DISPLAY=":$(head -n1 "$display_file")"
+        if wait_until 20 xdpyinfo; then break; fi
+      fi
       kill "$WINE_SESSION_XVFB" 2>/dev/null
       WINE_SESSION_XVFB=
     done
