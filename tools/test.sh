@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable unit tests natively, then the Windows
-# build's tests and end-to-end scenarios under Wine on virtual displays.
+# build's tests and end-to-end scenarios under Wine on virtual displays, then a short run of
+# each fuzz target (the fuzz build with clang and the sanitizers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
 
 jobs=$(nproc)
-cmake --preset linux
-cmake --build --preset linux -j "$jobs"
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
+for preset in linux windows fuzz; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+done
 
 ctest --preset linux -j "$jobs"
 # Wine sessions are heavy on a small machine: one at a time keeps their timing honest.
 ctest --preset windows -j 1
+# Every fuzz target for about 20 s from its seed inputs (fuzz/corpus/<target>/).
+ctest --preset fuzz -j "$jobs"
