@@ -25,6 +25,10 @@ enum ControlId : int {
   kWebPage,
 };
 
+constexpr DialogCommand<TF_About> kCommands[] = {
+    {kOk, BN_CLICKED, &TF_About::B_OKClick},
+};
+
 constexpr char kGothic[] = "ＭＳ Ｐゴシック";
 constexpr char kTimes[] = "Times New Roman";
 
@@ -192,18 +196,12 @@ bool AboutWindow::OnLinkMessage(Link& link, UINT message, LPARAM lParam) {
 
 bool AboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
-    case WM_COMMAND:
-      if (HIWORD(wParam) != BN_CLICKED) return false;
-      switch (LOWORD(wParam)) {
-        case kOk:
-          Run(&TF_About::B_OKClick);
-          return true;
-        case IDOK:
-        case IDCANCEL:
-          return true;  // no cancel button: Esc closes nothing
-        default:
-          return false;
-      }
+    case WM_COMMAND: {
+      const auto handler = CommandHandler(kCommands, wParam);
+      if (handler == nullptr) return false;
+      Run(handler);
+      return true;
+    }
     case WM_MOUSEMOVE: {
       // Only the bare surface counts: over a label or the icon nothing changes.
       const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -223,9 +221,6 @@ bool AboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
       SetTextColor(dc, ColorOf((about_.*link->state).FontColor));
       return true;
     }
-    case WM_CLOSE:
-      form_.Close();
-      return true;
     default:
       return false;
   }

@@ -112,7 +112,15 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
 }
 
 INT_PTR DialogWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED &&
+      (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    return TRUE;
+  }
   try {
+    if (message == WM_CLOSE) {
+      form_.Close();
+      return TRUE;
+    }
     INT_PTR result = 0;
     if (OnMessage(message, wParam, lParam, result)) return result;
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -17,10 +18,30 @@ struct DesignRect {
   int left, top, width, height;
 };
 
+// One row of a dialog's command table: the notification `code` of control `id` runs `handler`.
+template <typename Form>
+struct DialogCommand {
+  int id;
+  WORD code;
+  void (Form::*handler)(Component* sender);
+};
+
+// The handler that a WM_COMMAND's WPARAM names in the table, or nullptr.
+template <typename Form, std::size_t N>
+auto CommandHandler(const DialogCommand<Form> (&table)[N], WPARAM wParam)
+    -> void (Form::*)(Component*) {
+  for (const DialogCommand<Form>& command : table) {
+    if (command.id == LOWORD(wParam) && command.code == HIWORD(wParam)) return command.handler;
+  }
+  return nullptr;
+}
+
 // A form's dialog window: created hidden from an empty in-memory template, filled with
 // controls by the derived class, shown by RunModal in a nested loop of its own that gives the
-// dialog keys (Tab, Enter, Esc) to the dialog manager. The dialog procedure is the exception
-// boundary: an error from any handler goes to the application's error box.
+// dialog keys (Tab, Enter, Esc) to the dialog manager. Neither dialog has a cancel button:
+// the dialog manager's IDOK and IDCANCEL (Enter without a default button, Esc) close nothing,
+// and the close command cancels the showing. The dialog procedure is the exception boundary:
+// an error from any handler goes to the application's error box.
 class DialogWindow : public FormView {
  public:
   DialogWindow(const DialogWindow&) = delete;

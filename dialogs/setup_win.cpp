@@ -28,6 +28,18 @@ enum ControlId : int {
   kButton7,
 };
 
+// What the controls' notifications run.
+constexpr DialogCommand<TF_Setup> kCommands[] = {
+    {kButton1, BN_CLICKED, &TF_Setup::Button1Click},
+    {kButton2, BN_CLICKED, &TF_Setup::Button2Click},
+    {kButton3, BN_CLICKED, &TF_Setup::Button3Click},
+    {kButton4, BN_CLICKED, &TF_Setup::Button4Click},
+    {kButton5, BN_CLICKED, &TF_Setup::Button5Click},
+    {kButton6, BN_CLICKED, &TF_Setup::Button6Click},
+    {kButton7, BN_CLICKED, &TF_Setup::Button7Click},
+    {kListBox1, LBN_SELCHANGE, &TF_Setup::ListBox1Click},
+};
+
 constexpr char kGothic[] = "ＭＳ Ｐゴシック";
 constexpr DesignRect kImage1{3, 1, 336, 23};
 constexpr DesignRect kLabel1Rect{8, 5, 123, 15};
@@ -172,46 +184,11 @@ void SetupWindow::PaintBand(HDC dc) {
 bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
     case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      const int code = HIWORD(wParam);
-      if (id == kListBox1) {
-        if (code == LBN_SELCHANGE) Run(&TF_Setup::ListBox1Click);
-        return true;
-      }
-      if (code != BN_CLICKED) return false;
-      switch (id) {
-        case kButton1:
-          Run(&TF_Setup::Button1Click);
-          return true;
-        case kButton2:
-          Run(&TF_Setup::Button2Click);
-          return true;
-        case kButton3:
-          Run(&TF_Setup::Button3Click);
-          return true;
-        case kButton4:
-          Run(&TF_Setup::Button4Click);
-          return true;
-        case kButton5:
-          Run(&TF_Setup::Button5Click);
-          return true;
-        case kButton6:
-          Run(&TF_Setup::Button6Click);
-          return true;
-        case kButton7:
-          Run(&TF_Setup::Button7Click);
-          return true;
-        case IDOK:
-        case IDCANCEL:
-          return true;  // no cancel button: Esc closes nothing
-        default:
-          return false;
-      }
-    }
-    case WM_CLOSE:
-      Pull();
-      form_.Close();
+      const auto handler = CommandHandler(kCommands, wParam);
+      if (handler == nullptr) return false;
+      Run(handler);
       return true;
+    }
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(Handle(), &paint);

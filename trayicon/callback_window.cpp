@@ -20,14 +20,6 @@ std::vector<TTrayIcon*> Instances() {
   return instances;
 }
 
-constexpr std::int64_t kMouseMove = 512;
-constexpr std::int64_t kLButtonDown = 513;
-constexpr std::int64_t kLButtonUp = 514;
-constexpr std::int64_t kLButtonDblClk = 515;
-constexpr std::int64_t kRButtonDown = 516;
-constexpr std::int64_t kRButtonUp = 517;
-constexpr std::int64_t kMButtonDown = 519;
-constexpr std::int64_t kMButtonUp = 520;
 }  // namespace
 
 TCallbackWindow::TCallbackWindow(Component* owner, TrayPlatform& platform)
@@ -48,8 +40,8 @@ void TCallbackWindow::ForgetInstance(const TTrayIcon* instance) {
   if (current_ == instance) current_ = nullptr;
 }
 
-void TCallbackWindow::HandleTrayMessage(std::uint64_t wParam, std::int64_t lParam) {
-  TTrayIcon* instance = Registry().Find(std::to_string(wParam));
+void TCallbackWindow::HandleMouse(std::uint64_t iconId, TrayMouse mouse) {
+  TTrayIcon* instance = Registry().Find(std::to_string(iconId));
   if (instance == nullptr) return;
   current_ = instance;
   if (!instance->enabled_) return;
@@ -57,18 +49,18 @@ void TCallbackWindow::HandleTrayMessage(std::uint64_t wParam, std::int64_t lPara
   const CursorPoint cursor = platform_.system.CursorPos();
   const int x = cursor.x;
   const int y = cursor.y;
-  switch (lParam) {
-    case kMouseMove:
+  switch (mouse) {
+    case TrayMouse::kMove:
       if (instance->onMouseMove) instance->onMouseMove(instance, kShiftNone, x, y);
       break;
-    case kLButtonDown:
+    case TrayMouse::kLeftDown:
       if (instance->lbPopupMenu_ != nullptr && instance->autoPopup_) {
         AutoPopup(true, x, y);
       } else if (instance->onMouseDown) {
         instance->onMouseDown(instance, TMouseButton::mbLeft, kShiftLeft, x, y);
       }
       break;
-    case kLButtonUp:
+    case TrayMouse::kLeftUp:
       if (instance->onMouseUp) {
         instance->onMouseUp(instance, TMouseButton::mbLeft, kShiftLeft, x, y);
       } else if (!instance->onClick || instance->pendingClick_) {
@@ -78,33 +70,33 @@ void TCallbackWindow::HandleTrayMessage(std::uint64_t wParam, std::int64_t lPara
         TSingleClick::Start(platform_);
       }
       break;
-    case kLButtonDblClk:
+    case TrayMouse::kLeftDoubleClick:
       instance->pendingClick_ = true;
       if (instance->onDblClick) instance->onDblClick(instance);
       break;
-    case kRButtonDown:
+    case TrayMouse::kRightDown:
       if (instance->rbPopupMenu_ != nullptr && instance->autoPopup_) {
         AutoPopup(false, x, y);
       } else if (instance->onMouseDown) {
         instance->onMouseDown(instance, TMouseButton::mbRight, kShiftRight, x, y);
       }
       break;
-    case kRButtonUp:
+    case TrayMouse::kRightUp:
       if (instance->onMouseUp) {
         instance->onMouseUp(instance, TMouseButton::mbRight, kShiftRight, x, y);
       }
       break;
-    case kMButtonDown:
+    case TrayMouse::kMiddleDown:
       if (instance->onMouseDown) {
         instance->onMouseDown(instance, TMouseButton::mbMiddle, kShiftMiddle, x, y);
       }
       break;
-    case kMButtonUp:
+    case TrayMouse::kMiddleUp:
       if (instance->onMouseUp) {
         instance->onMouseUp(instance, TMouseButton::mbMiddle, kShiftMiddle, x, y);
       }
       break;
-    default:
+    case TrayMouse::kOther:
       break;
   }
 }

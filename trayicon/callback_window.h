@@ -10,6 +10,20 @@ namespace koyomaru {
 
 class TTrayIcon;
 
+// A mouse message over a tray icon, as the binding decodes it; kOther is any other message
+// (a right or middle double click), which makes the icon current and raises nothing.
+enum class TrayMouse {
+  kMove,
+  kLeftDown,
+  kLeftUp,
+  kLeftDoubleClick,
+  kRightDown,
+  kRightUp,
+  kMiddleDown,
+  kMiddleUp,
+  kOther,
+};
+
 // The one hidden window of the process that the shell sends every tray icon's mouse messages
 // to. It belongs to the owner of the tray icon that made it; when that owner destroys it, the
 // next tray icon that needs a window makes a new one.
@@ -29,7 +43,7 @@ class TCallbackWindow : public Component {
   void ForgetInstance(const TTrayIcon* instance);
 
   // The shell's callback message: the icon ID and the mouse message over the icon.
-  void HandleTrayMessage(std::uint64_t wParam, std::int64_t lParam);
+  void HandleMouse(std::uint64_t iconId, TrayMouse mouse);
 
   // The shell started afresh and knows no icons: every visible one is added again.
   void OnShellRestarted();

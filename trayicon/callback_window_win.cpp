@@ -4,6 +4,29 @@
 
 namespace koyomaru {
 
+TrayMouse DecodeTrayMouse(LPARAM message) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      return TrayMouse::kMove;
+    case WM_LBUTTONDOWN:
+      return TrayMouse::kLeftDown;
+    case WM_LBUTTONUP:
+      return TrayMouse::kLeftUp;
+    case WM_LBUTTONDBLCLK:
+      return TrayMouse::kLeftDoubleClick;
+    case WM_RBUTTONDOWN:
+      return TrayMouse::kRightDown;
+    case WM_RBUTTONUP:
+      return TrayMouse::kRightUp;
+    case WM_MBUTTONDOWN:
+      return TrayMouse::kMiddleDown;
+    case WM_MBUTTONUP:
+      return TrayMouse::kMiddleUp;
+    default:
+      return TrayMouse::kOther;
+  }
+}
+
 namespace {
 class CallbackWindowWin : public TrayWindowHandle {
  public:
@@ -18,7 +41,7 @@ class CallbackWindowWin : public TrayWindowHandle {
   static MessageWindow::Handler Handler(TCallbackWindow& target, UINT taskbarCreated) {
     return [&target, taskbarCreated](UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == kTrayCallbackMessage) {
-        target.HandleTrayMessage(wParam, lParam);
+        target.HandleMouse(wParam, DecodeTrayMouse(lParam));
         return true;
       }
       if (taskbarCreated != 0 && message == taskbarCreated) {

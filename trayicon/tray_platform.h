@@ -28,7 +28,7 @@ class TrayWindowHandle {
 };
 
 // Creates the native window that hands the shell's messages for `target` to it
-// (HandleTrayMessage, OnShellRestarted).
+// (HandleMouse, OnShellRestarted).
 class TrayWindowFactory {
  public:
   virtual ~TrayWindowFactory() = default;

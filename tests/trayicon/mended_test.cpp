@@ -17,7 +17,7 @@ TEST_F(MendedTest, AWaitOutlivingItsInstanceTouchesNothing) {
   TTrayIcon* icon = LoadedIcon();
   int clicks = 0;
   icon->onClick = [&clicks](Component*) { ++clicks; };
-  TCallbackWindow::Shared()->HandleTrayMessage(1, 514);
+  TCallbackWindow::Shared()->HandleMouse(1, TrayMouse::kLeftUp);
   ASSERT_EQ(waiter.waits.size(), 1u);
 
   delete icon;
@@ -34,7 +34,7 @@ TEST_F(MendedTest, AWaitOutlivingItsInstanceTouchesNothing) {
 TEST_F(MendedTest, AWaitOutlivingTheCallbackWindowTouchesNothing) {
   TTrayIcon* icon = LoadedIcon();
   icon->onClick = [](Component*) { FAIL() << "click after the window went"; };
-  TCallbackWindow::Shared()->HandleTrayMessage(1, 514);
+  TCallbackWindow::Shared()->HandleMouse(1, TrayMouse::kLeftUp);
   form.reset();
   EXPECT_EQ(TCallbackWindow::Shared(), nullptr);
   waiter.AdvanceTo(1000);
@@ -43,7 +43,7 @@ TEST_F(MendedTest, AWaitOutlivingTheCallbackWindowTouchesNothing) {
 TEST_F(MendedTest, AClickHandlerThatDestroysItsIconEndsTheCompletionCleanly) {
   TTrayIcon* icon = LoadedIcon();
   icon->onClick = [icon](Component*) { delete icon; };
-  TCallbackWindow::Shared()->HandleTrayMessage(1, 514);
+  TCallbackWindow::Shared()->HandleMouse(1, TrayMouse::kLeftUp);
   waiter.AdvanceTo(1000);
   EXPECT_EQ(Registry().Count(), 0u);
   EXPECT_EQ(TCallbackWindow::Shared()->CurrentInstance(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ class MouseRoutingTest : public TrayFixture {
     events.push_back(sender == icon ? text : "other " + text);
   }
 
-  void Send(std::int64_t lParam, std::uint64_t id = 1) {
-    TCallbackWindow::Shared()->HandleTrayMessage(id, lParam);
+  void Send(TrayMouse mouse, std::uint64_t id = 1) {
+    TCallbackWindow::Shared()->HandleMouse(id, mouse);
   }
 
   std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
@@ -54,8 +55,8 @@ using Events = std::vector<std::string>;
 TEST_F(MouseRoutingTest, MessagesForNoRegisteredIconDoNothing) {
   WatchAll(icon);
   for (std::uint64_t id : {0ull, 2ull, 0x100000001ull}) {
-    Send(513, id);
-    Send(515, id);
+    Send(TrayMouse::kLeftDown, id);
+    Send(TrayMouse::kLeftDoubleClick, id);
   }
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(TCallbackWindow::Shared()->CurrentInstance(), nullptr);
@@ -66,30 +67,26 @@ TEST_F(MouseRoutingTest, EachMessageRaisesItsEventWithTheCursorReadNow) {
   WatchAll(icon);
   icon->onClick = nullptr;  // releases raise mouse-up events here
   const struct {
-    std::int64_t lParam;
+    TrayMouse mouse;
     const char* want;  // "" for nothing
   } cases[] = {
-      {512, "move 0 640 780"},
-      {513, "down 0 8 640 780"},
-      {514, "up 0 8 640 780"},
-      {515, "dbl"},
-      {516, "down 1 16 640 780"},
-      {517, "up 1 16 640 780"},
-      {518, ""},
-      {519, "down 2 32 640 780"},
-      {520, "up 2 32 640 780"},
-      {521, ""},
-      {0, ""},
-      {511, ""},
-      {0x10000000201ll, ""},
+      {TrayMouse::kMove, "move 0 640 780"},
+      {TrayMouse::kLeftDown, "down 0 8 640 780"},
+      {TrayMouse::kLeftUp, "up 0 8 640 780"},
+      {TrayMouse::kLeftDoubleClick, "dbl"},
+      {TrayMouse::kRightDown, "down 1 16 640 780"},
+      {TrayMouse::kRightUp, "up 1 16 640 780"},
+      {TrayMouse::kMiddleDown, "down 2 32 640 780"},
+      {TrayMouse::kMiddleUp, "up 2 32 640 780"},
+      {TrayMouse::kOther, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.lParam);
-    Send(c.lParam);
+    SCOPED_TRACE(static_cast<int>(c.mouse));
+    Send(c.mouse);
     EXPECT_EQ(TakeEvents(), c.want[0] ? Events{c.want} : Events{});
   }
   system.cursor = {-10, 3};
-  Send(512);
+  Send(TrayMouse::kMove);
   EXPECT_EQ(TakeEvents(), Events{"move 0 -10 3"});
 }
 
@@ -97,17 +94,19 @@ TEST_F(MouseRoutingTest, ADisabledIconBecomesCurrentAndIgnoresEverything) {
   WatchAll(icon);
   auto* other = LoadedIcon(0x52);
   WatchAll(other);
-  Send(515);  // pending flag set while enabled
+  Send(TrayMouse::kLeftDoubleClick);  // pending flag set while enabled
   TakeEvents();
   icon->SetEnabled(false);
-  Send(515);
+  Send(TrayMouse::kLeftDoubleClick);
   ASSERT_FALSE(icon->PendingClick());
 
-  Send(512, 2);
+  Send(TrayMouse::kMove, 2);
   TakeEvents();
   ASSERT_EQ(TCallbackWindow::Shared()->CurrentInstance(), other);
   icon->SetLBPopupMenu(new TPopupMenu(form.get(), &presenter));
-  for (std::int64_t message = 512; message <= 521; ++message) Send(message);
+  for (int mouse = 0; mouse <= static_cast<int>(TrayMouse::kOther); ++mouse) {
+    Send(static_cast<TrayMouse>(mouse));
+  }
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(presenter.tracked.empty());
   EXPECT_TRUE(waiter.waits.empty());
@@ -122,8 +121,8 @@ TEST_F(MouseRoutingTest, APressWithAMenuPopsItUpInsteadOfMouseDown) {
   icon->SetLBPopupMenu(menu);
   icon->SetRBPopupMenu(menu);
 
-  Send(513);
-  Send(516);
+  Send(TrayMouse::kLeftDown);
+  Send(TrayMouse::kRightDown);
   EXPECT_TRUE(events.empty());
   ASSERT_EQ(presenter.tracked.size(), 2u);
   EXPECT_EQ(presenter.tracked[0].root, &menu->Items());
@@ -134,12 +133,12 @@ TEST_F(MouseRoutingTest, APressWithAMenuPopsItUpInsteadOfMouseDown) {
   EXPECT_EQ(system.foreground[0], form.get());
 
   // The middle button never pops up a menu.
-  Send(519);
+  Send(TrayMouse::kMiddleDown);
   EXPECT_EQ(TakeEvents(), Events{"down 2 32 640 780"});
 
   icon->SetAutoPopup(false);
-  Send(513);
-  Send(516);
+  Send(TrayMouse::kLeftDown);
+  Send(TrayMouse::kRightDown);
   EXPECT_EQ(TakeEvents(), (Events{"down 0 8 640 780", "down 1 16 640 780"}));
   EXPECT_EQ(presenter.tracked.size(), 2u);
 }
@@ -147,7 +146,7 @@ TEST_F(MouseRoutingTest, APressWithAMenuPopsItUpInsteadOfMouseDown) {
 TEST_F(MouseRoutingTest, APressWithoutItsMenuRaisesMouseDown) {
   WatchAll(icon);
   icon->SetRBPopupMenu(new TPopupMenu(form.get(), &presenter));
-  Send(513);
+  Send(TrayMouse::kLeftDown);
   EXPECT_EQ(TakeEvents(), Events{"down 0 8 640 780"});
   EXPECT_TRUE(presenter.tracked.empty());
 }
@@ -156,7 +155,7 @@ TEST_F(MouseRoutingTest, AnOwnerThatIsNoFormSkipsTheForeground) {
   Component plain(nullptr);
   auto* loose = new TTrayIcon(&plain);
   loose->SetRBPopupMenu(new TPopupMenu(&plain, &presenter));
-  Send(516, static_cast<std::uint64_t>(loose->IconId()));
+  Send(TrayMouse::kRightDown, static_cast<std::uint64_t>(loose->IconId()));
   EXPECT_EQ(presenter.tracked.size(), 1u);
   EXPECT_TRUE(system.log.empty());
 }
@@ -169,11 +168,11 @@ TEST_F(MouseRoutingTest, WaitingMessagesAreHandledBeforeTheMenuOpens) {
   icon->SetLBPopupMenu(menu);
   // The rest of a quick double click is already waiting as the first press is handled.
   system.pending = [this] {
-    Send(514);
-    Send(515);
-    Send(514);
+    Send(TrayMouse::kLeftUp);
+    Send(TrayMouse::kLeftDoubleClick);
+    Send(TrayMouse::kLeftUp);
   };
-  Send(513);
+  Send(TrayMouse::kLeftDown);
   EXPECT_EQ(TakeEvents(), (Events{"dbl", "popup"}));
 }
 
@@ -183,8 +182,8 @@ TEST_F(MouseRoutingTest, TheMenuComesFromTheCurrentInstanceAfterWaitingMessages)
   icon->SetRBPopupMenu(menuOne);
   TTrayIcon* other = LoadedIcon(0x52);
   other->SetRBPopupMenu(menuTwo);
-  system.pending = [this] { Send(512, 2); };
-  Send(516);
+  system.pending = [this] { Send(TrayMouse::kMove, 2); };
+  Send(TrayMouse::kRightDown);
   ASSERT_EQ(presenter.tracked.size(), 1u);
   EXPECT_EQ(presenter.tracked[0].root, &menuTwo->Items());
 }
@@ -193,7 +192,7 @@ TEST_F(MouseRoutingTest, AMenuRemovedWhileMessagesWaitIsNotPoppedUp) {
   auto* menu = new TPopupMenu(form.get(), &presenter);
   icon->SetRBPopupMenu(menu);
   system.pending = [menu] { delete menu; };
-  Send(516);
+  Send(TrayMouse::kRightDown);
   EXPECT_TRUE(presenter.tracked.empty());
   EXPECT_EQ(icon->RBPopupMenu(), nullptr);
 }
@@ -202,10 +201,10 @@ TEST_F(MouseRoutingTest, AMenuRemovedWhileMessagesWaitIsNotPoppedUp) {
 // wait started at t ends at t + 550.
 TEST_F(MouseRoutingTest, LeftButtonSequencesTellClicksFromDoubleClicks) {
   struct Step {
-    long at;              // ms; the clock is moved here first, running waits that came due
-    std::int64_t lParam;  // 0: only move the clock
-    bool flag;            // pending-click flag afterwards
-    Events events;        // raised by this step
+    long at;                         // ms; the clock is moved here first, running due waits
+    std::optional<TrayMouse> mouse;  // none: only move the clock
+    bool flag;                       // pending-click flag afterwards
+    Events events;                   // raised by this step
   };
   struct Row {
     const char* name;
@@ -213,32 +212,32 @@ TEST_F(MouseRoutingTest, LeftButtonSequencesTellClicksFromDoubleClicks) {
   };
   const Row rows[] = {
       {"single click",
-       {{0, 513, false, {"down 0 8 640 780"}},
-        {100, 514, true, {}},
-        {649, 0, true, {}},
-        {650, 0, false, {"click"}}}},
+       {{0, TrayMouse::kLeftDown, false, {"down 0 8 640 780"}},
+        {100, TrayMouse::kLeftUp, true, {}},
+        {649, {}, true, {}},
+        {650, {}, false, {"click"}}}},
       {"double click",
-       {{0, 513, false, {"down 0 8 640 780"}},
-        {100, 514, true, {}},
-        {200, 515, true, {"dbl"}},
-        {300, 514, false, {}},
-        {650, 0, false, {}}}},
+       {{0, TrayMouse::kLeftDown, false, {"down 0 8 640 780"}},
+        {100, TrayMouse::kLeftUp, true, {}},
+        {200, TrayMouse::kLeftDoubleClick, true, {"dbl"}},
+        {300, TrayMouse::kLeftUp, false, {}},
+        {650, {}, false, {}}}},
       {"double click whose second release comes after the first wait",
-       {{0, 513, false, {"down 0 8 640 780"}},
-        {100, 514, true, {}},
-        {200, 515, true, {"dbl"}},
-        {650, 0, false, {"click"}},
-        {700, 514, true, {}},
-        {1250, 0, false, {"click"}}}},
+       {{0, TrayMouse::kLeftDown, false, {"down 0 8 640 780"}},
+        {100, TrayMouse::kLeftUp, true, {}},
+        {200, TrayMouse::kLeftDoubleClick, true, {"dbl"}},
+        {650, {}, false, {"click"}},
+        {700, TrayMouse::kLeftUp, true, {}},
+        {1250, {}, false, {"click"}}}},
       {"triple click within the first wait",
-       {{0, 513, false, {"down 0 8 640 780"}},
-        {100, 514, true, {}},
-        {200, 515, true, {"dbl"}},
-        {300, 514, false, {}},
-        {400, 513, false, {"down 0 8 640 780"}},
-        {500, 514, true, {}},
-        {650, 0, false, {"click"}},
-        {1050, 0, false, {}}}},
+       {{0, TrayMouse::kLeftDown, false, {"down 0 8 640 780"}},
+        {100, TrayMouse::kLeftUp, true, {}},
+        {200, TrayMouse::kLeftDoubleClick, true, {"dbl"}},
+        {300, TrayMouse::kLeftUp, false, {}},
+        {400, TrayMouse::kLeftDown, false, {"down 0 8 640 780"}},
+        {500, TrayMouse::kLeftUp, true, {}},
+        {650, {}, false, {"click"}},
+        {1050, {}, false, {}}}},
   };
 
   WatchAll(icon);
@@ -249,7 +248,7 @@ TEST_F(MouseRoutingTest, LeftButtonSequencesTellClicksFromDoubleClicks) {
     for (const Step& step : row.steps) {
       SCOPED_TRACE(step.at);
       waiter.AdvanceTo(step.at);
-      if (step.lParam != 0) Send(step.lParam);
+      if (step.mouse) Send(*step.mouse);
       EXPECT_EQ(icon->PendingClick(), step.flag);
       EXPECT_EQ(TakeEvents(), step.events);
     }
@@ -260,7 +259,7 @@ TEST_F(MouseRoutingTest, LeftButtonSequencesTellClicksFromDoubleClicks) {
 TEST_F(MouseRoutingTest, TheWaitLastsTheDoubleClickTimePlusFifty) {
   icon->onClick = [this](Component*) { events.push_back("click"); };
   system.doubleClickTime = 200;
-  Send(514);
+  Send(TrayMouse::kLeftUp);
   ASSERT_EQ(waiter.waits.size(), 1u);
   EXPECT_EQ(waiter.waits[0].due, 250);
 }
@@ -268,7 +267,7 @@ TEST_F(MouseRoutingTest, TheWaitLastsTheDoubleClickTimePlusFifty) {
 TEST_F(MouseRoutingTest, DisablingDuringAWaitPreventsTheClick) {
   WatchAll(icon);
   icon->onMouseUp = nullptr;
-  Send(514);
+  Send(TrayMouse::kLeftUp);
   icon->SetEnabled(false);
   icon->SetEnabled(true);
   waiter.AdvanceTo(1000);
@@ -277,21 +276,21 @@ TEST_F(MouseRoutingTest, DisablingDuringAWaitPreventsTheClick) {
 
 TEST_F(MouseRoutingTest, WithMouseUpSetNoClickIsEverTimed) {
   WatchAll(icon);
-  Send(513);
-  Send(514);
-  Send(515);
-  Send(514);
+  Send(TrayMouse::kLeftDown);
+  Send(TrayMouse::kLeftUp);
+  Send(TrayMouse::kLeftDoubleClick);
+  Send(TrayMouse::kLeftUp);
   waiter.AdvanceTo(5000);
   EXPECT_EQ(TakeEvents(), (Events{"down 0 8 640 780", "up 0 8 640 780", "dbl", "up 0 8 640 780"}));
-  EXPECT_TRUE(icon->PendingClick());  // set by 515, untouched by the releases
+  EXPECT_TRUE(icon->PendingClick());  // set by the double click, untouched by the releases
 }
 
 TEST_F(MouseRoutingTest, DoubleClickWithoutClickHandlerThenAReleaseClearsTheFlag) {
   icon->onDblClick = [this](Component*) { events.push_back("dbl"); };
-  Send(515);
+  Send(TrayMouse::kLeftDoubleClick);
   EXPECT_EQ(TakeEvents(), Events{"dbl"});
   EXPECT_TRUE(icon->PendingClick());
-  Send(514);
+  Send(TrayMouse::kLeftUp);
   EXPECT_FALSE(icon->PendingClick());
   EXPECT_TRUE(waiter.waits.empty());
 }
@@ -302,8 +301,9 @@ TEST_F(MouseRoutingTest, ACompletionActsOnTheCurrentInstance) {
   TTrayIcon* other = LoadedIcon(0x52);
   WatchAll(other);
   other->onMouseUp = nullptr;
-  Send(514);     // starts the wait for the first icon
-  Send(514, 2);  // the second icon's release makes it current and starts its own wait
+  Send(TrayMouse::kLeftUp);  // starts the wait for the first icon
+  Send(TrayMouse::kLeftUp,
+       2);  // the second icon's release makes it current and starts its own wait
   waiter.AdvanceTo(1000);
   EXPECT_EQ(TakeEvents(), Events{"other click"});
   EXPECT_TRUE(icon->PendingClick());  // nothing cleared the first icon's flag
@@ -311,7 +311,7 @@ TEST_F(MouseRoutingTest, ACompletionActsOnTheCurrentInstance) {
 
 TEST_F(MouseRoutingTest, FlagChangesStayWhenAHandlerThrows) {
   icon->onDblClick = [](Component*) { throw std::runtime_error("handler"); };
-  EXPECT_THROW(Send(515), std::runtime_error);
+  EXPECT_THROW(Send(TrayMouse::kLeftDoubleClick), std::runtime_error);
   EXPECT_TRUE(icon->PendingClick());
 }
 

@@ -78,6 +78,32 @@ TEST_F(TrayBindingTest, TheCallbackWindowRoutesTrayMessagesAndReportsWhatHandler
   EXPECT_FALSE(IsWindow(window));
 }
 
+TEST(TrayMouseDecoding, TheShellsMouseMessagesBecomeEventsAndTheRestOther) {
+  const struct {
+    LPARAM message;
+    TrayMouse want;
+  } cases[] = {
+      {WM_MOUSEMOVE, TrayMouse::kMove},
+      {WM_LBUTTONDOWN, TrayMouse::kLeftDown},
+      {WM_LBUTTONUP, TrayMouse::kLeftUp},
+      {WM_LBUTTONDBLCLK, TrayMouse::kLeftDoubleClick},
+      {WM_RBUTTONDOWN, TrayMouse::kRightDown},
+      {WM_RBUTTONUP, TrayMouse::kRightUp},
+      {WM_RBUTTONDBLCLK, TrayMouse::kOther},
+      {WM_MBUTTONDOWN, TrayMouse::kMiddleDown},
+      {WM_MBUTTONUP, TrayMouse::kMiddleUp},
+      {WM_MBUTTONDBLCLK, TrayMouse::kOther},
+      {0, TrayMouse::kOther},
+      {WM_MOUSEMOVE - 1, TrayMouse::kOther},
+      // Only the whole value counts: high bits make it no mouse message at all.
+      {static_cast<LPARAM>(0x10000000201ll), TrayMouse::kOther},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(DecodeTrayMouse(c.message), c.want);
+  }
+}
+
 TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {
   auto* icon = new TTrayIcon(form.get());
   icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));

@@ -212,7 +212,8 @@ TEST_F(TrayIconTest, ANewImageWhileRegisteredSendsOneModify) {
 TEST_F(TrayIconTest, DisablingClearsThePendingClickAndKeepsTheIcon) {
   TTrayIcon* icon = LoadedIcon();
   shell.calls.clear();
-  TCallbackWindow::Shared()->HandleTrayMessage(1, 515);  // sets the pending-click flag
+  TCallbackWindow::Shared()->HandleMouse(
+      1, TrayMouse::kLeftDoubleClick);  // sets the pending-click flag
   ASSERT_TRUE(icon->PendingClick());
 
   icon->SetEnabled(false);
