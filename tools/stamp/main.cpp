@@ -1,6 +1,9 @@
 // koyomaru-stamp: renders patterns, or the stamp menu of a settings file, as the tray program
 // would, and prints one stamp a line.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +19,24 @@
 
 namespace koyomaru::stamp {
 namespace {
+
+// Standard output took the stamps only in part or not at all: a full disk, a closed stream.
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A script that reads the stamps must never take an empty output for an answer, so the stream
+// is flushed here and any loss reported rather than left to the exit.
+void Print(std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+    const int error = errno;
+    throw OutputError(std::string("cannot write the output: ") +
+                      (error != 0 ? std::strerror(error) : "write error"));
+  }
+}
 
 std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
   if (arguments.iniFile) {
@@ -34,7 +55,7 @@ std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
 int Run(std::span<const std::string_view> commandLine) {
   const StampArguments arguments = ParseStampArguments(commandLine);
   if (arguments.help) {
-    std::puts(kUsage);
+    Print(std::string(kUsage) + "\n");
     return 0;
   }
   const std::vector<std::string> patterns = PatternsToRender(arguments);
@@ -47,8 +68,8 @@ int Run(std::span<const std::string_view> commandLine) {
     out += ConsoleText(RenderPattern(pattern, moment, locale->Context()));
     out += '\n';
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  Print(out);
+  return 0;
 }
 
 }  // namespace
@@ -62,6 +83,9 @@ int main(int argc, char** argv) {
   } catch (const UsageError& error) {
     std::fprintf(stderr, "koyomaru-stamp: %s\n", error.what());
     return 2;
+  } catch (const OutputError& error) {
+    std::fprintf(stderr, "koyomaru-stamp: %s\n", error.what());
+    return 1;
   } catch (const koyomaru::Exception& error) {
     std::fprintf(stderr, "koyomaru-stamp: %s\n", ConsoleText(error.what()).c_str());
     return 1;

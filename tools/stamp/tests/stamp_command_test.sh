@@ -66,6 +66,29 @@ expect_refusal() {
   fi
 }
 
+# expect_write_failure <how> args...: standard output on a full disk ("full") or closed
+# ("closed"); the command says so in one line on stderr and ends with neither 0 nor 2.
+expect_write_failure() {
+  local how=$1
+  shift
+  if [ "$how" = full ]; then
+    (cd "$work" && run "$@") >/dev/full 2>"$work/err"
+  else
+    (cd "$work" && run "$@") >&- 2>"$work/err"
+  fi
+  local status=$?
+  local lines shown="$*"
+  lines=$(grep -c '^koyomaru-stamp: ' "$work/err")
+  shown=${shown:0:80}
+  if [ $status -eq 0 ] || [ $status -eq 2 ] || [ "$lines" -ne 1 ]; then
+    fail "koyomaru-stamp $shown with standard output $how should fail aloud (status $status)"
+    cat "$work/err" >&2
+  elif [ "$mode" != wine ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
+    fail "koyomaru-stamp $shown with standard output $how should say why in one line"
+    cat "$work/err" >&2
+  fi
+}
+
 # A settings file as the settings dialog and Windows leave it: Shift_JIS with CRLF.
 settings_file() {
   printf '%s\n' "$@" | iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$work/settings.ini"
@@ -93,6 +116,13 @@ expect_stamps $'7/15/98 9:05:03 pm\n' "${at[@]}" --ini settings.ini
 rm -f "$work/settings.ini"
 expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
 [ ! -e "$work/settings.ini" ] || fail "reading a missing settings file created it"
+
+for how in full closed; do
+  expect_write_failure "$how" "${at[@]}" yyyy
+  expect_write_failure "$how" --help
+done
+# Far more than a stream's buffer: the loss shows while writing, not only at the end.
+expect_write_failure full "${at[@]}" "$(printf 'yyyy/mm/dd %.0s' {1..2000})"
 
 expect_refusal --at '1998-07-15 21:05:03' yyyy
 expect_refusal --at 1998-02-30T00:00:00 yyyy
