@@ -12,8 +12,9 @@ struct FileBytes {
   std::string bytes;
 };
 
-// kMissing when the file or a folder on its path does not exist; kUnreadable for any other
-// failure (a folder in its place, no permission, an I/O error).
+// kMissing when the file or a folder on its path does not exist; kUnreadable for anything but
+// a regular file in its place (a folder, a FIFO, a device), which is never waited for, and for
+// any other failure (no permission, an I/O error).
 FileBytes ReadFileBytes(const std::string& path);
 
 }  // namespace koyomaru

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +12,17 @@ namespace koyomaru {
 
 FileBytes ReadFileBytes(const std::string& path) {
   FileBytes result;
-  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // O_NONBLOCK: a FIFO in the file's place would block the open until a writer came, and a
+  // device might never stop answering, so neither is read at all.
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) {
     result.state = errno == ENOENT || errno == ENOTDIR ? FileBytes::State::kMissing
                                                        : FileBytes::State::kUnreadable;
+    return result;
+  }
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    result.state = FileBytes::State::kUnreadable;
     return result;
   }
   char chunk[65536];

@@ -1,14 +1,20 @@
 #include "settings/ini_profile_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "base/errors.h"
 #include "settings/file_replace.h"
@@ -143,11 +149,71 @@ TEST_F(IniProfileStoreTest, ReplaceKeepsThePermissions) {
   EXPECT_EQ(ModeOf(fresh), 0666u & ~umask);
 }
 
-TEST_F(IniProfileStoreTest, FolderInPlaceOfTheFileGivesDefaultsAndRefusesWrites) {
-  std::filesystem::create_directory(path_);
-  EXPECT_EQ(Read("Main", "Main"), "<default>");
-  EXPECT_FALSE(store_.WriteString(path_, "Main", "Main", "a"));
-  EXPECT_TRUE(std::filesystem::is_directory(path_));
+// Runs `work` on a thread of its own and waits for it. A store that blocks on the file is
+// freed by `unblock` so that the test can end, and the test fails.
+std::string WithoutBlocking(const std::function<std::string()>& work,
+                            const std::function<void()>& unblock) {
+  std::string result;
+  std::atomic<bool> done = false;
+  std::thread worker([&] {
+    result = work();
+    done = true;
+  });
+  // Up to 30 seconds: a store that does not block answers at once, a busy machine or not.
+  for (int wait = 0; wait < 3000 && !done; ++wait) ::usleep(10000);
+  if (!done) {
+    unblock();
+    ADD_FAILURE() << "the store blocked on the file";
+  }
+  worker.join();
+  return result;
+}
+
+TEST_F(IniProfileStoreTest, AnythingButARegularFileReadsAsMissingAndIsNeverWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"device that reads empty",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+      {"device that never ends",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    const std::string path = folder.Path("koyomaru.ini");
+    c.make(path);
+    const auto type = std::filesystem::status(path).type();
+    // A writer that comes and goes lets a store that waits for one at the FIFO go on.
+    const auto unblock = [&] {
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) ::close(writer);
+    };
+
+    const std::string read = WithoutBlocking([&] { return Read("Main", "Main"); }, unblock);
+    // Past a blocked FIFO the device that never ends would fill the memory: stop here.
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(read, "<default>");
+
+    SettingsFile settings(store_, path);
+    const std::string error = WithoutBlocking(
+        [&] {
+          try {
+            settings.WriteString("Main", "Main", "yyyy");
+          } catch (const Exception& refused) {
+            return std::string(refused.what());
+          }
+          return std::string("no error");
+        },
+        unblock);
+    EXPECT_EQ(error, path + " に書き込めません");
+    EXPECT_EQ(std::filesystem::status(path).type(), type);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+  }
 }
 
 TEST_F(IniProfileStoreTest, BrokenFilesGiveClearResults) {

@@ -117,6 +117,15 @@ rm -f "$work/settings.ini"
 expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
 [ ! -e "$work/settings.ini" ] || fail "reading a missing settings file created it"
 
+if [ "$mode" != wine ]; then
+  # A FIFO in the settings file's place is no settings file, and no reason to wait.
+  mkfifo "$work/settings.ini"
+  run() { timeout 60 "$stamp" "$@"; }
+  expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
+  run() { "$stamp" "$@"; }
+  rm -f "$work/settings.ini"
+fi
+
 for how in full closed; do
   expect_write_failure "$how" "${at[@]}" yyyy
   expect_write_failure "$how" --help
