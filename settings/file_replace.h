@@ -19,7 +19,8 @@ FileReplaceSteps SystemReplaceSteps();
 // file beside it, reach the disk, and only then take its place by a rename, so a crash or a
 // full disk never leaves a half-written file. An existing file keeps its permissions; one
 // with no write permission at all is refused, as Windows refuses a read-only file. Returns
-// false, with no temporary file left behind, when any step fails.
+// false, with no temporary file left behind, when any step fails. A save killed on the way
+// leaves at most a temporary file "<path>.XXXXXXXX.tmp", which the next save removes.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const FileReplaceSteps& steps);
 

@@ -1,9 +1,12 @@
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -33,33 +36,112 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A temporary file beside `path`, created here and now so no other writer shares it; 0666
-// lets the umask decide the permissions of a new settings file as it would for any other.
-UniqueFd CreateTemporary(const std::string& path, std::string& temporaryPath) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-    temporaryPath = path + suffix;
-    UniqueFd fd(::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd || errno != EEXIST) return fd;
-  }
-  return UniqueFd();
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Removes the temporary file unless it has taken the settings file's place.
+// The name of a temporary file for `path`: "<path>.<8 hex digits>.tmp".
+std::string TemporaryName(const std::string& path) {
+  static std::random_device random;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+  return path + suffix;
+}
+
+bool IsTemporaryNameFor(std::string_view name, std::string_view file) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() != file.size() + 1 + 8 + kEnd.size() || name.substr(0, file.size()) != file ||
+      name[file.size()] != '.' || name.substr(name.size() - kEnd.size()) != kEnd) {
+    return false;
+  }
+  for (const char c : name.substr(file.size() + 1, 8)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+// Every save holds a lock on its temporary file from before the file has a name until it has
+// taken the settings file's place, so a temporary file that nobody holds was left by a save
+// that died.
+bool HoldForThisSave(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+// Removes what earlier saves, killed between naming their temporary file and the rename,
+// left beside `path`; another program's save still under way keeps its lock and its file.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string file = NameOf(path);
+  const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.c_str()), ::closedir);
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries.get())) {
+    if (!IsTemporaryNameFor(entry->d_name, file)) continue;
+    const std::string stale = folder + "/" + entry->d_name;
+    const UniqueFd fd(::open(stale.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        HoldForThisSave(fd.get())) {
+      ::unlink(stale.c_str());
+    }
+  }
+}
+
+// The new contents on their way to the settings file's place. Where the system has unnamed
+// files (O_TMPFILE), the file gets a name only once it is whole, just before the rename; a
+// save killed while writing leaves nothing behind at all.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  TemporaryFile() = default;
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    if (!kept_) ::unlink(path_.c_str());
+    if (!name_.empty() && !kept_) ::unlink(name_.c_str());
   }
+
+  // 0666 lets the umask decide the permissions of a new settings file as for any other file.
+  bool Create(const std::string& path) {
+    // An unnamed file is named through /proc, so without /proc it would have to stay unnamed.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+      fd_ = UniqueFd(::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+      if (fd_) return HoldForThisSave(fd_.get());
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      std::string name = TemporaryName(path);
+      fd_ = UniqueFd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (fd_) {
+        name_ = std::move(name);
+        return HoldForThisSave(fd_.get());
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  int Fd() const { return fd_.get(); }
+
+  // The name the rename takes the file from.
+  bool Name(const std::string& path) {
+    if (!name_.empty()) return true;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_.get());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      std::string name = TemporaryName(path);
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = std::move(name);
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+  const std::string& NameGiven() const { return name_; }
+
+  // The file has taken the settings file's place: its name is no longer its own to remove.
   void Keep() { kept_ = true; }
 
+  bool Close() { return fd_.Close(); }
+
  private:
-  std::string path_;
+  UniqueFd fd_;
+  std::string name_;
   bool kept_ = false;
 };
 
@@ -86,19 +168,20 @@ bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                  ::access(path.c_str(), W_OK) != 0)) {
     return false;
   }
+  RemoveStaleTemporaries(path);
 
-  std::string temporaryPath;
-  UniqueFd fd = CreateTemporary(path, temporaryPath);
-  if (!fd) return false;
-  TemporaryFile temporary(temporaryPath);
-
-  if (exists && ::fchmod(fd.get(), existing.st_mode & 07777) != 0) return false;
-  if (!steps.write(fd.get(), bytes)) return false;
-  if (::fsync(fd.get()) != 0) return false;
-  if (!fd.Close()) return false;
-  if (!steps.rename(temporaryPath, path)) return false;
+  TemporaryFile temporary;
+  if (!temporary.Create(path)) return false;
+  if (exists && ::fchmod(temporary.Fd(), existing.st_mode & 07777) != 0) return false;
+  if (!steps.write(temporary.Fd(), bytes)) return false;
+  if (::fsync(temporary.Fd()) != 0) return false;
+  if (!temporary.Name(path)) return false;
+  if (!steps.rename(temporary.NameGiven(), path)) return false;
   temporary.Keep();
   SyncFolder(FolderOf(path));
+  // The lock ends here, after the rename; the data reached the disk at the fsync, so a close
+  // that fails now has lost nothing.
+  temporary.Close();
   return true;
 }
 

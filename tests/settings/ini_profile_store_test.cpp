@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -114,6 +117,82 @@ TEST_F(IniProfileStoreTest, FailedReplaceLeavesTheFileAsItWasAndNoTemporaryFile)
     SettingsFile settings(failing, path_);
     EXPECT_THROW(settings.WriteString("Main", "Main", "x"), Exception);
   }
+}
+
+// A save in a child process that dies by SIGKILL at the chosen step.
+void SaveKilledAt(const std::string& path, const FileReplaceSteps& steps) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    IniProfileStore(steps).WriteString(path, "Main", "Main", std::string(100000, 'k'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+}
+
+bool KillWhileWriting(int fd, std::string_view bytes) {
+  SystemReplaceSteps().write(fd, bytes.substr(0, bytes.size() / 2));
+  ::raise(SIGKILL);
+  return false;
+}
+
+bool KillBeforeRename(const std::string&, const std::string&) {
+  ::raise(SIGKILL);
+  return false;
+}
+
+TEST_F(IniProfileStoreTest, SaveKilledOnTheWayLeavesNoTemporaryFileForGood) {
+  struct Case {
+    const char* name;
+    FileReplaceSteps steps;
+  };
+  const Case cases[] = {
+      {"killed while writing", {KillWhileWriting, SystemReplaceSteps().rename}},
+      {"killed with the file whole, before the rename",
+       {SystemReplaceSteps().write, KillBeforeRename}},
+  };
+  const std::string before = "[Main]\r\nMain=old\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path_, before);
+    SaveKilledAt(path_, c.steps);
+    EXPECT_EQ(ReadBytes(path_), before);
+
+    ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "next"));
+    EXPECT_EQ(Read("Main", "Main"), "next");
+    EXPECT_EQ(FilesIn(folder_), std::set<std::string>{"koyomaru.ini"});
+  }
+}
+
+TEST_F(IniProfileStoreTest, SaveRemovesOnlyItsOwnUnheldTemporaryFiles) {
+  WriteBytes(path_, "[Main]\r\nMain=old\r\n");
+  const std::set<std::string> others = {"koyomaru.ini",
+                                        "koyomaru.ini.notes.tmp",
+                                        "koyomaru.ini.0123456.tmp",
+                                        "koyomaru.ini.0ABCDEF0.tmp",
+                                        "other.ini.0badf00d.tmp",
+                                        "koyomaru.ini.0badf00d.tmp.bak"};
+  for (const std::string& name : others) {
+    if (name != "koyomaru.ini") WriteBytes(folder_.Path(name), "x");
+  }
+  // Another program's save under way holds its temporary file.
+  const std::string held = folder_.Path("koyomaru.ini.1234abcd.tmp");
+  WriteBytes(held, "[Main]\r\nMain=theirs\r\n");
+  WriteBytes(folder_.Path("koyomaru.ini.deadbeef.tmp"), "left by a save that died");
+  {
+    const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "new"));
+    std::set<std::string> want = others;
+    want.insert("koyomaru.ini.1234abcd.tmp");
+    EXPECT_EQ(FilesIn(folder_), want);
+    ::close(fd);
+  }
+  ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "newer"));
+  EXPECT_EQ(FilesIn(folder_), others);
 }
 
 TEST_F(IniProfileStoreTest, FailedFirstWriteCreatesNoFile) {
