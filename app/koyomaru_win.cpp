@@ -46,6 +46,7 @@ int RunProgram(HINSTANCE instance) {
   SetWindowLongA(appWindow, GWL_EXSTYLE, GetWindowLongA(appWindow, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
   application.SetTitle(kTitle);
   application.SetHelpFile(kHelpFile);
+  application.SetExecutablePath(ExecutablePath());
 
   Win32TrayPlatform tray;
   tray.SetErrorReporter([&application](std::exception_ptr error) {

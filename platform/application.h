@@ -29,7 +29,8 @@ class Application {
   virtual void ShowException(const std::exception& error) = 0;
   // Dispatches every message waiting for the user-interface thread, then returns.
   virtual void ProcessMessages() = 0;
-  // Opens the application's help file with a help command (kHelpFinder for its topics).
+  // Opens the application's help: the guide beside the program, or a WinHelp file kept there
+  // instead, with a help command (kHelpFinder for its topics). Raises when there is neither.
   virtual void HelpCommand(unsigned command, std::uintptr_t data) = 0;
   // Asks the message loop to end once the messages already waiting are handled.
   virtual void Terminate() = 0;

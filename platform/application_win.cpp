@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 #include "platform/error_text.h"
+#include "platform/help.h"
+#include "platform/help_system_win.h"
 
 namespace koyomaru {
 
@@ -50,8 +52,8 @@ void Win32Application::ProcessMessages() {
 }
 
 void Win32Application::HelpCommand(unsigned command, std::uintptr_t data) {
-  WinHelpA(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle(), helpFile_.c_str(), command,
-           data);
+  Win32HelpSystem system(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle());
+  OpenHelp(system, executablePath_, helpFile_, command, data);
 }
 
 void Win32Application::Terminate() { PostQuitMessage(0); }

@@ -27,8 +27,11 @@ class Win32Application : public Application {
 
   const std::string& Title() const override { return title_; }
   void SetTitle(std::string title);
+  // The WinHelp file that help opens when the guide is missing, looked for beside the program.
   void SetHelpFile(std::string helpFile) { helpFile_ = std::move(helpFile); }
-  // The window that owns the help viewer: the main form's.
+  // The program's own path: the help lies in its folder.
+  void SetExecutablePath(std::string path) { executablePath_ = std::move(path); }
+  // The window that owns the browser's hand-off and the help viewer: the main form's.
   void SetMainFormWindow(HWND window) { mainFormWindow_ = window; }
   // Told of WM_WININICHANGE (the section name, or empty) before anything else handles it.
   void SetOnSettingChange(std::function<void(const char* section)> handler) {
@@ -54,6 +57,7 @@ class Win32Application : public Application {
 
   std::string title_;
   std::string helpFile_;
+  std::string executablePath_;
   HWND mainFormWindow_ = nullptr;
   std::function<void(const char*)> onSettingChange_;
   std::unique_ptr<HiddenWindow> window_;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/help.h"
+
+namespace koyomaru {
+
+// Opens help with the shell and the WinHelp viewer, their windows owned by `owner`.
+class Win32HelpSystem final : public HelpSystem {
+ public:
+  explicit Win32HelpSystem(HWND owner) : owner_(owner) {}
+
+  bool IsLeadByte(unsigned char byte) const override;
+  bool FileExists(const std::string& path) const override;
+  bool OpenDocument(const std::string& path) override;
+  void OpenWinHelp(const std::string& path, unsigned command, std::uintptr_t data) override;
+
+ private:
+  HWND owner_;
+};
+
+}  // namespace koyomaru
