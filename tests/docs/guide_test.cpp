@@ -1,0 +1,166 @@
+// The user guide's examples, rendered with the program's own formatter: the guide can never
+// promise a stamp that the program does not make.
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unicode/unistr.h>
+
+#include "formatting/locale/icu_locale_source.h"
+#include "formatting/locale/icu_text.h"
+#include "formatting/locale/locale_load.h"
+#include "formatting/pattern_formatter.h"
+
+namespace koyomaru::testing {
+namespace {
+
+std::string GuideText() {
+  std::ifstream file(KOYOMARU_GUIDE, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The five escapes the guide uses; anything else after "&" is a mistake in the guide.
+std::optional<std::string> Unescaped(const std::string& html) {
+  static const std::pair<const char*, char> kEntities[] = {
+      {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&#39;", '\''}};
+  std::string text;
+  for (std::size_t i = 0; i < html.size();) {
+    if (html[i] != '&') {
+      text += html[i++];
+      continue;
+    }
+    bool known = false;
+    for (const auto& [entity, byte] : kEntities) {
+      if (html.compare(i, std::string_view(entity).size(), entity) == 0) {
+        text += byte;
+        i += std::string_view(entity).size();
+        known = true;
+        break;
+      }
+    }
+    if (!known) return std::nullopt;
+  }
+  return text;
+}
+
+struct Example {
+  std::string pattern;  // UTF-8, as the guide shows it
+  std::string stamp;
+  std::string at;
+  std::string html;  // the whole example, for failure messages
+};
+
+// Every <span class="ex"> and <tr class="ex">: one <code class="p"> with the pattern, one
+// <samp> with the stamp, the moment in data-at or else in the body's data-at.
+std::vector<Example> Examples(const std::string& guide, std::string& problems) {
+  std::smatch body;
+  const std::string defaultAt =
+      std::regex_search(guide, body, std::regex(R"re(<body data-at="([^"]+)">)re")) ? body[1].str()
+                                                                                    : "";
+  if (defaultAt.empty()) problems += "no data-at on <body>\n";
+
+  const std::regex open(R"re(<(span|tr) class="ex"( data-at="([^"]*)")?>)re");
+  const std::regex pattern(R"re(<code class="p">([^<]*)</code>)re");
+  const std::regex stamp(R"re(<samp>([^<]*)</samp>)re");
+  std::vector<Example> examples;
+  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), open);
+       it != std::sregex_iterator(); ++it) {
+    const std::size_t begin = it->position() + it->length();
+    const std::size_t end = guide.find("</" + (*it)[1].str() + ">", begin);
+    const std::string inner = guide.substr(begin, end - begin);
+    const auto patterns = std::distance(std::sregex_iterator(inner.begin(), inner.end(), pattern),
+                                        std::sregex_iterator());
+    const auto stamps = std::distance(std::sregex_iterator(inner.begin(), inner.end(), stamp),
+                                      std::sregex_iterator());
+    std::smatch p, s;
+    std::regex_search(inner, p, pattern);
+    std::regex_search(inner, s, stamp);
+    const auto patternText = patterns == 1 ? Unescaped(p[1]) : std::nullopt;
+    const auto stampText = stamps == 1 ? Unescaped(s[1]) : std::nullopt;
+    if (end == std::string::npos || !patternText || !stampText) {
+      problems += "not one pattern and one stamp: " + it->str() + inner + "\n";
+      continue;
+    }
+    examples.push_back(
+        Example{*patternText, *stampText, (*it)[3].matched ? (*it)[3].str() : defaultAt, inner});
+  }
+  return examples;
+}
+
+std::optional<Moment> MomentOf(const std::string& at) {
+  int year, month, day, hour, minute, second;
+  char tail;
+  if (std::sscanf(at.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute,
+                  &second, &tail) != 6) {
+    return std::nullopt;
+  }
+  return EncodeMoment(
+      ClockReading{CivilDate{year, month, day}, TimeOfDay{hour, minute, second, 0}});
+}
+
+// The Japanese locale with its era calendar, loaded from ICU as the stamp command loads it.
+struct Japanese {
+  Japanese() { LoadLocale(source, settings, system); }
+
+  // The stamp of a UTF-8 pattern, as UTF-8.
+  std::optional<std::string> Render(const std::string& pattern, Moment moment) {
+    const std::optional<std::string> ansi = ToAnsiText(icu::UnicodeString::fromUTF8(pattern));
+    if (!ansi) return std::nullopt;
+    const std::string stamp =
+        RenderPattern(*ansi, moment, FormatContext{settings, system, calendar});
+    std::string utf8;
+    icu::UnicodeString(stamp.data(), static_cast<int32_t>(stamp.size()), kAnsiConverter)
+        .toUTF8String(utf8);
+    return utf8;
+  }
+
+  IcuLocaleSource source{"ja_JP"};
+  FormatSettings settings;
+  SystemLocale system;
+  LocaleCalendarService calendar{source};
+};
+
+TEST(Guide, EveryExampleIsWhatTheProgramRenders) {
+  const std::string guide = GuideText();
+  ASSERT_FALSE(guide.empty()) << KOYOMARU_GUIDE;
+  std::string problems;
+  const std::vector<Example> examples = Examples(guide, problems);
+  EXPECT_EQ(problems, "");
+  ASSERT_FALSE(examples.empty());
+
+  Japanese japanese;
+  for (const Example& example : examples) {
+    SCOPED_TRACE(example.html);
+    const std::optional<Moment> moment = MomentOf(example.at);
+    ASSERT_TRUE(moment) << "data-at \"" << example.at << "\" is not YYYY-MM-DDTHH:MM:SS";
+    EXPECT_EQ(japanese.Render(example.pattern, *moment), example.stamp)
+        << "pattern " << example.pattern << " at " << example.at;
+  }
+}
+
+TEST(Guide, IsOneSelfContainedFileWhoseLinksAllLand) {
+  const std::string guide = GuideText();
+  EXPECT_NE(guide.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_LT(icu::UnicodeString::fromUTF8(guide).indexOf(char16_t{0xFFFD}), 0)
+      << "the guide is not valid UTF-8";
+  for (const char* external : {"src=", "<link", "url(", "@import", "http:", "https:"}) {
+    EXPECT_EQ(guide.find(external), std::string::npos) << external;
+  }
+  const std::regex anchor(R"re(href="([^"]*)\")re");
+  for (auto it = std::sregex_iterator(guide.begin(), guide.end(), anchor);
+       it != std::sregex_iterator(); ++it) {
+    const std::string target = (*it)[1];
+    ASSERT_TRUE(target.starts_with("#")) << target << " leaves the guide";
+    EXPECT_NE(guide.find("id=\"" + target.substr(1) + "\""), std::string::npos)
+        << target << " has no section";
+  }
+}
+
+}  // namespace
+}  // namespace koyomaru::testing
