@@ -12,8 +12,8 @@ bool Win32HelpSystem::FileExists(const std::string& path) const {
 }
 
 bool Win32HelpSystem::OpenDocument(const std::string& path) {
-  // The shell may start the browser through COM handlers; the program initialises COM on this
-  // thread at start-up, as ShellExecute asks of its callers. A result above 32 is success.
+  // The shell may hand the document to COM shell extensions, so ShellExecute wants COM
+  // initialised on the calling thread, the user-interface thread. A result above 32 is success.
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteA(owner_, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
