@@ -1,0 +1,125 @@
+// Checks arbitrary patterns on a code page 932 system and holds the pattern check to the
+// renderer: the walk's steps, joined, are the stamp (cut at 256 bytes as the renderer cuts),
+// the characters it calls vanishing can be swapped for others without changing a byte of the
+// stamp, and the suggested fix renders the stamp with exactly those characters put back and
+// every m that read as the month only because of them read as the minute.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formatting/pattern_check.h"
+#include "formatting/pattern_steps.h"
+
+namespace {
+
+using koyomaru::FindingKind;
+using koyomaru::PatternStep;
+using koyomaru::StepKind;
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// A stamp of what `full` would be without the cut: all of it up to 256 bytes, otherwise a
+// beginning of it cut to whole characters, so at least 255 bytes.
+void RequireCutOf(const std::string& stamp, const std::string& full) {
+  if (full.size() <= koyomaru::kMaxStampBytes) return Require(stamp == full);
+  Require(stamp.size() >= koyomaru::kMaxStampBytes - 1 &&
+          stamp.size() <= koyomaru::kMaxStampBytes && full.starts_with(stamp));
+}
+
+bool Has(const koyomaru::PatternCheck& check, FindingKind kind, std::size_t position) {
+  for (const koyomaru::PatternFinding& finding : check.findings) {
+    if (finding.kind == kind && finding.position == position) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kHeader = 9;
+  if (size < kHeader) return 0;
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, data, sizeof raw);
+  const std::uint8_t options = data[8];
+  const std::string_view pattern(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
+
+  constexpr std::int64_t kFirstDay = -693593;  // 0001-01-01
+  constexpr std::int64_t kDays = 3'652'059;    // to 9999-12-31
+  constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+  const auto ms =
+      static_cast<std::int64_t>(raw % static_cast<std::uint64_t>(kDays * kMillisecondsPerDay));
+  const koyomaru::Moment moment =
+      static_cast<double>(kFirstDay + ms / kMillisecondsPerDay) +
+      static_cast<double>(ms % kMillisecondsPerDay) / kMillisecondsPerDay;
+
+  koyomaru::FormatSettings settings;
+  if (options & 1) {
+    settings.timeAmString = "\x8C\xDF\x91\x4F";  // 午前
+    settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
+    settings.shortTimePattern = "h:mm a/p";
+    settings.dateSeparator = '-';
+  }
+  koyomaru::SystemLocale system;
+  system.leadBytes = koyomaru::Cp932LeadBytes();
+  system.primaryLanguage = koyomaru::kLangJapanese;
+  koyomaru::FailingCalendarService calendar;
+  const koyomaru::FormatContext context{settings, system, calendar};
+
+  const std::string stamp = koyomaru::RenderPattern(pattern, moment, context);
+  const koyomaru::PatternCheck check = koyomaru::CheckPattern(pattern, moment, context);
+  Require(check.stamp == stamp);
+
+  const std::string_view walked = pattern.substr(0, pattern.find('\0'));
+  const std::vector<PatternStep> steps = koyomaru::PatternSteps(walked, moment, context);
+  std::string joined;
+  std::string meant;  // the stamp of the fix, worked out from the steps
+  std::string swapped(walked);
+  std::size_t at = 0;
+  bool vanished = false;
+  for (const PatternStep& step : steps) {
+    Require(step.begin == at && step.end > step.begin && step.end <= walked.size());
+    at = step.end;
+    joined += step.output;
+    if (step.monthAfterVanished) {
+      Require(Has(check, FindingKind::kMonthNotMinute, step.begin));
+      meant += koyomaru::RenderPattern(std::string(step.end - step.begin, 'n'), moment, context);
+    } else if (step.kind == StepKind::kVanished) {
+      Require(step.output.empty());
+      vanished = true;
+      const std::size_t width = step.end - step.begin;
+      if (width == 2) meant += walked.substr(step.begin, 2);
+      swapped[step.begin] = '\x88';  // 亜, or another half character at the end
+      if (width == 2) swapped[step.begin + 1] = '\x9F';
+    } else {
+      meant += step.output;
+    }
+    if (step.unclosed) Require(Has(check, FindingKind::kUnclosedQuote, step.begin));
+  }
+  Require(at == walked.size());
+  if (walked.empty()) return 0;  // rendered as "C", which is no step of the pattern's own
+
+  RequireCutOf(stamp, joined);
+  bool cutFound = false;
+  for (const koyomaru::PatternFinding& finding : check.findings) {
+    cutFound = cutFound || finding.kind == FindingKind::kStampCut;
+  }
+  Require(cutFound == (joined.size() > koyomaru::kMaxStampBytes));
+  Require(koyomaru::RenderPattern(swapped, moment, context) == stamp);
+
+  Require(check.fix.has_value() == vanished);
+  if (check.fix) {
+    RequireCutOf(koyomaru::RenderPattern(*check.fix, moment, context), meant);
+    for (const koyomaru::PatternFinding& left :
+         koyomaru::CheckPattern(*check.fix, moment, context).findings) {
+      Require(left.kind != FindingKind::kVanishing && left.kind != FindingKind::kMonthNotMinute);
+    }
+  }
+  return 0;
+}
