@@ -10,9 +10,11 @@
 
 #include "base/errors.h"
 #include "formatting/local_clock.h"
+#include "formatting/pattern_check.h"
 #include "formatting/pattern_formatter.h"
 #include "settings/settings_file.h"
 #include "tools/stamp/stamp_arguments.h"
+#include "tools/stamp/stamp_check.h"
 #include "tools/stamp/stamp_locale.h"
 #include "tools/stamp/stamp_menu_patterns.h"
 #include "tools/stamp/stamp_platform.h"
@@ -64,12 +66,19 @@ int Run(std::span<const std::string_view> commandLine) {
   SystemLocalClock clock;
   const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
   std::string out;
+  bool found = false;
   for (const std::string& pattern : patterns) {
-    out += ConsoleText(RenderPattern(pattern, moment, locale->Context()));
-    out += '\n';
+    if (arguments.check) {
+      const PatternCheck check = CheckPattern(pattern, moment, locale->Context());
+      found = found || !check.findings.empty();
+      out += ConsoleText(CheckReport(check));
+    } else {
+      out += ConsoleText(RenderPattern(pattern, moment, locale->Context()));
+      out += '\n';
+    }
   }
   Print(out);
-  return 0;
+  return found ? 1 : 0;
 }
 
 }  // namespace

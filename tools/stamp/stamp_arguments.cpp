@@ -26,8 +26,8 @@ std::string_view ValueOf(std::span<const std::string_view> arguments, std::size_
 }  // namespace
 
 const char kUsage[] =
-    "usage: koyomaru-stamp [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE] "
-    "[PATTERN...]";
+    "usage: koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] "
+    "[--ini FILE] [PATTERN...]";
 
 std::optional<ClockReading> ParseMomentText(std::string_view text) {
   if (text.size() != 19 && text.size() != 23) return std::nullopt;
@@ -58,6 +58,8 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments) 
       options = false;
     } else if (argument == "--help") {
       parsed.help = true;
+    } else if (argument == "--check") {
+      parsed.check = true;
     } else if (argument == "--at") {
       const std::string_view value = ValueOf(arguments, i);
       parsed.at = ParseMomentText(value);

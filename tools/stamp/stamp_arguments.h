@@ -23,9 +23,11 @@ struct StampArguments {
   std::optional<std::string> iniFile;  // read the stamp menu's patterns from it
   std::vector<std::string> patterns;   // as the platform handed them over
   bool help = false;
+  bool check = false;  // report the traps of each pattern besides its stamp
 };
 
-// koyomaru-stamp [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE] [PATTERN...]
+// koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE]
+//                [PATTERN...]
 // Arguments that begin with "--" are options and "--" alone ends them; everything else,
 // a lone "-" or "-x" included, is a pattern. Throws UsageError.
 StampArguments ParseStampArguments(std::span<const std::string_view> arguments);

@@ -133,6 +133,59 @@ done
 # Far more than a stream's buffer: the loss shows while writing, not only at the end.
 expect_write_failure full "${at[@]}" "$(printf 'yyyy/mm/dd %.0s' {1..2000})"
 
+# expect_check <status> "<lines, UTF-8>" args...: what --check prints, and its exit status.
+expect_check() {
+  local want_status=$1 want=$2
+  shift 2
+  (cd "$work" && run --check "$@") >"$work/out" 2>"$work/err"
+  local status=$?
+  expected_bytes "$want" >"$work/want"
+  if [ $status -ne "$want_status" ] || ! cmp -s "$work/out" "$work/want"; then
+    fail "koyomaru-stamp --check $* (status $status, wanted $want_status)"
+    echo "--- wanted" >&2; od -c "$work/want" | head -30 >&2
+    echo "--- got" >&2; od -c "$work/out" | head -30 >&2
+    cat "$work/err" >&2
+  fi
+}
+
+# The ready-made patterns of the settings dialog have nothing to report: --check prints their
+# stamps alone, as rendering them does, and exits 0.
+mapfile -t presets < <(sed -n 's/^    "\(.*\)",$/\1/p' "$(dirname "$0")/../../../dialogs/setup_presets.h" |
+  sed 's/\\"/"/g')
+[ ${#presets[@]} -eq 25 ] || fail "read ${#presets[@]} preset patterns, not 25"
+(cd "$work" && run "${at[@]}" "${presets[@]}") >"$work/rendered"
+(cd "$work" && run --check "${at[@]}" "${presets[@]}") >"$work/checked"
+status=$?
+if [ $status -ne 0 ] || ! cmp -s "$work/rendered" "$work/checked"; then
+  fail "--check over the preset patterns (status $status)"
+  diff "$work/rendered" "$work/checked" >&2
+fi
+
+# Each trap is named where it begins, counted in bytes of code page 932, with the fix.
+expect_check 1 $'19980715
+  5バイト目: 「年」は引用符で囲まないと表示されません
+  9バイト目: 「月」は引用符で囲まないと表示されません
+  13バイト目: 「日」は引用符で囲まないと表示されません
+  修正案: yyyy"年"mm"月"dd"日"\n' "${at[@]}" 'yyyy年mm月dd日'
+expect_check 1 $'217
+  2バイト目: 「時」は引用符で囲まないと表示されません
+  4バイト目: 「m」は分ではなく月になります（前の「時」が消えるため）
+  5バイト目: 「分」は引用符で囲まないと表示されません
+  修正案: h"時"m"分"\n' "${at[@]}" 'h時m分'
+# One pattern with a finding is enough for status 1; the others print their stamps alone.
+expect_check 1 $'1998\nabc yy
+  1バイト目: 引用符 \' が閉じていません（後ろはすべてそのまま出ます）\n' \
+  "${at[@]}" yyyy "'abc yy"
+expect_check 1 "$(printf 'x%.0s' {1..256})"$'
+  257バイト目: 256バイトを超えた分は切り捨てられます\n' "${at[@]}" "$(printf 'x%.0s' {1..300})"
+expect_check 1 "$(printf '/%.0s' {1..256})"$'
+  257バイト目: 256バイトを超えた分は切り捨てられます
+  1024バイト目: 1023バイトを超えた分は設定ファイルに残りません\n' \
+  "${at[@]}" "$(printf '/%.0s' {1..1024})"
+expect_check 0 $'21時05分\n' "${at[@]}" 'hh"時"nn"分"'
+
+expect_refusal --check
+expect_refusal --check --bogus yyyy
 expect_refusal --at '1998-07-15 21:05:03' yyyy
 expect_refusal --at 1998-02-30T00:00:00 yyyy
 expect_refusal --at 1998-07-15T24:00:00 yyyy
