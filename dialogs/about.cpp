@@ -54,12 +54,21 @@ void TF_About::FormMouseMove(Component*) {
   ST_KSWWP.FontColor = kLinkBlue;
 }
 
-void TF_About::ST_MailtoClick(Component*) { services_.links.Navigate(kMailtoTarget); }
+void TF_About::OpenLink(const std::wstring& target) {
+  // The navigator needs COM on this thread; where it still fails, the shell may manage.
+  if (services_.links.Navigate(target) || services_.links.ShellOpen(target)) return;
+  // The targets are plain ASCII, so each wide character is its own byte.
+  std::string shown;
+  for (wchar_t c : target) shown += static_cast<char>(c);
+  throw Exception("リンク先「" + shown + "」を開けませんでした");
+}
+
+void TF_About::ST_MailtoClick(Component*) { OpenLink(kMailtoTarget); }
 void TF_About::ST_MailtoMouseDown(Component*) { ST_Mailto.FontColor = kLinkGreen; }
 void TF_About::ST_MailtoMouseMove(Component*) { ST_Mailto.FontColor = kLinkRed; }
 void TF_About::ST_MailtoMouseUp(Component*) { ST_Mailto.FontColor = kLinkBlue; }
 
-void TF_About::ST_KSWWPClick(Component*) { services_.links.Navigate(kWebPageTarget); }
+void TF_About::ST_KSWWPClick(Component*) { OpenLink(kWebPageTarget); }
 void TF_About::ST_KSWWPMouseDown(Component*) { ST_KSWWP.FontColor = kLinkGreen; }
 void TF_About::ST_KSWWPMouseMove(Component*) { ST_KSWWP.FontColor = kLinkRed; }
 void TF_About::ST_KSWWPMouseUp(Component*) { ST_KSWWP.FontColor = kLinkBlue; }

@@ -70,6 +70,9 @@ class TF_About : public TForm {
   std::string GetProductVersion(const std::string& key);
 
  private:
+  // Opens a link target; when neither road opens it, raises the error the box shows.
+  void OpenLink(const std::wstring& target);
+
   AboutServices services_;
 };
 

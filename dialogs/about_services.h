@@ -26,11 +26,14 @@ class VersionBlockSource {
                      std::string& value) = 0;
 };
 
-// Hands a link target to the system's handler for its scheme.
+// Hands a link target to the system's handler for its scheme, by two roads.
 class LinkOpener {
  public:
   virtual ~LinkOpener() = default;
-  virtual void Navigate(const std::wstring& target) = 0;
+  // The hyperlink navigator (urlmon); false when it reports a failure.
+  virtual bool Navigate(const std::wstring& target) = 0;
+  // The shell's "open" verb; false when the shell reports a failure.
+  virtual bool ShellOpen(const std::wstring& target) = 0;
 };
 
 // The program's own icon resources.

@@ -1,5 +1,6 @@
 #include "dialogs/about_system_win.h"
 
+#include <shellapi.h>
 #include <urlmon.h>
 
 #include <cstring>
@@ -38,9 +39,19 @@ bool Win32AboutSystem::Query(const std::vector<char>& block, const std::string& 
   return true;
 }
 
-void Win32AboutSystem::Navigate(const std::wstring& target) {
-  // The system reports nothing the program could act on: a link that cannot open stays quiet.
-  HlinkNavigateString(nullptr, target.c_str());
+bool Win32AboutSystem::Navigate(const std::wstring& target) {
+  return SUCCEEDED(HlinkNavigateString(nullptr, target.c_str()));
+}
+
+bool Win32AboutSystem::ShellOpen(const std::wstring& target) {
+  const int size = WideCharToMultiByte(CP_ACP, 0, target.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return false;
+  std::string narrow(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, target.c_str(), -1, narrow.data(), size, nullptr, nullptr);
+  // Values above 32 mean success; the rest are error codes.
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteA(nullptr, "open", narrow.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  return result > 32;
 }
 
 }  // namespace koyomaru

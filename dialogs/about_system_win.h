@@ -20,7 +20,7 @@ class Win32Icon : public Icon {
   HICON handle_;
 };
 
-// The About box's view of Windows: the program's icons, version.dll and urlmon.
+// The About box's view of Windows: the program's icons, version.dll, urlmon and the shell.
 class Win32AboutSystem : public IconSource, public VersionBlockSource, public LinkOpener {
  public:
   std::unique_ptr<Icon> Load(const std::string& name) override;
@@ -28,7 +28,8 @@ class Win32AboutSystem : public IconSource, public VersionBlockSource, public Li
   bool Read(const std::string& path, std::vector<char>& block) override;
   bool Query(const std::vector<char>& block, const std::string& subBlock,
              std::string& value) override;
-  void Navigate(const std::wstring& target) override;
+  bool Navigate(const std::wstring& target) override;
+  bool ShellOpen(const std::wstring& target) override;
 };
 
 }  // namespace koyomaru

@@ -220,6 +220,54 @@ TEST_F(AboutTest, LinksOpenTheirFixedTargetsWhichMatchTheirCaptions) {
             kWebPageTarget);
 }
 
+TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
+  struct Case {
+    const char* name;
+    bool navigatorWorks;
+    bool shellWorks;
+    Items calls;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"navigator opens it", true, true, {"navigate"}, false},
+      {"no COM apartment: the shell opens it", false, true, {"navigate", "shell"}, false},
+      {"nothing takes the scheme", false, false, {"navigate", "shell"}, true},
+  };
+  struct Link {
+    void (TF_About::*click)(Component*);
+    const wchar_t* target;
+    const char* error;
+  };
+  const Link linksToClick[] = {
+      {&TF_About::ST_MailtoClick, kMailtoTarget,
+       "リンク先「mailto:koyomaru@example.com」を開けませんでした"},
+      {&TF_About::ST_KSWWPClick, kWebPageTarget,
+       "リンク先「https://koyomaru.example.org/」を開けませんでした"},
+  };
+  for (const Case& c : cases) {
+    for (const Link& link : linksToClick) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(link.error);
+      links = {};
+      links.navigatorWorks = c.navigatorWorks;
+      links.shellWorks = c.shellWorks;
+      auto form = Create();
+      try {
+        (form.get()->*link.click)(form.get());
+        EXPECT_FALSE(c.fails) << "a link that nothing opened went unreported";
+      } catch (const Exception& error) {
+        EXPECT_TRUE(c.fails) << error.what();
+        EXPECT_STREQ(error.what(), link.error);
+      }
+      EXPECT_EQ(links.calls, c.calls);
+      EXPECT_EQ(links.targets, (std::vector<std::wstring>{link.target}));
+      if (c.calls.size() > 1) {
+        EXPECT_EQ(links.shellTargets, (std::vector<std::wstring>{link.target}));
+      }
+    }
+  }
+}
+
 TEST_F(AboutTest, OkEndsTheModalShowingThenReleasesTheBox) {
   auto form = Create();
   class ClickingView : public RecordingView {

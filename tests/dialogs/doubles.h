@@ -160,10 +160,26 @@ class TableVersionBlock : public VersionBlockSource {
   int reads = 0;
 };
 
+// Both roads to a link, as Windows answers them: the navigator fails where the thread has not
+// joined a COM apartment (CO_E_NOTINITIALIZED), the shell where no program takes the scheme.
 class RecordingLinks : public LinkOpener {
  public:
-  void Navigate(const std::wstring& target) override { targets.push_back(target); }
-  std::vector<std::wstring> targets;
+  bool Navigate(const std::wstring& target) override {
+    targets.push_back(target);
+    calls.push_back("navigate");
+    return navigatorWorks;
+  }
+  bool ShellOpen(const std::wstring& target) override {
+    shellTargets.push_back(target);
+    calls.push_back("shell");
+    return shellWorks;
+  }
+
+  bool navigatorWorks = true;
+  bool shellWorks = true;
+  std::vector<std::wstring> targets;       // handed to the navigator
+  std::vector<std::wstring> shellTargets;  // handed to the shell
+  std::vector<std::string> calls;
 };
 
 }  // namespace koyomaru::dialogs_testing
