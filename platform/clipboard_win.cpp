@@ -1,6 +1,7 @@
 #include "platform/clipboard_win.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/errors.h"
 
@@ -8,24 +9,29 @@ namespace koyomaru {
 
 namespace {
 
+static_assert(kClipboardText == CF_TEXT && kClipboardUnicodeText == CF_UNICODETEXT &&
+              kClipboardLocale == CF_LOCALE);
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
+
 // A movable global memory block, freed unless the clipboard took it over.
-class GlobalBlock {
+class GlobalBlock : public ClipboardBlock {
  public:
-  explicit GlobalBlock(std::size_t size) : block_(GlobalAlloc(GMEM_MOVEABLE, size)) {
+  GlobalBlock(const void* bytes, std::size_t size) : block_(GlobalAlloc(GMEM_MOVEABLE, size)) {
     if (block_ == nullptr) throw EOutOfMemory("メモリが不足しています");
+    void* target = GlobalLock(block_);
+    if (target == nullptr) {
+      GlobalFree(block_);
+      throw EOutOfMemory("メモリが不足しています");
+    }
+    std::memcpy(target, bytes, size);
+    GlobalUnlock(block_);
   }
-  ~GlobalBlock() {
+  ~GlobalBlock() override {
     if (block_ != nullptr) GlobalFree(block_);
   }
   GlobalBlock(const GlobalBlock&) = delete;
   GlobalBlock& operator=(const GlobalBlock&) = delete;
 
-  void Fill(const std::string& text) {
-    auto* bytes = static_cast<char*>(GlobalLock(block_));
-    if (bytes == nullptr) throw EOutOfMemory("メモリが不足しています");
-    std::memcpy(bytes, text.c_str(), text.size() + 1);
-    GlobalUnlock(block_);
-  }
   HGLOBAL Get() const { return block_; }
   void Release() { block_ = nullptr; }
 
@@ -33,32 +39,40 @@ class GlobalBlock {
   HGLOBAL block_;
 };
 
-// The clipboard's open state.
-class OpenedClipboard {
- public:
-  explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-  ~OpenedClipboard() {
-    if (open_) CloseClipboard();
-  }
-  OpenedClipboard(const OpenedClipboard&) = delete;
-  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
-
-  bool IsOpen() const { return open_; }
-
- private:
-  bool open_;
-};
-
 }  // namespace
 
-void Win32Clipboard::SetText(const std::string& text) {
-  OpenedClipboard clipboard(owner_);
-  // Held by another program: leave its content alone and say nothing.
-  if (!clipboard.IsOpen()) return;
-  GlobalBlock block(text.size() + 1);
-  block.Fill(text);
-  EmptyClipboard();
-  if (SetClipboardData(CF_TEXT, block.Get()) != nullptr) block.Release();
+bool Win32ClipboardPort::Open() { return OpenClipboard(owner_) != FALSE; }
+
+void Win32ClipboardPort::Close() { CloseClipboard(); }
+
+bool Win32ClipboardPort::Empty() { return EmptyClipboard() != FALSE; }
+
+std::unique_ptr<ClipboardBlock> Win32ClipboardPort::Allocate(const void* bytes, std::size_t size) {
+  return std::make_unique<GlobalBlock>(bytes, size);
+}
+
+bool Win32ClipboardPort::Put(unsigned format, std::unique_ptr<ClipboardBlock> block) {
+  auto& global = static_cast<GlobalBlock&>(*block);
+  if (SetClipboardData(format, global.Get()) == nullptr) return false;
+  // The system owns the block now and frees it when the clipboard is next emptied.
+  global.Release();
+  return true;
+}
+
+std::uint32_t Win32ClipboardPort::ThreadLocale() { return GetThreadLocale(); }
+
+std::optional<std::u16string> Win32ClipboardPort::AnsiToUtf16(const std::string& text) {
+  // An empty text converts to nothing, which the function reports as a failure.
+  if (text.empty()) return std::u16string();
+  const int length = static_cast<int>(text.size());
+  const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  if (wide <= 0) return std::nullopt;
+  std::u16string result(static_cast<std::size_t>(wide), u'\0');
+  if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, reinterpret_cast<wchar_t*>(result.data()),
+                          wide) != wide) {
+    return std::nullopt;
+  }
+  return result;
 }
 
 }  // namespace koyomaru

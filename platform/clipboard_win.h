@@ -3,17 +3,35 @@
 #include <windows.h>
 
 #include "platform/clipboard.h"
+#include "platform/clipboard_copy.h"
 
 namespace koyomaru {
 
-// CF_TEXT with the text's bytes and a NUL, the clipboard owned by the given window.
-class Win32Clipboard : public Clipboard {
+// The clipboard's functions for CopyTextToClipboard, owned by the given window.
+class Win32ClipboardPort : public ClipboardPort {
  public:
-  explicit Win32Clipboard(HWND owner) : owner_(owner) {}
-  void SetText(const std::string& text) override;
+  explicit Win32ClipboardPort(HWND owner) : owner_(owner) {}
+  bool Open() override;
+  void Close() override;
+  bool Empty() override;
+  std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) override;
+  bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) override;
+  std::uint32_t ThreadLocale() override;
+  std::optional<std::u16string> AnsiToUtf16(const std::string& text) override;
 
  private:
   HWND owner_;
+};
+
+// Every copy puts the text as CF_TEXT, CF_UNICODETEXT and CF_LOCALE, the clipboard owned by the
+// given window.
+class Win32Clipboard : public Clipboard {
+ public:
+  explicit Win32Clipboard(HWND owner) : port_(owner) {}
+  void SetText(const std::string& text) override { CopyTextToClipboard(port_, text); }
+
+ private:
+  Win32ClipboardPort port_;
 };
 
 }  // namespace koyomaru

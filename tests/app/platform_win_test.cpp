@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/application_win.h"
 #include "platform/clipboard_win.h"
@@ -26,11 +28,32 @@ std::string ClipboardText() {
   return text;
 }
 
+// The formats on the clipboard in the order they were put (Wine's own come after them), and
+// CF_UNICODETEXT.
+std::pair<std::vector<UINT>, std::wstring> ClipboardFormats() {
+  std::pair<std::vector<UINT>, std::wstring> found;
+  if (!OpenClipboard(nullptr)) return found;
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+    found.first.push_back(format);
+  }
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    found.second = static_cast<const wchar_t*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return found;
+}
+
 TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
   Win32Application application;
   Win32Clipboard clipboard(application.Handle());
   clipboard.SetText("暦 2026/12/15 & -");
   EXPECT_EQ(ClipboardText(), "暦 2026/12/15 & -");
+  const auto [formats, unicode] = ClipboardFormats();
+  ASSERT_GE(formats.size(), 3u);
+  EXPECT_EQ(std::vector<UINT>(formats.begin(), formats.begin() + 3),
+            (std::vector<UINT>{CF_UNICODETEXT, CF_LOCALE, CF_TEXT}));
+  EXPECT_EQ(unicode, L"\u66A6 2026/12/15 & -");
   clipboard.SetText("");
   EXPECT_EQ(ClipboardText(), "");
 

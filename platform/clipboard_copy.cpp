@@ -1,0 +1,48 @@
+#include "platform/clipboard_copy.h"
+
+#include <utility>
+
+namespace koyomaru {
+
+namespace {
+
+// The clipboard's open state.
+class OpenedClipboard {
+ public:
+  explicit OpenedClipboard(ClipboardPort& port) : port_(port), open_(port.Open()) {}
+  ~OpenedClipboard() {
+    if (open_) port_.Close();
+  }
+  OpenedClipboard(const OpenedClipboard&) = delete;
+  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+
+  bool IsOpen() const { return open_; }
+
+ private:
+  ClipboardPort& port_;
+  bool open_;
+};
+
+}  // namespace
+
+void CopyTextToClipboard(ClipboardPort& port, const std::string& text) {
+  OpenedClipboard clipboard(port);
+  if (!clipboard.IsOpen()) return;
+
+  auto ansi = port.Allocate(text.c_str(), text.size() + 1);
+  std::unique_ptr<ClipboardBlock> unicode;
+  if (const std::optional<std::u16string> wide = port.AnsiToUtf16(text)) {
+    unicode = port.Allocate(wide->c_str(), (wide->size() + 1) * sizeof(char16_t));
+  }
+  const std::uint32_t locale = port.ThreadLocale();
+  auto localeBlock = port.Allocate(&locale, sizeof locale);
+
+  if (!port.Empty()) return;
+  // The most descriptive format first, as Windows asks of a program that puts several; the
+  // locale ahead of the ANSI text it describes.
+  if (unicode) port.Put(kClipboardUnicodeText, std::move(unicode));
+  port.Put(kClipboardLocale, std::move(localeBlock));
+  port.Put(kClipboardText, std::move(ansi));
+}
+
+}  // namespace koyomaru

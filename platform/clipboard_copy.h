@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace koyomaru {
+
+// The clipboard formats a copy puts, numbered as Windows numbers them.
+inline constexpr unsigned kClipboardText = 1;          // ANSI code page bytes and a NUL
+inline constexpr unsigned kClipboardUnicodeText = 13;  // UTF-16 and a NUL
+inline constexpr unsigned kClipboardLocale = 16;       // the locale identifier of the text
+
+// A memory block made for the clipboard; freed with its last holder.
+class ClipboardBlock {
+ public:
+  virtual ~ClipboardBlock() = default;
+};
+
+// The system clipboard's calls that one copy makes, in the words of the Win32 functions.
+class ClipboardPort {
+ public:
+  virtual ~ClipboardPort() = default;
+  // OpenClipboard for the program's window; false while another window holds it.
+  virtual bool Open() = 0;
+  virtual void Close() = 0;
+  // EmptyClipboard, which also makes the program's window the clipboard's owner.
+  virtual bool Empty() = 0;
+  // A block holding a copy of the bytes; throws EOutOfMemory when there is no memory for it.
+  virtual std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) = 0;
+  // SetClipboardData: on success the clipboard keeps the block, otherwise it is freed here.
+  virtual bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) = 0;
+  // GetThreadLocale.
+  virtual std::uint32_t ThreadLocale() = 0;
+  // MultiByteToWideChar from the ANSI code page; nothing when the conversion fails.
+  virtual std::optional<std::u16string> AnsiToUtf16(const std::string& text) = 0;
+};
+
+// Replaces the clipboard's content with the text: its bytes exactly as CF_TEXT, the same text
+// in UTF-16 as CF_UNICODETEXT, and the thread locale as CF_LOCALE, so that no reader has to
+// guess the code page (Windows would take the keyboard layout's). Everything is made before the
+// clipboard is emptied: when the clipboard is held by another program or memory runs out,
+// the clipboard keeps what it had, and nothing is reported.
+void CopyTextToClipboard(ClipboardPort& port, const std::string& text);
+
+}  // namespace koyomaru
