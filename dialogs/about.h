@@ -45,7 +45,7 @@ class TF_About : public TForm {
   TF_About(Component* owner, AboutServices services);
 
   ImageIconState I_Icon;
-  LabelState L_Copyright{"Copyright (C) 2026 The Koyomaru developers"};
+  LabelState L_Copyright{"(C) 2026 The Koyomaru developers"};
   LabelState Label3{"for Windows95/NT4.0"};
   LabelState L_Version;
   LabelState Label4{"Mail to Kestrune :"};

@@ -203,7 +203,7 @@ void CheckVersion() {
   const Case cases[] = {
       {"FileVersion", "0.0.3.50"},
       {"ProductVersion", "Release"},
-      {"LegalCopyright", "Copyright (C) 2026 The Koyomaru developers"},
+      {"LegalCopyright", "(C) 2026 The Koyomaru developers"},
       {"ProductName", product_name},
       {"FileDescription", product_name},
       {"OriginalFilename", "koyomaru.exe"},

@@ -23,7 +23,7 @@ using dialogs_testing::TableVersionBlock;
 using Items = std::vector<std::string>;
 
 constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
-constexpr const char* kDesignCopyright = "Copyright (C) 2026 The Koyomaru developers";
+constexpr const char* kDesignCopyright = "(C) 2026 The Koyomaru developers";
 
 class AboutTest : public ::testing::Test {
  protected:

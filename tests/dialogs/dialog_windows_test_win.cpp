@@ -290,7 +290,7 @@ TEST_F(AboutWindowTest, ShowsTheVersionBlockOfTheRunningProgram) {
   const std::vector<HWND> c = Children(window);
   ASSERT_EQ(c.size(), 10u);
   EXPECT_NE(SendMessageA(c[0], STM_GETICON, 0, 0), 0);
-  EXPECT_EQ(TextOf(c[1]), "Copyright (C) 2026 The Koyomaru developers");
+  EXPECT_EQ(TextOf(c[1]), "(C) 2026 The Koyomaru developers");
   EXPECT_EQ(TextOf(c[3]), "Ver.0.0.3 [build : 50] (Release)");
   EXPECT_TRUE(GetWindowLongPtrA(c[3], GWL_STYLE) & SS_RIGHT);
   EXPECT_STREQ(FontOf(c[3]).lfFaceName, "Times New Roman");
@@ -306,6 +306,26 @@ TEST_F(AboutWindowTest, ShowsTheVersionBlockOfTheRunningProgram) {
   }
   EXPECT_EQ(TextOf(c[8]), "mailto:koyomaru@example.com");
   EXPECT_EQ(TextOf(c[9]), "https://koyomaru.example.org/");
+}
+
+// The copyright label has a fixed size; a line wider than it wraps and its last word is cut off.
+TEST_F(AboutWindowTest, TheCopyrightFitsItsLabelInTheLabelsOwnFont) {
+  HWND label = Children(window)[1];
+  const std::string text = TextOf(label);
+  ASSERT_FALSE(text.empty());
+  HDC dc = GetDC(label);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  const BOOL measured =
+      GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  ASSERT_TRUE(measured);
+  RECT client;
+  GetClientRect(label, &client);
+  EXPECT_LE(extent.cx, client.right) << text;
+  EXPECT_LE(extent.cy, client.bottom) << text;
 }
 
 TEST_F(AboutWindowTest, LinkHoldsTheMouseWhilePressedAndOkReleasesTheBox) {

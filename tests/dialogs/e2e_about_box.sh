@@ -22,7 +22,7 @@ e2e_log "the box shows the version line and the copyright"
 w=$(dlg_open_about)
 texts=$(dlg_texts "$ABOUT_NAME")
 for line in $'Static\tVer.0.0.3 [build : 50] (Release)' \
-  $'Static\tCopyright (C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
+  $'Static\t(C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
   $'Static\tmailto:koyomaru@example.com' $'Static\thttps://koyomaru.example.org/' $'Button\t&OK'; do
   grep -qxF "$line" <<<"$texts" || e2e_fail "missing '$line'; shown: $(tr '\n' '|' <<<"$texts")"
 done
