@@ -4,6 +4,7 @@
 // per failed check and exits 1 if any failed.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -93,11 +94,71 @@ std::vector<ImageFormat> IconImages(HMODULE module, const char* name) {
   return images;
 }
 
-bool Lists(const std::vector<ImageFormat>& images, ImageFormat format) {
+std::string Describe(const std::vector<ImageFormat>& images) {
+  std::string text;
   for (const ImageFormat& image : images) {
-    if (image == format) return true;
+    text += " " + std::to_string(image.size) + "px/" + std::to_string(image.bits);
+  }
+  return text;
+}
+
+// True when the icon's colour image has 32 bits per pixel and some pixel's alpha is not 0: an
+// icon without alpha comes back with every alpha byte 0.
+bool HasAlpha(HICON icon) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return false;
+  UniqueBitmap color(info.hbmColor);
+  UniqueBitmap mask(info.hbmMask);
+  BITMAP bitmap{};
+  if (!color || !GetObjectA(color.get(), sizeof bitmap, &bitmap) || bitmap.bmBitsPixel != 32) {
+    return false;
+  }
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = bitmap.bmWidth;
+  format.bmiHeader.biHeight = -bitmap.bmHeight;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> pixels(static_cast<size_t>(bitmap.bmWidth) * bitmap.bmHeight);
+  HDC screen = GetDC(nullptr);
+  const int rows =
+      GetDIBits(screen, color.get(), 0, bitmap.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (rows != bitmap.bmHeight) return false;
+  for (DWORD pixel : pixels) {
+    if ((pixel >> 24) != 0) return true;
   }
   return false;
+}
+
+// The icon lists exactly the wanted images, and each true-colour size loads at that size with
+// its alpha channel: drawn for the size, not scaled from another.
+void CheckIconImages(HINSTANCE instance, const char* name, const std::vector<int>& trueColour,
+                     const std::vector<int>& palette) {
+  std::vector<ImageFormat> want;
+  for (int size : trueColour) want.push_back({size, 32});
+  for (int bits : {8, 4}) {
+    for (int size : palette) want.push_back({size, bits});
+  }
+  std::vector<ImageFormat> have = IconImages(instance, name);
+  auto order = [](const ImageFormat& a, const ImageFormat& b) {
+    return a.bits != b.bits ? a.bits > b.bits : a.size < b.size;
+  };
+  std::sort(want.begin(), want.end(), order);
+  std::sort(have.begin(), have.end(), order);
+  Check(have == want, std::string(name) + " holds" + Describe(have) + ", want" + Describe(want));
+
+  for (int size : trueColour) {
+    const std::string what = std::string(name) + " at " + std::to_string(size) + " px";
+    UniqueIcon icon(
+        static_cast<HICON>(LoadImageA(instance, name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    Check(icon != nullptr, "LoadImageA(" + what + ")");
+    if (!icon) continue;
+    const SIZE loaded = IconSize(icon.get());
+    Check(loaded.cx == size && loaded.cy == size, what + " loads at that size");
+    Check(HasAlpha(icon.get()), what + " is true colour with alpha");
+  }
 }
 
 void CheckIcons(HINSTANCE instance) {
@@ -109,24 +170,19 @@ void CheckIcons(HINSTANCE instance) {
     Check(size.cx == GetSystemMetrics(SM_CXICON) && size.cy == GetSystemMetrics(SM_CYICON),
           "MAINICON loads at the standard icon size");
   }
+  CheckIconImages(instance, KOYOMARU_RES_MAINICON, {16, 20, 24, 32, 40, 48, 64, 96, 128, 256},
+                  {16, 32});
+  CheckIconImages(instance, KOYOMARU_RES_TRAYICON, {16, 20, 24, 32, 40, 48}, {16});
 
-  const std::vector<ImageFormat> main_images = IconImages(instance, KOYOMARU_RES_MAINICON);
-  for (ImageFormat want :
-       {ImageFormat{32, 8}, ImageFormat{16, 8}, ImageFormat{32, 4}, ImageFormat{16, 4}}) {
-    Check(Lists(main_images, want), "MAINICON has a " + std::to_string(want.size) +
-                                        " px image in " + std::to_string(want.bits) +
-                                        " bits per pixel");
-  }
-  const std::vector<ImageFormat> tray_images = IconImages(instance, KOYOMARU_RES_TRAYICON);
-  Check(tray_images.size() == 2 && Lists(tray_images, {16, 8}) && Lists(tray_images, {16, 4}),
-        "TRAYICON holds exactly a 16 px image in 256 and one in 16 colours");
-
-  UniqueIcon tray(static_cast<HICON>(
-      LoadImageA(instance, KOYOMARU_RES_TRAYICON, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR)));
-  Check(tray != nullptr, "LoadImageA(TRAYICON, 16x16)");
+  // The tray takes its icon at the small-icon size of the display's scale.
+  const int small = GetSystemMetrics(SM_CXSMICON);
+  UniqueIcon tray(static_cast<HICON>(LoadImageA(instance, KOYOMARU_RES_TRAYICON, IMAGE_ICON, small,
+                                                GetSystemMetrics(SM_CYSMICON), 0)));
+  Check(tray != nullptr, "LoadImageA(TRAYICON) at the small-icon size");
   if (tray) {
     const SIZE size = IconSize(tray.get());
-    Check(size.cx == 16 && size.cy == 16, "TRAYICON loads at 16x16");
+    Check(size.cx == small && HasAlpha(tray.get()),
+          "TRAYICON loads at the small-icon size, " + std::to_string(small) + " px, with alpha");
   }
 }
 

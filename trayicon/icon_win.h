@@ -13,7 +13,9 @@ namespace koyomaru {
 std::shared_ptr<const IconImage> OwnedIconImage(HICON icon);
 std::shared_ptr<const IconImage> SharedIconImage(HICON icon);
 
-// The small (16x16) version of an icon resource of the module, or none when it has no such icon.
+// An icon resource of the module at the system's small-icon size (SM_CXSMICON, which grows with
+// the display's scale), or none when it has no such icon. Windows takes the image of that size
+// when the icon has one, and stretches the nearest otherwise.
 std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const char* name);
 
 }  // namespace koyomaru
