@@ -8,8 +8,9 @@ namespace koyomaru {
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  // Replaces every format on the clipboard with the text (ANSI code page bytes) as CF_TEXT.
-  // When another program holds the clipboard, nothing changes and nothing is reported.
+  // Replaces every format on the clipboard with the text (ANSI code page bytes): as CF_TEXT, and
+  // as CF_UNICODETEXT with its CF_LOCALE for the programs that read Unicode. When another program
+  // holds the clipboard, nothing changes and nothing is reported.
   virtual void SetText(const std::string& text) = 0;
 };
 
