@@ -7,13 +7,21 @@
 namespace koyomaru {
 namespace {
 
-// The reading is the C library's local time of the same second, give or take a tick.
+// time() reads the kernel's coarse clock, which can lag the precise one the clock uses by a
+// tick, so the bracket reads the precise clock too.
+std::time_t PreciseSecond() {
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  return now.tv_sec;
+}
+
+// The reading is the C library's local time of the same second.
 TEST(SystemLocalClock, ReadsLocalCivilTime) {
   SystemLocalClock clock;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const std::time_t before = std::time(nullptr);
+    const std::time_t before = PreciseSecond();
     const ClockReading reading = clock.Now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = PreciseSecond();
     if (before != after) continue;
     std::tm local{};
     localtime_r(&before, &local);
