@@ -1,14 +1,26 @@
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "settings/file_bytes.h"
 #include "settings/unique_fd.h"
 
 namespace koyomaru {
+namespace {
+
+FileStamp StampOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          static_cast<std::int64_t>(status.st_size),
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
 
 FileBytes ReadFileBytes(const std::string& path) {
   FileBytes result;
@@ -25,18 +37,37 @@ FileBytes ReadFileBytes(const std::string& path) {
     result.state = FileBytes::State::kUnreadable;
     return result;
   }
-  char chunk[65536];
+  result.stamp = StampOf(status);
+  // Read into room of the file's size, so a large file takes its size in memory, not the
+  // double that a growing string passes through.
+  std::size_t filled = 0;
+  result.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   for (;;) {
-    const ssize_t count = ::read(file.get(), chunk, sizeof chunk);
+    if (filled == result.bytes.size()) result.bytes.resize(result.bytes.size() * 2);
+    const ssize_t count =
+        ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      return {FileBytes::State::kUnreadable, {}};
+      return {FileBytes::State::kUnreadable, {}, {}};
     }
-    result.bytes.append(chunk, static_cast<std::size_t>(count));
+    filled += static_cast<std::size_t>(count);
   }
+  result.bytes.resize(filled);
   result.state = FileBytes::State::kRead;
   return result;
+}
+
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return StampOf(status);
+}
+
+std::int64_t FileClockNow() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 }  // namespace koyomaru

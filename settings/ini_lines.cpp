@@ -41,23 +41,26 @@ void Classify(IniLine& line) {
 
 }  // namespace
 
+IniLine TakeIniLine(std::string_view& bytes) {
+  IniLine line;
+  // A CR, an LF, or the pair ends a line, as the profile functions read a file.
+  const std::size_t end = bytes.find_first_of("\r\n");
+  if (end == std::string_view::npos) {
+    line.text = bytes;
+    bytes = {};
+  } else {
+    const std::size_t next = bytes.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
+    line.text = bytes.substr(0, end);
+    line.ending = bytes.substr(end, next - end);
+    bytes.remove_prefix(next);
+  }
+  Classify(line);
+  return line;
+}
+
 std::vector<IniLine> SplitIniLines(std::string_view bytes) {
   std::vector<IniLine> lines;
-  while (!bytes.empty()) {
-    IniLine line;
-    const std::size_t newline = bytes.find('\n');
-    if (newline == std::string_view::npos) {
-      line.text = bytes;
-      bytes = {};
-    } else {
-      const std::size_t textEnd = newline > 0 && bytes[newline - 1] == '\r' ? newline - 1 : newline;
-      line.text = bytes.substr(0, textEnd);
-      line.ending = bytes.substr(textEnd, newline + 1 - textEnd);
-      bytes.remove_prefix(newline + 1);
-    }
-    Classify(line);
-    lines.push_back(line);
-  }
+  while (!bytes.empty()) lines.push_back(TakeIniLine(bytes));
   return lines;
 }
 

@@ -13,11 +13,14 @@ struct IniLine {
   enum class Kind { kOther, kSection, kKey };
 
   std::string_view text;    // the line without its ending
-  std::string_view ending;  // "\r\n", "\n", or empty for a last line with no ending
+  std::string_view ending;  // "\r\n", "\n", a lone "\r", or empty for a last line with none
   Kind kind = Kind::kOther;
   std::string_view name;   // the section's or key's name, blanks trimmed
   std::string_view value;  // a key's value, blanks trimmed, quotes kept
 };
+
+// Takes the first line off `bytes`.
+IniLine TakeIniLine(std::string_view& bytes);
 
 // The file's lines in order; every byte of `bytes` belongs to exactly one line.
 std::vector<IniLine> SplitIniLines(std::string_view bytes);

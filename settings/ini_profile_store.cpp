@@ -1,28 +1,72 @@
 #include "settings/ini_profile_store.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "settings/ansi_code_page.h"
 #include "settings/file_bytes.h"
 #include "settings/file_replace.h"
+#include "settings/ini_encoding.h"
 #include "settings/ini_reader.h"
 #include "settings/ini_writer.h"
 
 namespace koyomaru {
+namespace {
+
+// File systems stamp a change with a clock coarser than the change itself (a tick of the
+// kernel, two seconds on FAT), so two changes of the same size that come within one tick of
+// each other can carry the same stamp. A copy read while its file was that young is not kept.
+constexpr std::int64_t kStampResolution = 2'000'000'000;
+
+// Text of the program (ANSI) as the file's text holds it.
+std::string InFileText(IniEncoding encoding, std::string_view ansi) {
+  return encoding == IniEncoding::kAnsi ? std::string(ansi) : Utf8FromAnsi(ansi);
+}
+
+}  // namespace
+
+const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::string& path) {
+  if (keptSettled_ && path == keptPath_ && StampOfFile(path) == keptStamp_) return kept_;
+
+  // The old copy goes first, so that a large file is never held twice (an assignment of an
+  // empty string would keep the old string's room).
+  std::string().swap(kept_.text.text);
+  const std::int64_t readAt = FileClockNow();
+  FileBytes file = ReadFileBytes(path);
+  keptPath_ = path;
+  keptStamp_ = file.stamp;
+  keptSettled_ =
+      file.state == FileBytes::State::kRead && file.stamp.modified < readAt - kStampResolution;
+  kept_.state = file.state;
+  kept_.text = DecodeIniFile(std::move(file.bytes));
+  return kept_;
+}
 
 std::string IniProfileStore::ReadString(const std::string& path, std::string_view section,
                                         std::string_view key, std::string_view fallback) {
   // A file that cannot be read holds no keys: every read yields its default.
-  const FileBytes file = ReadFileBytes(path);
-  return ReadProfileValue(file.bytes, section, key, fallback);
+  const IniText& file = Load(path).text;
+  if (file.encoding == IniEncoding::kAnsi)
+    return ReadProfileValue(file.text, section, key, fallback);
+  const auto value = FindProfileValue(file.text, InFileText(file.encoding, section),
+                                      InFileText(file.encoding, key));
+  return value ? ProfileValueAsRead(AnsiFromUtf8(*value)) : ProfileValueAsRead(fallback);
 }
 
 bool IniProfileStore::WriteString(const std::string& path, std::string_view section,
                                   std::string_view key, std::string_view value) {
   // Writing what could not be read would drop every other key of the file.
-  const FileBytes file = ReadFileBytes(path);
+  const LoadedFile& file = Load(path);
   if (file.state == FileBytes::State::kUnreadable) return false;
-  return ReplaceFileBytes(path, WithProfileValue(file.bytes, section, key, value), steps_);
+  const IniEncoding encoding = file.text.encoding;
+  const std::string bytes = EncodeIniFile(
+      encoding, WithProfileValue(file.text.text, InFileText(encoding, section),
+                                 InFileText(encoding, key), InFileText(encoding, value)));
+  // The copy kept is of the file before this write, whatever the write's outcome.
+  keptSettled_ = false;
+  return ReplaceFileBytes(path, bytes, steps_);
 }
 
 }  // namespace koyomaru

@@ -1,5 +1,6 @@
 #include "settings/ini_reader.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,23 +19,54 @@ std::string_view StripQuotes(std::string_view value) {
   return value;
 }
 
-std::string_view FindValue(std::string_view fileBytes, std::string_view section,
-                           std::string_view key, std::string_view fallback) {
-  const auto lines = SplitIniLines(fileBytes);
-  const auto span = FindIniSection(lines, section);
-  if (!span) return fallback;
-  const auto index = FindIniKey(lines, *span, key);
-  if (!index) return fallback;
-  return StripQuotes(lines[*index].value);
+bool IsBlankInLine(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// `bytes` from the start of its first line that may be a section header, one whose first byte
+// after blanks is "[": the lines before it need no closer look while no section is open.
+// `bytes` starts at the start of a line. A "[" that is the second byte of a double-byte
+// character follows its first byte, no blank, so it is never taken for a header's.
+std::string_view FromNextHeader(std::string_view bytes) {
+  for (std::size_t from = 0;;) {
+    const std::size_t bracket = bytes.find('[', from);
+    if (bracket == std::string_view::npos) return {};
+    std::size_t start = bracket;
+    while (start > 0 && IsBlankInLine(bytes[start - 1])) --start;
+    if (start == 0 || bytes[start - 1] == '\n' || bytes[start - 1] == '\r') {
+      return bytes.substr(start);
+    }
+    from = bracket + 1;
+  }
 }
 
 }  // namespace
 
-std::string ReadProfileValue(std::string_view fileBytes, std::string_view section,
-                             std::string_view key, std::string_view fallback) {
-  std::string_view value = FindValue(fileBytes, section, key, fallback);
+std::optional<std::string_view> FindProfileValue(std::string_view fileBytes,
+                                                 std::string_view section, std::string_view key) {
+  // One line at a time, so that a large file costs no memory beyond its bytes.
+  bool inSection = false;
+  while (!fileBytes.empty()) {
+    if (!inSection) fileBytes = FromNextHeader(fileBytes);
+    if (fileBytes.empty()) break;
+    const IniLine line = TakeIniLine(fileBytes);
+    if (line.kind == IniLine::Kind::kSection) {
+      // Only the first section of that name counts: the next header ends the search.
+      if (inSection) return std::nullopt;
+      inSection = SameIniName(line.name, section);
+    } else if (inSection && line.kind == IniLine::Kind::kKey && SameIniName(line.name, key)) {
+      return StripQuotes(line.value);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ProfileValueAsRead(std::string_view value) {
   value = value.substr(0, value.find('\0'));
   return std::string(value.substr(0, kProfileValueLimit));
+}
+
+std::string ReadProfileValue(std::string_view fileBytes, std::string_view section,
+                             std::string_view key, std::string_view fallback) {
+  return ProfileValueAsRead(FindProfileValue(fileBytes, section, key).value_or(fallback));
 }
 
 }  // namespace koyomaru

@@ -5,11 +5,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -307,7 +309,7 @@ TEST_F(IniProfileStoreTest, BrokenFilesGiveClearResults) {
       {"NUL in the name spoils the key", "[Main]\r\nMa\0in=x\r\n"s, "<default>"},
       {"binary lines around", "\x00\x01\xff\r\n[Main]\r\n\x80\x81=\x82\r\nMain=ok\r\n\xfe"s, "ok"},
       {"unclosed header still opens its section", "[Main\r\nMain=open\r\n"s, "open"},
-      {"lone CRs make one line", "[Main]\rMain=x\r"s, "<default>"},
+      {"lone CRs end lines as LFs do", "[Main]\rMain=x\r"s, "x"},
       {"key outside any section", "Main=x\r\n[Main]\r\n"s, "<default>"},
       {"quote on one side only", "[Main]\r\nMain=\"half\r\n"s, "\"half"},
       {"just a quote", "[Main]\r\nMain=\"\r\n"s, "\""},
@@ -318,6 +320,87 @@ TEST_F(IniProfileStoreTest, BrokenFilesGiveClearResults) {
     WriteBytes(path_, c.bytes);
     EXPECT_EQ(Read("Main", "Main"), c.want);
   }
+}
+
+// Gives the file a modification time `ago` nanoseconds before now.
+void SetModified(const std::string& path, std::int64_t nanoseconds) {
+  const timespec times[2] = {
+      {0, UTIME_OMIT},
+      {static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+std::int64_t Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+TEST_F(IniProfileStoreTest, KeepsTheFileReadWhileItsStampIsUnchanged) {
+  const std::int64_t hourAgo = Now() - 3600LL * 1000000000;
+  const auto writeSettled = [&](const std::string& path, const char* value, std::int64_t when) {
+    WriteBytes(path, std::string("[Main]\r\nMain=") + value + "\r\n");
+    SetModified(path, when);
+  };
+  // A change that keeps the size, the inode and the time is not seen: that the store took its
+  // copy shows that it did not read the file again.
+  writeSettled(path_, "aaa", hourAgo);
+  EXPECT_EQ(Read("Main", "Main"), "aaa");
+  writeSettled(path_, "bbb", hourAgo);
+  EXPECT_EQ(Read("Main", "Main"), "aaa");
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* want;
+  };
+  const std::string elsewhere = folder_.Path("elsewhere.ini");
+  const Case cases[] = {
+      {"size", [&] { writeSettled(path_, "cccc", hourAgo); }, "cccc"},
+      {"modification time", [&] { writeSettled(path_, "dddd", hourAgo + 1); }, "dddd"},
+      {"identity",
+       [&] {
+         writeSettled(elsewhere, "eeee", hourAgo + 1);
+         ASSERT_EQ(::rename(elsewhere.c_str(), path_.c_str()), 0);
+       },
+       "eeee"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(Read("Main", "Main"), c.want);
+  }
+}
+
+TEST_F(IniProfileStoreTest, YoungFileIsReadEveryTime) {
+  // A file changed within the last moments may change again within the same tick of the file
+  // system's clock, keeping its stamp: such a file is not kept.
+  const std::int64_t justNow = Now();
+  WriteBytes(path_, "[Main]\r\nMain=aaa\r\n");
+  SetModified(path_, justNow);
+  EXPECT_EQ(Read("Main", "Main"), "aaa");
+  WriteBytes(path_, "[Main]\r\nMain=bbb\r\n");
+  SetModified(path_, justNow);
+  EXPECT_EQ(Read("Main", "Main"), "bbb");
+}
+
+TEST_F(IniProfileStoreTest, UnicodeFileKeepsEveryOtherLineByteForByte) {
+  const std::u16string before =
+      u"; 暦丸の設定 \U0001F600\n[Main]\r\nMain = old \rSMenuNum=1\r\n[Menu1]\nName=〜\n";
+  const auto le = [](std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+      bytes += static_cast<char>(unit & 0xFF);
+      bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+  };
+  WriteBytes(path_, le(before));
+  ASSERT_TRUE(store_.WriteString(path_, "Main", "Main", "時刻"));
+  ASSERT_TRUE(store_.WriteString(path_, "Menu2", "Name", "ｶﾅ"));
+  EXPECT_EQ(ReadBytes(path_),
+            le(u"; 暦丸の設定 \U0001F600\n[Main]\r\nMain=時刻\rSMenuNum=1\r\n[Menu1]\nName=〜\n"
+               u"[Menu2]\nName=ｶﾅ\n"));
 }
 
 TEST_F(IniProfileStoreTest, TenMegabyteValueReadsAs1023Bytes) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "settings/settings_file.h"
@@ -40,6 +42,73 @@ TEST_P(ProfileStoreContract, HandWrittenShiftJisCrlfFileReadsBack) {
   EXPECT_EQ(Read(path, "Menu1", "Name"), "h\"時\"n\"分\"");
   // A count of 2 with no section Menu2: that pattern is simply missing.
   EXPECT_EQ(Read(path, "Menu2", "Name", "yyyy/mm/dd"), "yyyy/mm/dd");
+}
+
+// Text as UTF-16LE bytes with the byte-order mark that Notepad writes.
+std::string Utf16LeFile(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+// Files that editors other than the settings dialog leave: old Mac line ends, UTF-8 and UTF-16
+// with a byte-order mark. The values reach the program in its code page; a character that the
+// code page lacks reads as "?" for each UTF-16 unit.
+struct ForeignFile {
+  const char* name;
+  std::string bytes;
+  std::string_view mark;  // the bytes the file begins with, a write included
+  const char* menu2;      // Menu2's name as read
+};
+
+std::vector<ForeignFile> ForeignFiles() {
+  return {
+      {"lone CR line ends",
+       "[Main]\rMain=gggee/mm/dd(aaa)\rSMenuNum=2\r\r[Menu1]\rName=h\"時\"n\"分\"\r[Menu2]\r"
+       "Name=?\r",
+       "[", "?"},
+      {"UTF-8 with a byte-order mark",
+       Utf8(u8"\uFEFF[Main]\r\nMain=gggee/mm/dd(aaa)\r\nSMenuNum=2\r\n\r\n[Menu1]\r\n"
+            u8"Name=h\"時\"n\"分\"\r\n[Menu2]\r\nName=\u301C\r\n"),
+       "\xEF\xBB\xBF[", "?"},
+      {"UTF-16LE with a byte-order mark",
+       Utf16LeFile(u"[Main]\r\nMain=gggee/mm/dd(aaa)\r\nSMenuNum=2\r\n\r\n[Menu1]\r\n"
+                   u"Name=h\"時\"n\"分\"\r\n[Menu2]\r\nName=\U0001F600\r\n"),
+       std::string_view("\xFF\xFE[\0", 4), "??"},
+  };
+}
+
+TEST_P(ProfileStoreContract, ForeignLineEndsAndUnicodeFilesReadAsTheProfileFunctionsReadThem) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  for (const ForeignFile& file : ForeignFiles()) {
+    SCOPED_TRACE(file.name);
+    WriteBytes(path, file.bytes);
+    EXPECT_EQ(Read(path, "Main", "Main"), "gggee/mm/dd(aaa)");
+    EXPECT_EQ(Read(path, "main", "SMENUNUM"), "2");
+    EXPECT_EQ(Read(path, "Menu1", "Name"), "h\"時\"n\"分\"");
+    EXPECT_EQ(Read(path, "Menu2", "Name"), file.menu2);
+    EXPECT_EQ(Read(path, "Menu3", "Name"), "<default>");
+  }
+}
+
+TEST_P(ProfileStoreContract, WritesKeepAForeignFileInItsEncoding) {
+  const std::string path = folder_.Path("koyomaru.ini");
+  for (const ForeignFile& file : ForeignFiles()) {
+    SCOPED_TRACE(file.name);
+    WriteBytes(path, file.bytes);
+    ASSERT_TRUE(store_->WriteString(path, "Menu1", "Name", "予定表ソ"));
+    ASSERT_TRUE(store_->WriteString(path, "Menu3", "Name", "ーゼゾ"));
+    EXPECT_EQ(Read(path, "Menu1", "Name"), "予定表ソ");
+    EXPECT_EQ(Read(path, "Menu3", "Name"), "ーゼゾ");
+    EXPECT_EQ(Read(path, "Main", "Main"), "gggee/mm/dd(aaa)");
+    EXPECT_EQ(Read(path, "Main", "SMenuNum"), "2");
+    EXPECT_TRUE(ReadBytes(path).starts_with(file.mark));
+  }
 }
 
 TEST_P(ProfileStoreContract, EmptyValueIsNotAMissingKey) {
