@@ -72,23 +72,13 @@ int RunProgram(HINSTANCE instance) {
   application.SetHelpFile(kHelpFile);
   application.SetExecutablePath(ExecutablePath());
 
-  Win32TrayPlatform tray;
-  tray.SetErrorReporter([&application](std::exception_ptr error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      application.ShowException(e);
-    } catch (...) {
-      application.ShowException(Exception("不明な例外"));
-    }
-  });
-  tray.SetFormWindow([](TForm& form) { return WindowOf(form); });
-  tray.SetProcessMessages([&application] { application.ProcessMessages(); });
+  const ErrorReporter errorBox = ErrorBoxOf(application);
+  Win32TrayPlatform tray(errorBox, application.Loop());
 
   Win32ProfileStore profiles;
   SystemLocalClock clock;
   Win32Clipboard clipboard(appWindow);
-  Win32TimerService timers;
+  Win32TimerService timers(errorBox);
   Win32MenuPresenter menus;
   MainFormServices services{application,
                             profiles,
@@ -103,7 +93,7 @@ int RunProgram(HINSTANCE instance) {
                             {},
                             {}};
   services.createView = [&](TF_Main& form) {
-    auto view = std::make_unique<Win32FormView>(application, form);
+    auto view = std::make_unique<Win32FormView>(form, application.Loop(), appWindow, errorBox);
     menus.SetOwner(view->Handle());
     application.SetMainFormWindow(view->Handle());
     return view;
@@ -111,10 +101,10 @@ int RunProgram(HINSTANCE instance) {
   services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
   services.createSetup = [&](TF_Main& form) {
     return CreateSetupDialog(&form, SetupServices{application, profiles, &ExecutablePath},
-                             appWindow);
+                             application.Loop(), appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {
-    return CreateAboutBox(&form, application, appWindow);
+    return CreateAboutBox(&form, application, application.Loop(), appWindow);
   };
 
   auto F_Main = std::make_unique<TF_Main>(std::move(services));

@@ -36,9 +36,9 @@ COLORREF ColorOf(const Rgb& colour) { return RGB(colour.red, colour.green, colou
 
 class AboutWindow : public DialogWindow {
  public:
-  AboutWindow(TF_About& form, Application& application, HWND owner,
+  AboutWindow(TF_About& form, Application& application, MessageLoop& loop, HWND owner,
               std::unique_ptr<Win32AboutSystem> system)
-      : DialogWindow(form, application, owner), about_(form), system_(std::move(system)) {
+      : DialogWindow(form, application, loop, owner), about_(form), system_(std::move(system)) {
     Create(Frame{WS_POPUP | WS_CAPTION, 0, "バージョン情報", 309, 223, true});
   }
 
@@ -146,13 +146,7 @@ LRESULT CALLBACK AboutWindow::LinkProcedure(HWND window, UINT message, WPARAM wP
   Link& link = window == self->mailto_.window ? self->mailto_ : self->webPage_;
   const WNDPROC original = self->staticProcedure_;
   bool handled = false;
-  try {
-    handled = self->OnLinkMessage(link, message, lParam);
-  } catch (const std::exception& error) {
-    self->application_.ShowException(error);
-  } catch (...) {
-    self->application_.ShowException(Exception("不明な例外"));
-  }
+  RunGuarded(self->Report(), [&] { handled = self->OnLinkMessage(link, message, lParam); });
   if (handled) return TRUE;
   return CallWindowProcA(original, window, message, wParam, lParam);
 }
@@ -228,12 +222,14 @@ bool AboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
 
 }  // namespace
 
-TF_About* CreateAboutBox(Component* owner, Application& application, HWND ownerWindow) {
+TF_About* CreateAboutBox(Component* owner, Application& application, MessageLoop& loop,
+                         HWND ownerWindow) {
   auto system = std::make_unique<Win32AboutSystem>();
   Win32AboutSystem& services = *system;
   std::unique_ptr<TF_About> form(new TF_About(
       owner, AboutServices{application, services, services, services, &ExecutablePath}));
-  form->SetView(std::make_unique<AboutWindow>(*form, application, ownerWindow, std::move(system)));
+  form->SetView(
+      std::make_unique<AboutWindow>(*form, application, loop, ownerWindow, std::move(system)));
   return form.release();
 }
 

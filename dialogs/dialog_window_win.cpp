@@ -8,7 +8,6 @@ namespace koyomaru {
 
 namespace {
 
-constexpr UINT kReleaseMessage = WM_APP + 0x1A0;
 constexpr short kDefaultPosition = static_cast<short>(0x8000);  // CW_USEDEFAULT in a template
 
 // An empty dialog template: no menu, the dialog class, no title, no controls.
@@ -27,29 +26,10 @@ EmptyTemplate MakeTemplate(DWORD style, DWORD exStyle, bool defaultPosition) {
   return blank;
 }
 
-std::vector<HWND> DisableOtherWindows(HWND dialog) {
-  struct Walk {
-    HWND dialog;
-    std::vector<HWND> disabled;
-  } walk{dialog, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& walk = *reinterpret_cast<Walk*>(data);
-        if (window != walk.dialog && IsWindowVisible(window) && IsWindowEnabled(window)) {
-          walk.disabled.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&walk));
-  for (HWND window : walk.disabled) EnableWindow(window, FALSE);
-  return walk.disabled;
-}
-
 }  // namespace
 
-DialogWindow::DialogWindow(TForm& form, Application& application, HWND owner)
-    : form_(form), application_(application), owner_(owner) {
+DialogWindow::DialogWindow(TForm& form, Application& application, MessageLoop& loop, HWND owner)
+    : Win32FormView(form, loop, owner, ErrorBoxOf(application)), owner_(owner) {
   if (HDC screen = GetDC(nullptr)) {
     dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -76,6 +56,7 @@ void DialogWindow::Create(const Frame& frame) {
   if (failure) {
     if (window != nullptr) DestroyWindow(window);
     window_ = nullptr;
+    SetWindow(nullptr, {});
     std::rethrow_exception(failure);
   }
   if (window == nullptr) throw EOutOfMemory("ウィンドウを作成できません");
@@ -86,6 +67,8 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
     const auto& creation = *reinterpret_cast<const Creation*>(lParam);
     DialogWindow* self = creation.self;
     self->window_ = window;
+    self->SetWindow(window,
+                    [window](MSG& message) { return IsDialogMessageA(window, &message) != FALSE; });
     SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
     try {
       self->Place(*self->creating_);
@@ -98,16 +81,6 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
   }
   auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrA(window, DWLP_USER));
   if (self == nullptr) return FALSE;
-  if (message == kReleaseMessage) {
-    if (self->running_) {
-      // The modal loop is further up this stack: end it, and free the form once it returned.
-      self->EndModal(kModalResultCancel);
-      self->PostRelease();
-    } else {
-      delete &self->form_;  // destroys this window too; touch nothing of it afterwards
-    }
-    return TRUE;
-  }
   return self->Dispatch(message, wParam, lParam);
 }
 
@@ -116,21 +89,18 @@ INT_PTR DialogWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     return TRUE;
   }
-  try {
+  INT_PTR result = 0;
+  bool handled = false;
+  const bool completed = RunGuarded(Report(), [&] {
     if (message == WM_CLOSE) {
       form_.Close();
-      return TRUE;
+      handled = true;
+    } else {
+      handled = OnMessage(message, wParam, lParam, result);
     }
-    INT_PTR result = 0;
-    if (OnMessage(message, wParam, lParam, result)) return result;
-  } catch (const std::exception& error) {
-    application_.ShowException(error);
-    return TRUE;
-  } catch (...) {
-    application_.ShowException(Exception("不明な例外"));
-    return TRUE;
-  }
-  return FALSE;
+  });
+  if (!completed) return TRUE;
+  return handled ? result : FALSE;
 }
 
 void DialogWindow::Place(const Frame& frame) {
@@ -192,46 +162,5 @@ HWND DialogWindow::AddAutoSizeLabel(const std::string& text, int id, const Desig
   }
   return label;
 }
-
-int DialogWindow::RunModal() {
-  BeforeShow();
-  HWND previous = GetActiveWindow();
-  const std::vector<HWND> disabled = DisableOtherWindows(window_);
-  modalResult_ = kModalResultNone;
-  running_ = true;
-  ShowWindow(window_, SW_SHOW);
-  SetForegroundWindow(window_);
-  MSG message{};
-  while (modalResult_ == kModalResultNone) {
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
-      // The application is ending: leave the request for the outer loops too.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      modalResult_ = kModalResultCancel;
-      break;
-    }
-    if (!IsDialogMessageA(window_, &message)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-  }
-  running_ = false;
-  // Enabled before hiding, so that the system activates one of them rather than another
-  // program.
-  for (HWND window : disabled) {
-    if (IsWindow(window)) EnableWindow(window, TRUE);
-  }
-  ShowWindow(window_, SW_HIDE);
-  if (previous != nullptr && previous != window_ && IsWindow(previous)) SetActiveWindow(previous);
-  AfterHide();
-  return modalResult_;
-}
-
-void DialogWindow::EndModal(int result) {
-  if (!running_) return;
-  modalResult_ = result;
-  PostMessageA(window_, WM_NULL, 0, 0);  // wakes the loop if this came from outside it
-}
-
-void DialogWindow::PostRelease() { PostMessageA(window_, kReleaseMessage, 0, 0); }
 
 }  // namespace koyomaru

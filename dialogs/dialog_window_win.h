@@ -9,7 +9,7 @@
 
 #include "dialogs/gdi_win.h"
 #include "platform/application.h"
-#include "platform/form.h"
+#include "platform/form_view_win.h"
 
 namespace koyomaru {
 
@@ -37,22 +37,16 @@ auto CommandHandler(const DialogCommand<Form> (&table)[N], WPARAM wParam)
 }
 
 // A form's dialog window: created hidden from an empty in-memory template, filled with
-// controls by the derived class, shown by RunModal in a nested loop of its own that gives the
+// controls by the derived class, shown by the form view's modal run, whose loop gives the
 // dialog keys (Tab, Enter, Esc) to the dialog manager. Neither dialog has a cancel button:
 // the dialog manager's IDOK and IDCANCEL (Enter without a default button, Esc) close nothing,
 // and the close command cancels the showing. The dialog procedure is the exception boundary:
 // an error from any handler goes to the application's error box.
-class DialogWindow : public FormView {
+class DialogWindow : public Win32FormView {
  public:
   DialogWindow(const DialogWindow&) = delete;
   DialogWindow& operator=(const DialogWindow&) = delete;
   ~DialogWindow() override;
-
-  HWND Handle() const { return window_; }
-
-  int RunModal() override;
-  void EndModal(int result) override;
-  void PostRelease() override;
 
  protected:
   struct Frame {
@@ -64,16 +58,15 @@ class DialogWindow : public FormView {
     bool centred;  // on the screen; otherwise the system's default position
   };
 
-  DialogWindow(TForm& form, Application& application, HWND owner);
+  // Errors of the handlers go to the application's error box; the modal run goes through
+  // `loop`.
+  DialogWindow(TForm& form, Application& application, MessageLoop& loop, HWND owner);
 
   // Creates the window; the derived class calls it once its own members are ready.
   void Create(const Frame& frame);
 
   // Called once while the window is being created: make the controls.
   virtual void OnCreate() = 0;
-  // Called before the window shows and after it hides: copy the form's state in and out.
-  virtual void BeforeShow() {}
-  virtual void AfterHide() {}
   // A message to the dialog; return true with `result` set when handled.
   virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) = 0;
 
@@ -85,9 +78,6 @@ class DialogWindow : public FormView {
   // A label that takes the size of its one-line text in its font, wherever the designed size
   // came from: the fonts that stand in for the designed ones may be wider.
   HWND AddAutoSizeLabel(const std::string& text, int id, const DesignRect& rect, HFONT font);
-
-  TForm& form_;
-  Application& application_;
 
  private:
   // What WM_INITDIALOG receives: the window object and where to leave a failure.
@@ -104,8 +94,6 @@ class DialogWindow : public FormView {
   HWND window_ = nullptr;
   int dpi_ = 96;
   const Frame* creating_ = nullptr;
-  int modalResult_ = kModalResultNone;
-  bool running_ = false;
 };
 
 }  // namespace koyomaru

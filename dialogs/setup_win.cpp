@@ -59,8 +59,8 @@ int Modulo(int value, int divisor) {
 
 class SetupWindow : public DialogWindow {
  public:
-  SetupWindow(TF_Setup& form, Application& application, HWND owner)
-      : DialogWindow(form, application, owner), setup_(form) {
+  SetupWindow(TF_Setup& form, Application& application, MessageLoop& loop, HWND owner)
+      : DialogWindow(form, application, loop, owner), setup_(form) {
     Create(Frame{WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME, " ",
                  344, 250, false});
   }
@@ -217,10 +217,11 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
 
 }  // namespace
 
-TF_Setup* CreateSetupDialog(Component* owner, SetupServices services, HWND ownerWindow) {
+TF_Setup* CreateSetupDialog(Component* owner, SetupServices services, MessageLoop& loop,
+                            HWND ownerWindow) {
   Application& application = services.application;
   std::unique_ptr<TF_Setup> form(new TF_Setup(owner, std::move(services)));
-  form->SetView(std::make_unique<SetupWindow>(*form, application, ownerWindow));
+  form->SetView(std::make_unique<SetupWindow>(*form, application, loop, ownerWindow));
   return form.release();
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/exception_boundary.h"
+
 // <windows.h> renames MessageBox to MessageBoxA; this interface means its own MessageBox.
 #ifdef MessageBox
 #undef MessageBox
@@ -35,5 +37,10 @@ class Application {
   // Asks the message loop to end once the messages already waiting are handled.
   virtual void Terminate() = 0;
 };
+
+// The reporter that shows an error in the application's error box.
+inline ErrorReporter ErrorBoxOf(Application& application) {
+  return [&application](const std::exception& error) { application.ShowException(error); };
+}
 
 }  // namespace koyomaru

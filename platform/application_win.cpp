@@ -7,23 +7,16 @@
 
 namespace koyomaru {
 
-namespace {
-Win32Application* instance = nullptr;
-}
-
 Win32Application::Win32Application() {
   window_ = std::make_unique<HiddenWindow>(
-      "", nullptr, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+      "", nullptr,
+      [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return OnMessage(message, wParam, lParam, result);
-      });
-  instance = this;
+      },
+      ErrorBoxOf(*this));
 }
 
-Win32Application::~Win32Application() {
-  if (instance == this) instance = nullptr;
-}
-
-Win32Application* Win32Application::Instance() { return instance; }
+Win32Application::~Win32Application() = default;
 
 void Win32Application::SetTitle(std::string title) {
   title_ = std::move(title);
@@ -39,17 +32,7 @@ void Win32Application::ShowException(const std::exception& error) {
   ::MessageBoxA(Handle(), ErrorBoxText(error.what()).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
 }
 
-void Win32Application::ProcessMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      terminated_ = true;
-      return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
+void Win32Application::ProcessMessages() { loop_.ProcessPending(); }
 
 void Win32Application::HelpCommand(unsigned command, std::uintptr_t data) {
   Win32HelpSystem system(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle());
@@ -58,23 +41,8 @@ void Win32Application::HelpCommand(unsigned command, std::uintptr_t data) {
 
 void Win32Application::Terminate() { PostQuitMessage(0); }
 
-bool Win32Application::HandleMessage() {
-  MSG message;
-  if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
-    terminated_ = true;
-    return false;
-  }
-  TranslateMessage(&message);
-  DispatchMessageA(&message);
-  return true;
-}
-
 void Win32Application::Run() {
-  while (!terminated_) HandleMessage();
-}
-
-void Win32Application::RunNestedLoop(const std::function<bool()>& done) {
-  while (!terminated_ && !done()) HandleMessage();
+  loop_.RunUntil([] { return false; });
 }
 
 bool Win32Application::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {

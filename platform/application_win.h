@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/message_loop_win.h"
 #include "platform/window_win.h"
 
 namespace koyomaru {
@@ -19,9 +20,6 @@ class Win32Application : public Application {
  public:
   Win32Application();
   ~Win32Application() override;
-
-  // The application of this process, or nullptr before it exists and after it is gone.
-  static Win32Application* Instance();
 
   HWND Handle() const { return window_->Handle(); }
 
@@ -44,15 +42,13 @@ class Win32Application : public Application {
   void HelpCommand(unsigned command, std::uintptr_t data) override;
   void Terminate() override;
 
-  bool Terminated() const { return terminated_; }
+  // The thread's message loop, which the modal showings run nested.
+  MessageLoop& Loop() { return loop_; }
+  bool Terminated() const { return loop_.Terminated(); }
   // Runs the message loop until Terminate's request arrives.
   void Run();
-  // Runs a nested loop until `done` holds or the application is told to terminate.
-  void RunNestedLoop(const std::function<bool()>& done);
 
  private:
-  // Takes one message, waiting for it; false when it was the termination request.
-  bool HandleMessage();
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   std::string title_;
@@ -60,8 +56,8 @@ class Win32Application : public Application {
   std::string executablePath_;
   HWND mainFormWindow_ = nullptr;
   std::function<void(const char*)> onSettingChange_;
+  MessageLoop loop_;
   std::unique_ptr<HiddenWindow> window_;
-  bool terminated_ = false;
 };
 
 }  // namespace koyomaru

@@ -15,11 +15,13 @@ class Win32TimerService::Handle : public TimerHandle {
   UINT_PTR id_;
 };
 
-Win32TimerService::Win32TimerService() {
+Win32TimerService::Win32TimerService(const ErrorReporter& report) {
   window_ = std::make_unique<HiddenWindow>(
-      "", nullptr, [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+      "", nullptr,
+      [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return OnMessage(message, wParam, lParam, result);
-      });
+      },
+      report);
 }
 
 Win32TimerService::~Win32TimerService() = default;
@@ -39,7 +41,7 @@ bool Win32TimerService::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& 
   if (it == ticks_.end()) return true;
   // The tick may stop its own timer: keep the handler alive while it runs.
   std::function<void()> tick = it->second;
-  Guarded(tick);
+  tick();
   return true;
 }
 

@@ -16,7 +16,8 @@ namespace koyomaru {
 // box and the timer keeps firing.
 class Win32TimerService : public TimerService {
  public:
-  Win32TimerService();
+  // A tick's error goes to `report`.
+  explicit Win32TimerService(const ErrorReporter& report);
   ~Win32TimerService() override;
 
   std::unique_ptr<TimerHandle> Start(unsigned intervalMs, std::function<void()> tick) override;

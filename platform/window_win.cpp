@@ -1,7 +1,6 @@
 #include "platform/window_win.h"
 
 #include "base/errors.h"
-#include "platform/application_win.h"
 
 namespace koyomaru {
 
@@ -22,26 +21,14 @@ void RegisterOnce() {
 
 }  // namespace
 
-void Guarded(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& error) {
-    if (Win32Application* application = Win32Application::Instance()) {
-      application->ShowException(error);
-    }
-  } catch (...) {
-    if (Win32Application* application = Win32Application::Instance()) {
-      application->ShowException(Exception("不明な例外"));
-    }
-  }
-}
-
-HiddenWindow::HiddenWindow(const char* title, HWND owner, Handler handler)
-    : handler_(std::move(handler)) {
+HiddenWindow::HiddenWindow(const char* title, HWND parent, Handler handler, ErrorReporter report)
+    : handler_(std::move(handler)), report_(std::move(report)) {
   RegisterOnce();
-  window_ = CreateWindowExA(0, kClassName, title, WS_POPUP, 0, 0, 0, 0, owner, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+  // A tool window: should anything ever show it, it stays off the taskbar.
+  window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, title, WS_POPUP, 0, 0, 0, 0, parent,
+                            nullptr, GetModuleHandleA(nullptr), nullptr);
   if (window_ == nullptr) throw EOutOfMemory("ウィンドウを作成できません");
+  // Set once the window exists: the messages of its creation need no handler.
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
 }
@@ -56,9 +43,12 @@ LRESULT CALLBACK HiddenWindow::Procedure(HWND window, UINT message, WPARAM wPara
   if (self != nullptr && self->handler_) {
     LRESULT result = 0;
     bool handled = false;
-    // Copy the handler: it may destroy this window (a deferred release).
-    Handler handler = self->handler_;
-    Guarded([&] { handled = handler(message, wParam, lParam, result); });
+    // Copies: the handler may destroy this window and its owner (a deferred release).
+    const Handler handler = self->handler_;
+    const ErrorReporter report = self->report_;
+    if (!RunGuarded(report, [&] { handled = handler(message, wParam, lParam, result); })) {
+      return 0;
+    }
     if (handled) return result;
   }
   return DefWindowProcA(window, message, wParam, lParam);

@@ -4,16 +4,20 @@
 
 #include <functional>
 
+#include "platform/exception_boundary.h"
+
 namespace koyomaru {
 
-// A hidden window of the program's own class whose messages go to a handler. The handler runs
-// behind the application's exception boundary: nothing unwinds through Windows.
+// A hidden window of the program's own class whose messages go to a handler, behind the
+// exception boundary: what the handler throws goes to the reporter, and nothing unwinds through
+// Windows. The handler returns false for messages it leaves to the default procedure.
 class HiddenWindow {
  public:
   using Handler = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
-  // `owner` may be null; the window is created without WS_VISIBLE and never shown.
-  HiddenWindow(const char* title, HWND owner, Handler handler);
+  // `parent`: an owner window or nullptr for a top-level window (which the shell's broadcasts
+  // reach), HWND_MESSAGE for a message-only one. The window is never shown.
+  HiddenWindow(const char* title, HWND parent, Handler handler, ErrorReporter report);
   ~HiddenWindow();
   HiddenWindow(const HiddenWindow&) = delete;
   HiddenWindow& operator=(const HiddenWindow&) = delete;
@@ -25,9 +29,7 @@ class HiddenWindow {
 
   HWND window_ = nullptr;
   Handler handler_;
+  ErrorReporter report_;
 };
-
-// Runs `action` and hands any exception to the application's error box.
-void Guarded(const std::function<void()>& action);
 
 }  // namespace koyomaru

@@ -1,5 +1,6 @@
 #include "trayicon/callback_window_win.h"
 
+#include "platform/window_win.h"
 #include "trayicon/callback_window.h"
 
 namespace koyomaru {
@@ -30,16 +31,16 @@ TrayMouse DecodeTrayMouse(LPARAM message) {
 namespace {
 class CallbackWindowWin : public TrayWindowHandle {
  public:
-  CallbackWindowWin(TCallbackWindow& target, UINT taskbarCreated, const TrayErrorReporter& reporter)
-      : window_(nullptr, Handler(target, taskbarCreated), reporter) {}
+  CallbackWindowWin(TCallbackWindow& target, UINT taskbarCreated, const ErrorReporter& report)
+      : window_("", nullptr, Handler(target, taskbarCreated), report) {}
 
   std::uintptr_t Handle() const override {
     return reinterpret_cast<std::uintptr_t>(window_.Handle());
   }
 
  private:
-  static MessageWindow::Handler Handler(TCallbackWindow& target, UINT taskbarCreated) {
-    return [&target, taskbarCreated](UINT message, WPARAM wParam, LPARAM lParam) {
+  static HiddenWindow::Handler Handler(TCallbackWindow& target, UINT taskbarCreated) {
+    return [&target, taskbarCreated](UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
       if (message == kTrayCallbackMessage) {
         target.HandleMouse(wParam, DecodeTrayMouse(lParam));
         return true;
@@ -52,15 +53,15 @@ class CallbackWindowWin : public TrayWindowHandle {
     };
   }
 
-  MessageWindow window_;
+  HiddenWindow window_;
 };
 }  // namespace
 
-CallbackWindowFactoryWin::CallbackWindowFactoryWin(const TrayErrorReporter& reporter)
-    : reporter_(reporter), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {}
+CallbackWindowFactoryWin::CallbackWindowFactoryWin(ErrorReporter report)
+    : report_(std::move(report)), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {}
 
 std::unique_ptr<TrayWindowHandle> CallbackWindowFactoryWin::Create(TCallbackWindow& target) {
-  return std::make_unique<CallbackWindowWin>(target, taskbarCreated_, reporter_);
+  return std::make_unique<CallbackWindowWin>(target, taskbarCreated_, report_);
 }
 
 }  // namespace koyomaru

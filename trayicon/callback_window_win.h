@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "trayicon/message_window_win.h"
+#include "platform/exception_boundary.h"
 #include "trayicon/tray_platform.h"
 
 namespace koyomaru {
@@ -16,11 +16,11 @@ TrayMouse DecodeTrayMouse(LPARAM message);
 // reaches only top-level windows, and a message-only window would miss it.
 class CallbackWindowFactoryWin : public TrayWindowFactory {
  public:
-  explicit CallbackWindowFactoryWin(const TrayErrorReporter& reporter);
+  explicit CallbackWindowFactoryWin(ErrorReporter report);
   std::unique_ptr<TrayWindowHandle> Create(TCallbackWindow& target) override;
 
  private:
-  const TrayErrorReporter& reporter_;
+  ErrorReporter report_;
   UINT taskbarCreated_;
 };
 

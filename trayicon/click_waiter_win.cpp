@@ -10,15 +10,15 @@ namespace {
 constexpr UINT kRunCompletion = WM_APP + 1;
 }  // namespace
 
-ClickWaiterWin::ClickWaiterWin(const TrayErrorReporter& reporter)
+ClickWaiterWin::ClickWaiterWin(const ErrorReporter& report)
     : window_(
-          HWND_MESSAGE,
-          [](UINT message, WPARAM, LPARAM lParam) {
+          "", HWND_MESSAGE,
+          [](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
             if (message != kRunCompletion) return false;
             (*reinterpret_cast<std::function<void()>*>(lParam))();
             return true;
           },
-          reporter) {}
+          report) {}
 
 void ClickWaiterWin::StartWait(unsigned milliseconds, std::function<void()> completion) {
   HWND target = window_.Handle();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trayicon/message_window_win.h"
+#include "platform/window_win.h"
 #include "trayicon/tray_platform.h"
 
 namespace koyomaru {
@@ -10,11 +10,11 @@ namespace koyomaru {
 // window gone and ends without running anything.
 class ClickWaiterWin : public ClickWaiter {
  public:
-  explicit ClickWaiterWin(const TrayErrorReporter& reporter);
+  explicit ClickWaiterWin(const ErrorReporter& report);
   void StartWait(unsigned milliseconds, std::function<void()> completion) override;
 
  private:
-  MessageWindow window_;
+  HiddenWindow window_;
 };
 
 }  // namespace koyomaru

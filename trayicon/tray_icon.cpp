@@ -20,7 +20,7 @@ TTrayIcon::TTrayIcon(Component* owner) : Component(owner) {
 
   try {
     platform_ = BoundTrayPlatform();
-    if (platform_ == nullptr) throw EInvalidOperation("TTrayIcon: no tray platform is bound");
+    if (platform_ == nullptr) throw EInvalidOperation(kTrayRegistrationFailure);
     icon_.onChange = [this] { IconChanged(); };
     if (TCallbackWindow::Shared() == nullptr) new TCallbackWindow(Owner(), *platform_);
     record_ = std::make_unique<NotifyIconRecord>();

@@ -2,7 +2,10 @@
 
 namespace koyomaru {
 
-Win32TrayPlatform::Win32TrayPlatform() { previous_ = BindTrayPlatform(&platform_); }
+Win32TrayPlatform::Win32TrayPlatform(const ErrorReporter& report, MessageLoop& loop)
+    : windows_(report), system_(loop), waiter_(report) {
+  previous_ = BindTrayPlatform(&platform_);
+}
 
 Win32TrayPlatform::~Win32TrayPlatform() { BindTrayPlatform(previous_); }
 

@@ -1,5 +1,6 @@
 #include "trayicon/tray_system_win.h"
 
+#include "platform/form_view_win.h"
 #include "trayicon/callback_window.h"
 
 namespace koyomaru {
@@ -11,7 +12,7 @@ CursorPoint TraySystemWin::CursorPos() {
 }
 
 void TraySystemWin::BringToForeground(TForm& form) {
-  HWND window = formWindow ? formWindow(form) : nullptr;
+  HWND window = WindowOf(form);
   if (window == nullptr) {
     if (TCallbackWindow* callback = TCallbackWindow::Shared()) {
       window = reinterpret_cast<HWND>(callback->Handle());
@@ -20,26 +21,6 @@ void TraySystemWin::BringToForeground(TForm& form) {
   if (window != nullptr) SetForegroundWindow(window);
 }
 
-void TraySystemWin::ProcessMessages() {
-  if (processMessages) {
-    processMessages();
-  } else {
-    ProcessPendingMessages();
-  }
-}
-
 unsigned TraySystemWin::DoubleClickTime() { return GetDoubleClickTime(); }
-
-void ProcessPendingMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
 
 }  // namespace koyomaru

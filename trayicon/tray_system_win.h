@@ -2,28 +2,24 @@
 
 #include <windows.h>
 
-#include <functional>
-
+#include "platform/message_loop_win.h"
 #include "trayicon/tray_platform.h"
 
 namespace koyomaru {
 
 class TraySystemWin : public TraySystem {
  public:
+  explicit TraySystemWin(MessageLoop& loop) : loop_(loop) {}
+
   CursorPoint CursorPos() override;
-  // SetForegroundWindow on the form's window; without a way to find it, on the callback
+  // SetForegroundWindow on the form's window; for a form without a Win32 view, on the callback
   // window, which belongs to the same thread and lets the menu close as it should.
   void BringToForeground(TForm& form) override;
-  void ProcessMessages() override;
+  void ProcessMessages() override { loop_.ProcessPending(); }
   unsigned DoubleClickTime() override;
 
-  std::function<HWND(TForm&)> formWindow;
-  // The application's own processing of pending messages, when it has one.
-  std::function<void()> processMessages;
+ private:
+  MessageLoop& loop_;
 };
-
-// Retrieves and dispatches every waiting message of the calling thread; a quit request is
-// left waiting for the message loop.
-void ProcessPendingMessages();
 
 }  // namespace koyomaru

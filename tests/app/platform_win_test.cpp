@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/errors.h"
 #include "platform/application_win.h"
 #include "platform/clipboard_win.h"
-#include "platform/form_view_win.h"
 #include "platform/menu_presenter_win.h"
+#include "platform/message_loop_win.h"
 #include "platform/timer_win.h"
+#include "platform/window_win.h"
 
 namespace koyomaru {
 namespace {
@@ -44,6 +47,14 @@ std::pair<std::vector<UINT>, std::wstring> ClipboardFormats() {
   return found;
 }
 
+// Records what reaches the error box.
+struct ErrorLog {
+  std::vector<std::string> errors;
+  ErrorReporter Reporter() {
+    return [this](const std::exception& error) { errors.push_back(error.what()); };
+  }
+};
+
 TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
   Win32Application application;
   Win32Clipboard clipboard(application.Handle());
@@ -59,16 +70,89 @@ TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
 
   clipboard.SetText("kept");
   // Another window holds the clipboard open: the copy does nothing and raises nothing.
-  HiddenWindow holder("holder", nullptr, {});
+  HiddenWindow holder("holder", nullptr, {}, {});
   ASSERT_TRUE(OpenClipboard(holder.Handle()));
   EXPECT_NO_THROW(clipboard.SetText("lost"));
   CloseClipboard();
   EXPECT_EQ(ClipboardText(), "kept");
 }
 
+TEST(HiddenWindow, WhatTheHandlerThrowsGoesToTheReporterAndNoFurther) {
+  ErrorLog log;
+  HiddenWindow window(
+      "", HWND_MESSAGE,
+      [](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+        if (message != WM_APP) return false;
+        if (wParam == 1) throw EOutOfMemory("メモリが不足しています");
+        if (wParam == 2) throw 7;
+        result = 42;
+        return true;
+      },
+      log.Reporter());
+  EXPECT_EQ(SendMessageA(window.Handle(), WM_APP, 0, 0), 42);
+  EXPECT_EQ(SendMessageA(window.Handle(), WM_APP, 1, 0), 0);
+  EXPECT_EQ(SendMessageA(window.Handle(), WM_APP, 2, 0), 0);
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"メモリが不足しています", "不明な例外"}));
+}
+
+TEST(MessageLoop, AQuitRequestEndsTheRunningLoopAndEveryLoopAfterIt) {
+  MessageLoop loop;
+  std::vector<WPARAM> handled;
+  HiddenWindow window("", HWND_MESSAGE,
+                      [&](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+                        if (message != WM_APP) return false;
+                        handled.push_back(wParam);
+                        return true;
+                      },
+                      {});
+  PostMessageA(window.Handle(), WM_APP, 1, 0);
+  PostQuitMessage(0);
+  loop.RunUntil([] { return false; });
+  EXPECT_TRUE(loop.Terminated());
+  EXPECT_EQ(handled, std::vector<WPARAM>{1});  // what was posted before the request is handled
+
+  // The main loop after a nested one that took the request returns at once.
+  PostMessageA(window.Handle(), WM_APP, 2, 0);
+  loop.RunUntil([] { return false; });
+  EXPECT_EQ(handled, std::vector<WPARAM>{1});
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+TEST(MessageLoop, ProcessingWaitingMessagesTakesAQuitRequestForTheLoops) {
+  MessageLoop loop;
+  PostQuitMessage(3);
+  loop.ProcessPending();
+  EXPECT_TRUE(loop.Terminated());
+  loop.RunUntil([] { return false; });  // returns at once
+}
+
+TEST(MessageLoop, TheFilterSeesEachMessageFirstAndKeepsWhatItHandles) {
+  MessageLoop loop;
+  std::vector<WPARAM> dispatched;
+  HiddenWindow window("", HWND_MESSAGE,
+                      [&](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+                        if (message != WM_APP) return false;
+                        dispatched.push_back(wParam);
+                        return true;
+                      },
+                      {});
+  std::vector<WPARAM> filtered;
+  for (WPARAM n = 1; n <= 4; ++n) PostMessageA(window.Handle(), WM_APP, n, 0);
+  loop.RunUntil([&] { return dispatched.size() + filtered.size() == 4; },
+                [&](MSG& message) {
+                  if (message.message != WM_APP || message.wParam % 2 != 0) return false;
+                  filtered.push_back(message.wParam);
+                  return true;
+                });
+  EXPECT_EQ(dispatched, (std::vector<WPARAM>{1, 3}));
+  EXPECT_EQ(filtered, (std::vector<WPARAM>{2, 4}));
+  EXPECT_FALSE(loop.Terminated());
+}
+
 TEST(Win32TimerService, TicksThroughTheMessageLoopUntilStopped) {
   Win32Application application;
-  Win32TimerService timers;
+  Win32TimerService timers(ErrorBoxOf(application));
   int ticks = 0;
   auto handle = timers.Start(20, [&] {
     ++ticks;
@@ -78,42 +162,6 @@ TEST(Win32TimerService, TicksThroughTheMessageLoopUntilStopped) {
   application.Run();
   EXPECT_EQ(ticks, 3);
   handle.reset();
-}
-
-TEST(Win32FormView, AReleaseWhileShowingEndsTheModalRunFirst) {
-  Win32Application application;
-  auto* form = new TForm(nullptr);
-  auto* view = new Win32FormView(application, *form);
-  form->SetView(std::unique_ptr<FormView>(view));
-  bool released = false;
-  // A timer posts the release while the modal loop runs; the run must end as a cancel.
-  Win32TimerService timers;
-  auto once = timers.Start(10, [&] {
-    if (!released) {
-      released = true;
-      form->Release();
-    }
-  });
-  const int result = form->ShowModal();
-  EXPECT_EQ(result, kModalResultCancel);
-  EXPECT_TRUE(released);
-  once.reset();
-  // The re-posted release frees the form once the run has returned.
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-}
-
-TEST(Win32Application, TerminateEndsNestedLoopsAndTheMainLoop) {
-  Win32Application application;
-  PostMessageA(application.Handle(), WM_NULL, 0, 0);
-  application.Terminate();
-  int nestedRounds = 0;
-  application.RunNestedLoop([&] {
-    ++nestedRounds;
-    return false;
-  });
-  EXPECT_TRUE(application.Terminated());
-  application.Run();  // returns at once
 }
 
 }  // namespace

@@ -106,9 +106,11 @@ void Drain() {
 class SetupWindowTest : public ::testing::Test {
  protected:
   SetupWindowTest()
-      : form(CreateSetupDialog(nullptr, SetupServices{app, store, [] { return kExe; }}, nullptr)),
+      : form(CreateSetupDialog(nullptr, SetupServices{app, store, [] { return kExe; }}, loop,
+                               nullptr)),
         window(WindowOf(*form)) {}
 
+  MessageLoop loop;
   RecordingApplication app;
   MemoryProfileStore store;
   std::unique_ptr<TF_Setup> form;
@@ -265,10 +267,36 @@ TEST_F(SetupWindowTest, ARefusedWriteShowsTheErrorAndKeepsTheDialogOpen) {
   EXPECT_EQ(form->Button1.Tag, 0);
 }
 
+TEST_F(SetupWindowTest, AQuitRequestEndsTheShowingAsACancelAndTheOuterLoopsWithIt) {
+  const int result = ShowWith(*form, {[] { PostQuitMessage(0); }});
+  EXPECT_EQ(result, kModalResultCancel);
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_TRUE(loop.Terminated());
+  EXPECT_TRUE(store.writes.empty());
+}
+
+// The settings dialog released while it shows (the tray's close command): the showing ends as
+// a cancel, and the form goes once the showing has returned.
+TEST(SetupWindowRelease, AReleaseWhileShowingEndsTheShowingFirst) {
+  MessageLoop loop;
+  RecordingApplication app;
+  MemoryProfileStore store;
+  Component owner(nullptr);
+  TF_Setup* setup =
+      CreateSetupDialog(&owner, SetupServices{app, store, [] { return kExe; }}, loop, nullptr);
+  const int result = ShowWith(*setup, {[&] { setup->Release(); }});
+  EXPECT_EQ(result, kModalResultCancel);
+  EXPECT_EQ(owner.Components().size(), 1u);
+  Drain();
+  EXPECT_TRUE(owner.Components().empty());
+  EXPECT_TRUE(store.writes.empty());
+}
+
 class AboutWindowTest : public ::testing::Test {
  protected:
-  AboutWindowTest() : about(CreateAboutBox(&owner, app, nullptr)), window(WindowOf(*about)) {}
+  AboutWindowTest() : about(CreateAboutBox(&owner, app, loop, nullptr)), window(WindowOf(*about)) {}
 
+  MessageLoop loop;
   RecordingApplication app;
   Component owner{nullptr};
   TF_About* about;

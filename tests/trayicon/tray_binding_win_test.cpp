@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_loop_win.h"
 #include "tests/trayicon/tray_fakes.h"
 #include "trayicon/callback_window_win.h"
 #include "trayicon/click_waiter_win.h"
@@ -33,22 +34,17 @@ class TrayBindingTest : public ::testing::Test {
     while (!done()) {
       if (GetTickCount() - start > 5000) return false;
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-      ProcessPendingMessages();
+      loop.ProcessPending();
     }
     return true;
   }
 
   std::vector<std::string> errors;
-  TrayErrorReporter reporter = [this](std::exception_ptr error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      errors.push_back(e.what());
-    }
-  };
+  ErrorReporter reporter = [this](const std::exception& error) { errors.push_back(error.what()); };
+  MessageLoop loop;
   RecordingShell shell;
   CallbackWindowFactoryWin windows{reporter};
-  TraySystemWin system;
+  TraySystemWin system{loop};
   ClickWaiterWin waiter{reporter};
   TrayPlatform platform{shell, windows, system, waiter};
   std::unique_ptr<TForm> form;
@@ -151,15 +147,6 @@ TEST_F(TrayBindingTest, AClickHandlerThatThrowsIsReportedOnTheUiThread) {
                WM_LBUTTONUP);
   ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
   EXPECT_EQ(errors, std::vector<std::string>{"from a click"});
-}
-
-TEST_F(TrayBindingTest, ProcessMessagesLeavesAQuitRequestForTheLoop) {
-  PostQuitMessage(3);
-  ProcessPendingMessages();
-  MSG message;
-  ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
-  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
-  EXPECT_EQ(message.wParam, 3u);
 }
 
 }  // namespace

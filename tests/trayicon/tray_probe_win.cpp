@@ -119,14 +119,9 @@ int main(int argc, char** argv) {
   if (logFile == nullptr) return 2;
   commandPath = argv[2];
 
-  Win32TrayPlatform tray;
-  tray.SetErrorReporter([](std::exception_ptr error) {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      Log(std::string("reported ") + e.what());
-    }
-  });
+  MessageLoop loop;
+  Win32TrayPlatform tray(
+      [](const std::exception& error) { Log(std::string("reported ") + error.what()); }, loop);
   LoggingPresenter presenter;
   auto form = std::make_unique<TForm>(nullptr);
   auto* menu = new TPopupMenu(form.get(), &presenter);
@@ -156,11 +151,7 @@ int main(int argc, char** argv) {
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Tap)));
   SetTimer(nullptr, 0, 100, &PollCommands);
 
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  loop.RunUntil([] { return false; });
   form.reset();
   Log(TCallbackWindow::Shared() == nullptr ? "ended" : "ended with a window left");
   std::fclose(logFile);

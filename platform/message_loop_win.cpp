@@ -1,0 +1,33 @@
+#include "platform/message_loop_win.h"
+
+namespace koyomaru {
+
+void MessageLoop::RunUntil(const std::function<bool()>& done, const Filter& filter) {
+  MSG message{};
+  while (!terminated_ && !done()) {
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+      terminated_ = true;
+      return;
+    }
+    Handle(message, filter);
+  }
+}
+
+void MessageLoop::ProcessPending() {
+  MSG message{};
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      return;
+    }
+    Handle(message, {});
+  }
+}
+
+void MessageLoop::Handle(MSG& message, const Filter& filter) {
+  if (filter && filter(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+}  // namespace koyomaru
