@@ -56,11 +56,11 @@ void TF_Main::BuildMenu() {
   M_Main->isDefault = true;
   M_Main->onClick = [this](Component* sender) { M_MainClick(sender); };
   using Handler = void (TF_Main::*)(Component*);
-  static constexpr Handler kSubHandlers[kSubStampCount] = {
+  static constexpr Handler kSubHandlers[kMaxSubPatterns] = {
       &TF_Main::M_1Click, &TF_Main::M_2Click, &TF_Main::M_3Click, &TF_Main::M_4Click,
       &TF_Main::M_5Click, &TF_Main::M_6Click, &TF_Main::M_7Click, &TF_Main::M_8Click,
       &TF_Main::M_9Click, &TF_Main::M_10Click};
-  for (int i = 0; i < kSubStampCount; ++i) {
+  for (int i = 0; i < kMaxSubPatterns; ++i) {
     M_Sub[i] = &root.Add(Item(("M_" + std::to_string(i + 1)).c_str(), ""));
     M_Sub[i]->visible = false;
     M_Sub[i]->onClick = [this, handler = kSubHandlers[i]](Component* sender) {

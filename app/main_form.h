@@ -12,6 +12,7 @@
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
 #include "settings/profile_store.h"
+#include "settings/stamp_settings.h"
 
 namespace koyomaru {
 
@@ -42,7 +43,6 @@ struct MainFormServices {
 
 constexpr std::int32_t kHoldOffTicks = 40;
 constexpr unsigned kRefreshIntervalMs = 500;
-constexpr int kSubStampCount = 10;
 
 // The hidden main form: the tray icon's stamp menu, the refresh timer and the shell commands.
 class TF_Main : public TForm {
@@ -61,7 +61,7 @@ class TF_Main : public TForm {
   TMenuItem* M_About = nullptr;
   TMenuItem* N2 = nullptr;
   TMenuItem* M_Main = nullptr;
-  TMenuItem* M_Sub[kSubStampCount] = {};  // M_1 .. M_10
+  TMenuItem* M_Sub[kMaxSubPatterns] = {};  // M_1 .. M_10
   TMenuItem* N1 = nullptr;
   TMenuItem* Close1 = nullptr;
   TTimer* Timer1 = nullptr;

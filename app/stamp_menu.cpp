@@ -1,25 +1,19 @@
 #include "app/main_form.h"
 
 #include "settings/settings_file.h"
+#include "settings/stamp_settings.h"
 
 namespace koyomaru {
-
-namespace {
-constexpr const char* kDefaultPattern = "yyyy/mm/dd";
-}
 
 void TF_Main::RefreshStampMenu() {
   SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const Moment moment = CurrentMoment(services_.clock);
-  const std::string mainPattern = settings.ReadString("Main", "Main", kDefaultPattern);
-  M_Main->caption = RenderPattern(mainPattern, moment, services_.format);
-  const std::int32_t count = settings.ReadInteger("Main", "SMenuNum", 0);
+  M_Main->caption = RenderPattern(ReadMainPattern(settings), moment, services_.format);
+  const int count = ReadSubCount(settings);
   for (TMenuItem* item : M_Sub) item->visible = false;
-  for (std::int32_t n = 1; n <= count && n <= kSubStampCount; ++n) {
+  for (int n = 1; n <= count; ++n) {
     const Moment subMoment = CurrentMoment(services_.clock);
-    const std::string pattern =
-        settings.ReadString("Menu" + std::to_string(n), "Name", kDefaultPattern);
-    M_Sub[n - 1]->caption = RenderPattern(pattern, subMoment, services_.format);
+    M_Sub[n - 1]->caption = RenderPattern(ReadSubPattern(settings, n), subMoment, services_.format);
     M_Sub[n - 1]->visible = true;
   }
   PM_Right->ItemsChanged();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/errors.h"
 #include "settings/settings_file.h"
+#include "settings/stamp_settings.h"
 #include "tests/settings/test_folder.h"
 
 namespace koyomaru::testing {
@@ -217,6 +219,22 @@ TEST_P(ProfileStoreContract, WriteCreatesTheFileAndItsSections) {
   EXPECT_EQ(Read(path, "Main", "SMenuNum"), "2");
   EXPECT_EQ(Read(path, "Menu1", "Name"), "yyyy/mm/dd");
   EXPECT_EQ(Read(path, "Menu2", "Name"), "h:n");
+}
+
+TEST_P(ProfileStoreContract, FirstSaveLaysTheCountOutBesideTheMainPattern) {
+  // The count is written after the sub patterns, yet it joins its own section: the file reads
+  // as it did when the count came second.
+  const std::string path = folder_.Path("koyomaru.ini");
+  SettingsFile settings(*store_, path);
+  SaveStampSettings(settings, {"gggee/mm/dd(aaa)", {"yyyy/mm/dd", "h:n"}});
+  std::string lines;
+  std::istringstream file(ReadBytes(path));
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines += line + "|";
+  }
+  EXPECT_EQ(lines,
+            "[Main]|Main=gggee/mm/dd(aaa)|SMenuNum=2|[Menu1]|Name=yyyy/mm/dd|[Menu2]|Name=h:n|");
 }
 
 TEST_P(ProfileStoreContract, WriteKeepsEveryOtherSectionAndKey) {

@@ -1,18 +1,15 @@
 #include "tools/stamp/stamp_menu_patterns.h"
 
-#include <cstdint>
+#include <utility>
+
+#include "settings/stamp_settings.h"
 
 namespace koyomaru::stamp {
 
 std::vector<std::string> StampMenuPatterns(const SettingsFile& settings) {
-  constexpr char kDefaultPattern[] = "yyyy/mm/dd";
-  constexpr std::int32_t kSubItems = 10;
-  std::vector<std::string> patterns;
-  patterns.push_back(settings.ReadString("Main", "Main", kDefaultPattern));
-  const std::int32_t count = settings.ReadInteger("Main", "SMenuNum", 0);
-  for (std::int32_t n = 1; n <= count && n <= kSubItems; ++n) {
-    patterns.push_back(settings.ReadString("Menu" + std::to_string(n), "Name", kDefaultPattern));
-  }
+  StampSettings read = ReadStampSettings(settings);
+  std::vector<std::string> patterns{std::move(read.mainPattern)};
+  for (std::string& sub : read.subPatterns) patterns.push_back(std::move(sub));
   return patterns;
 }
 

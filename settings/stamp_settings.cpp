@@ -1,0 +1,51 @@
+#include "settings/stamp_settings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace koyomaru {
+namespace {
+
+constexpr std::string_view kMainSection = "Main";
+constexpr std::string_view kMainKey = "Main";
+constexpr std::string_view kCountKey = "SMenuNum";
+constexpr std::string_view kSubKey = "Name";
+
+std::string SubSection(int n) { return "Menu" + std::to_string(n); }
+
+}  // namespace
+
+std::string ReadMainPattern(const SettingsFile& settings) {
+  return settings.ReadString(kMainSection, kMainKey, kDefaultPattern);
+}
+
+int ReadSubCount(const SettingsFile& settings) {
+  const std::int32_t stored = settings.ReadInteger(kMainSection, kCountKey, 0);
+  return static_cast<int>(std::clamp<std::int32_t>(stored, 0, kMaxSubPatterns));
+}
+
+std::string ReadSubPattern(const SettingsFile& settings, int n) {
+  return settings.ReadString(SubSection(n), kSubKey, kDefaultPattern);
+}
+
+StampSettings ReadStampSettings(const SettingsFile& settings) {
+  StampSettings patterns{ReadMainPattern(settings), {}};
+  const int count = ReadSubCount(settings);
+  for (int n = 1; n <= count; ++n) patterns.subPatterns.push_back(ReadSubPattern(settings, n));
+  return patterns;
+}
+
+void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns) {
+  if (!patterns.mainPattern.empty()) {
+    settings.WriteString(kMainSection, kMainKey, patterns.mainPattern);
+  }
+  const int count =
+      static_cast<int>(std::min<std::size_t>(patterns.subPatterns.size(), kMaxSubPatterns));
+  for (int n = 1; n <= count; ++n) {
+    settings.WriteString(SubSection(n), kSubKey, patterns.subPatterns[n - 1]);
+  }
+  settings.WriteInteger(kMainSection, kCountKey, count);
+}
+
+}  // namespace koyomaru

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings_file.h"
+
+namespace koyomaru {
+
+// What koyomaru.ini holds, by name: every section, key and default the program uses is spelt
+// here and nowhere else, so the menu, the settings dialog and koyomaru-stamp read one file alike.
+
+// The menu has this many sub stamp items; the dialog's list holds at most this many entries.
+inline constexpr int kMaxSubPatterns = 10;
+// A missing main or sub pattern reads as this.
+inline constexpr std::string_view kDefaultPattern = "yyyy/mm/dd";
+
+// [Main] Main.
+std::string ReadMainPattern(const SettingsFile& settings);
+// [Main] SMenuNum, as the number of sub stamps the menu shows: a count above the menu's items
+// shows the first kMaxSubPatterns, a negative count or one that is no number shows none.
+int ReadSubCount(const SettingsFile& settings);
+// [Menu<n>] Name, for n from 1 to ReadSubCount.
+std::string ReadSubPattern(const SettingsFile& settings, int n);
+
+// The patterns the settings dialog shows and saves.
+struct StampSettings {
+  // Saved only when it is not empty: clearing the dialog's box keeps the stored pattern.
+  std::string mainPattern;
+  // Sub pattern 1 first; a save keeps the first kMaxSubPatterns.
+  std::vector<std::string> subPatterns;
+};
+
+// The main pattern and the sub patterns that the menu shows, read as the menu reads them.
+StampSettings ReadStampSettings(const SettingsFile& settings);
+
+// Writes the main pattern, the sub patterns and, last, their count, so that a write refused
+// halfway never leaves a count that points past the entries written. Sections beyond the new
+// count stay in the file, unread. Raises the file's write error at the first refused write.
+void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns);
+
+}  // namespace koyomaru

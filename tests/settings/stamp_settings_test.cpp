@@ -1,0 +1,166 @@
+#include "settings/stamp_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/errors.h"
+#include "settings/profile_store.h"
+#include "settings/settings_file.h"
+
+namespace koyomaru {
+namespace {
+
+using Patterns = std::vector<std::string>;
+
+// One file in memory that counts its reads, records its writes in order and can refuse the
+// writes from a given one on.
+class RecordingStore : public ProfileStore {
+ public:
+  std::string ReadString(const std::string&, std::string_view section, std::string_view key,
+                         std::string_view fallback) override {
+    ++reads;
+    const auto found = values.find(Name(section, key));
+    return found == values.end() ? std::string(fallback) : found->second;
+  }
+  bool WriteString(const std::string&, std::string_view section, std::string_view key,
+                   std::string_view value) override {
+    if (refuseFrom != 0 && writes.size() + 1 >= refuseFrom) return false;
+    writes.push_back(Name(section, key) + "=" + std::string(value));
+    values[Name(section, key)] = std::string(value);
+    return true;
+  }
+  static std::string Name(std::string_view section, std::string_view key) {
+    return std::string(section) + "/" + std::string(key);
+  }
+
+  std::map<std::string, std::string> values;
+  std::vector<std::string> writes;
+  std::size_t refuseFrom = 0;  // 0: every write succeeds
+  int reads = 0;
+};
+
+class StampSettingsTest : public ::testing::Test {
+ protected:
+  void Fill(int sections) {
+    for (int n = 1; n <= sections; ++n) {
+      store.values["Menu" + std::to_string(n) + "/Name"] = "p" + std::to_string(n);
+    }
+  }
+
+  RecordingStore store;
+  SettingsFile settings{store, "C:\\Tools\\koyomaru.ini"};
+};
+
+TEST_F(StampSettingsTest, ReadsWhatTheMenuShows) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    int sections;  // Menu1..MenuN hold pN
+    const char* main;
+    Patterns subs;
+  };
+  const Case cases[] = {
+      {"no file", {}, 0, "yyyy/mm/dd", {}},
+      {"empty main is no missing main", {{"Main/Main", ""}}, 0, "", {}},
+      {"count within the sections", {{"Main/SMenuNum", "2"}}, 5, "yyyy/mm/dd", {"p1", "p2"}},
+      {"a missing section reads as the default",
+       {{"Main/Main", "h:n"}, {"Main/SMenuNum", "3"}},
+       1,
+       "h:n",
+       {"p1", "yyyy/mm/dd", "yyyy/mm/dd"}},
+      {"ten",
+       {{"Main/SMenuNum", "0x0A"}},
+       12,
+       "yyyy/mm/dd",
+       {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"}},
+      {"above ten shows the first ten",
+       {{"Main/SMenuNum", "11"}},
+       12,
+       "yyyy/mm/dd",
+       {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"}},
+      {"largest count",
+       {{"Main/SMenuNum", "2147483647"}},
+       1,
+       "yyyy/mm/dd",
+       {"p1", "yyyy/mm/dd", "yyyy/mm/dd", "yyyy/mm/dd", "yyyy/mm/dd", "yyyy/mm/dd", "yyyy/mm/dd",
+        "yyyy/mm/dd", "yyyy/mm/dd", "yyyy/mm/dd"}},
+      {"negative", {{"Main/SMenuNum", "-1"}}, 3, "yyyy/mm/dd", {}},
+      {"smallest count", {{"Main/SMenuNum", "-2147483648"}}, 3, "yyyy/mm/dd", {}},
+      {"no number", {{"Main/SMenuNum", "3 items"}}, 3, "yyyy/mm/dd", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = c.stored;
+    Fill(c.sections);
+    store.reads = 0;
+    const StampSettings read = ReadStampSettings(settings);
+    EXPECT_EQ(read.mainPattern, c.main);
+    EXPECT_EQ(read.subPatterns, c.subs);
+    // The count read once, then one read per pattern: a refresh stays within twelve.
+    EXPECT_EQ(store.reads, 2 + static_cast<int>(c.subs.size()));
+    EXPECT_EQ(ReadSubCount(settings), static_cast<int>(c.subs.size()));
+  }
+}
+
+TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
+  struct Case {
+    const char* name;
+    const char* main;
+    Patterns subs;
+    Patterns writes;
+  };
+  const Case cases[] = {
+      {"main and two subs",
+       "gggee/mm/dd(aaa)",
+       {"yyyy/mm/dd", "h:n"},
+       {"Main/Main=gggee/mm/dd(aaa)", "Menu1/Name=yyyy/mm/dd", "Menu2/Name=h:n",
+        "Main/SMenuNum=2"}},
+      {"an empty main keeps the stored one", "", {"a"}, {"Menu1/Name=a", "Main/SMenuNum=1"}},
+      {"no subs", "h:n", {}, {"Main/Main=h:n", "Main/SMenuNum=0"}},
+      {"an empty sub is written empty",
+       "h:n",
+       {""},
+       {"Main/Main=h:n", "Menu1/Name=", "Main/SMenuNum=1"}},
+      {"at most ten",
+       "",
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+       {"Menu1/Name=1", "Menu2/Name=2", "Menu3/Name=3", "Menu4/Name=4", "Menu5/Name=5",
+        "Menu6/Name=6", "Menu7/Name=7", "Menu8/Name=8", "Menu9/Name=9", "Menu10/Name=10",
+        "Main/SMenuNum=10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = {{"Main/Main", "stored"}, {"Menu11/Name", "beyond"}};
+    store.writes.clear();
+    SaveStampSettings(settings, {c.main, c.subs});
+    EXPECT_EQ(store.writes, c.writes);
+    EXPECT_EQ(store.values["Menu11/Name"], "beyond");
+    const StampSettings back = ReadStampSettings(settings);
+    EXPECT_EQ(back.mainPattern, *c.main ? c.main : "stored");
+    EXPECT_EQ(back.subPatterns,
+              Patterns(c.subs.begin(), c.subs.begin() + std::min<std::size_t>(c.subs.size(), 10)));
+  }
+}
+
+TEST_F(StampSettingsTest, ARefusedWriteLeavesTheOldCountOverEntriesItStillHas) {
+  store.values = {{"Main/Main", "old"}, {"Main/SMenuNum", "1"}, {"Menu1/Name", "kept"}};
+  store.refuseFrom = 3;  // Main and Menu1 are written, Menu2 is refused
+  try {
+    SaveStampSettings(settings, {"new", {"a", "b", "c"}});
+    FAIL() << "the refused write raised nothing";
+  } catch (const Exception& error) {
+    EXPECT_STREQ(error.what(), "C:\\Tools\\koyomaru.ini に書き込めません");
+  }
+  EXPECT_EQ(store.writes, (Patterns{"Main/Main=new", "Menu1/Name=a"}));
+  const StampSettings read = ReadStampSettings(settings);
+  EXPECT_EQ(read.mainPattern, "new");
+  EXPECT_EQ(read.subPatterns, Patterns{"a"});
+}
+
+}  // namespace
+}  // namespace koyomaru
