@@ -4,15 +4,13 @@
 
 #include "dialogs/header_band.h"
 #include "dialogs/setup_presets.h"
+#include "settings/stamp_settings.h"
 
 namespace koyomaru {
 
 namespace {
 
-constexpr const char* kFallbackPattern = "yyyy/mm/dd";
 constexpr unsigned kWarningBox = kMbOk | kMbIconWarning;
-
-std::string MenuSection(int number) { return "Menu" + std::to_string(number); }
 
 }  // namespace
 
@@ -37,23 +35,16 @@ void TF_Setup::FormShow() {
   ListBox1.ItemIndex = -1;
   M_CB.Text.clear();
   settings_.emplace(services_.profiles, SettingsPathFor(services_.executablePath()));
-  M_CB.Text = settings_->ReadString("Main", "Main", kFallbackPattern);
-  const std::int32_t count = settings_->ReadInteger("Main", "SMenuNum", 0);
-  if (count >= 1 && count <= kMaxSubPatterns) {
-    for (int k = 1; k <= count; ++k) {
-      ListBox1.Items.push_back(settings_->ReadString(MenuSection(k), "Name", kFallbackPattern));
-    }
-  }
+  // The list holds what the menu shows, so that OK gives back every sub pattern it had.
+  StampSettings stored = ReadStampSettings(*settings_);
+  M_CB.Text = std::move(stored.mainPattern);
+  ListBox1.Items = std::move(stored.subPatterns);
 }
 
 void TF_Setup::Button1Click(Component*) {
   // Without a showing there is no file to write to; OK can only be pressed while shown.
   if (!settings_) return;
-  if (!M_CB.Text.empty()) settings_->WriteString("Main", "Main", M_CB.Text);
-  settings_->WriteInteger("Main", "SMenuNum", static_cast<std::int32_t>(ListBox1.Items.size()));
-  for (std::size_t k = 0; k < ListBox1.Items.size(); ++k) {
-    settings_->WriteString(MenuSection(static_cast<int>(k) + 1), "Name", ListBox1.Items[k]);
-  }
+  SaveStampSettings(*settings_, {M_CB.Text, ListBox1.Items});
   Button1.Tag = 1;
   SetModalResult(kModalResultOk);
 }

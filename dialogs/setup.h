@@ -31,8 +31,6 @@ struct ImageState {
 // The settings dialog: the main pattern and the ordered list of up to ten sub patterns.
 class TF_Setup : public TForm {
  public:
-  static constexpr int kMaxSubPatterns = 10;
-
   // Runs FormCreate; the window is attached afterwards with SetView.
   TF_Setup(Component* owner, SetupServices services);
 

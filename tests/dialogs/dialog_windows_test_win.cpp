@@ -226,12 +226,11 @@ TEST_F(SetupWindowTest, EditsThroughTheControlsAreSavedByOk) {
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_EQ(form->Button1.Tag, 1);
   EXPECT_EQ(form->CB_Sub.Text, "yy\"年\"");
-  EXPECT_EQ(store.writes,
-            (std::vector<Write>{{kIni, "Main", "Main", "gggee/mm/dd"},
-                                {kIni, "Main", "SMenuNum", "3"},
-                                {kIni, "Menu1", "Name", "h:n"},
-                                {kIni, "Menu2", "Name", "yy\"年\""},
-                                {kIni, "Menu3", "Name", "hh\"時\"nn\"分\"ss\"秒\""}}));
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "gggee/mm/dd"},
+                                              {kIni, "Menu1", "Name", "h:n"},
+                                              {kIni, "Menu2", "Name", "yy\"年\""},
+                                              {kIni, "Menu3", "Name", "hh\"時\"nn\"分\"ss\"秒\""},
+                                              {kIni, "Main", "SMenuNum", "3"}}));
 }
 
 TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -47,6 +48,9 @@ class RecordingApplication : public Application {
 struct Write {
   std::string path, section, key, value;
   friend bool operator==(const Write&, const Write&) = default;
+  friend void PrintTo(const Write& write, std::ostream* out) {
+    *out << write.path << " [" << write.section << "] " << write.key << "=" << write.value;
+  }
 };
 
 // Initialization files in memory, keyed by path; records the writes in order and can refuse

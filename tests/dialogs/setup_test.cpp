@@ -135,20 +135,24 @@ TEST_F(SetupTest, MissingFileGivesTheDefaultMainPatternAndAnEmptyList) {
   EXPECT_TRUE(store.writes.empty());
 }
 
-TEST_F(SetupTest, OnlyACountFromOneToTenFillsTheList) {
+TEST_F(SetupTest, TheListHoldsTheSubPatternsTheMenuShows) {
   struct Case {
     const char* count;
     std::size_t entries;
   };
-  for (int k = 1; k <= 11; ++k) store.Set(kIni, "Menu" + std::to_string(k), "Name", "p");
-  for (const Case& c : {Case{"0", 0}, Case{"-1", 0}, Case{"1", 1}, Case{"10", 10}, Case{"11", 0},
-                        Case{"abc", 0}, Case{"", 0}}) {
+  Items stored;
+  for (int k = 1; k <= 12; ++k) {
+    stored.push_back("p" + std::to_string(k));
+    store.Set(kIni, "Menu" + std::to_string(k), "Name", stored.back());
+  }
+  for (const Case& c : {Case{"0", 0}, Case{"-1", 0}, Case{"1", 1}, Case{"10", 10}, Case{"11", 10},
+                        Case{"2147483647", 10}, Case{"abc", 0}, Case{"", 0}}) {
     SCOPED_TRACE(c.count);
     store.Set(kIni, "Main", "SMenuNum", c.count);
     form->ListBox1.Items = {"left over"};
     form->ListBox1.ItemIndex = 0;
     form->FormShow();
-    EXPECT_EQ(form->ListBox1.Items.size(), c.entries);
+    EXPECT_EQ(form->ListBox1.Items, Items(stored.begin(), stored.begin() + c.entries));
     EXPECT_EQ(form->ListBox1.ItemIndex, -1);
   }
 }
@@ -251,7 +255,7 @@ TEST_F(SetupTest, SelectingAnEntryCopiesItForEditing) {
   EXPECT_EQ(form->CB_Sub.Text, "b");
 }
 
-TEST_F(SetupTest, OkWritesMainCountAndEntriesInOrderThenRaisesTheFlagAndCloses) {
+TEST_F(SetupTest, OkWritesMainEntriesAndTheCountLastThenRaisesTheFlagAndCloses) {
   const int result = Show([this] {
     form->M_CB.Text = "ggge/m/d(aaa)";
     FillList({"h\"時\"n\"分\"", "yy/mm/dd", "yy/mm/dd"});
@@ -259,25 +263,44 @@ TEST_F(SetupTest, OkWritesMainCountAndEntriesInOrderThenRaisesTheFlagAndCloses) 
   });
   EXPECT_EQ(result, kModalResultOk);
   EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "ggge/m/d(aaa)"},
-                                              {kIni, "Main", "SMenuNum", "3"},
                                               {kIni, "Menu1", "Name", "h\"時\"n\"分\""},
                                               {kIni, "Menu2", "Name", "yy/mm/dd"},
-                                              {kIni, "Menu3", "Name", "yy/mm/dd"}}));
+                                              {kIni, "Menu3", "Name", "yy/mm/dd"},
+                                              {kIni, "Main", "SMenuNum", "3"}}));
   EXPECT_EQ(form->Button1.Tag, 1);
   EXPECT_EQ(viewLog, (Items{"RunModal", "EndModal 1"}));
 }
 
 TEST_F(SetupTest, OkWithEmptyMainAndListKeepsMainAndWritesZero) {
   store.Set(kIni, "Main", "Main", "hhnn");
-  store.Set(kIni, "Main", "SMenuNum", "11");
+  store.Set(kIni, "Main", "SMenuNum", "1");
   store.Set(kIni, "Menu1", "Name", "old");
   Show();
-  EXPECT_TRUE(form->ListBox1.Items.empty());
   form->M_CB.Text = "";
+  FillList({});
   form->Button1Click(form.get());
   EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "SMenuNum", "0"}}));
   EXPECT_EQ(store.Get(kIni, "Main", "Main"), "hhnn");
   EXPECT_EQ(store.Get(kIni, "Menu1", "Name"), "old");
+}
+
+TEST_F(SetupTest, OkAfterACountAboveTenKeepsTheTenTheMenuShowedAndLeavesTheRest) {
+  store.Set(kIni, "Main", "SMenuNum", "12");
+  for (int k = 1; k <= 12; ++k) {
+    store.Set(kIni, "Menu" + std::to_string(k), "Name", "p" + std::to_string(k));
+  }
+  Show([this] {
+    form->M_CB.Text = "hhnn";  // the only change the user makes
+    form->Button1Click(form.get());
+  });
+  std::vector<Write> want{{kIni, "Main", "Main", "hhnn"}};
+  for (int k = 1; k <= 10; ++k) {
+    want.push_back({kIni, "Menu" + std::to_string(k), "Name", "p" + std::to_string(k)});
+  }
+  want.push_back({kIni, "Main", "SMenuNum", "10"});
+  EXPECT_EQ(store.writes, want);
+  EXPECT_EQ(store.Get(kIni, "Menu11", "Name"), "p11");
+  EXPECT_EQ(store.Get(kIni, "Menu12", "Name"), "p12");
 }
 
 TEST_F(SetupTest, ShrinkingTheListLeavesTheHigherSectionsUnread) {
@@ -296,10 +319,12 @@ TEST_F(SetupTest, ShrinkingTheListLeavesTheHigherSectionsUnread) {
 }
 
 TEST_F(SetupTest, ARefusedWriteRaisesTheFileErrorAndLeavesTheDialogOpenWithItsEdits) {
+  store.Set(kIni, "Main", "SMenuNum", "1");
+  store.Set(kIni, "Menu1", "Name", "old");
   Show([this] {
     form->M_CB.Text = "hhnn";
     FillList({"a", "b"});
-    store.refuseFrom = 3;  // Main and SMenuNum are written, Menu1 is refused
+    store.refuseFrom = 3;  // Main and Menu1 are written, Menu2 is refused
     try {
       form->Button1Click(form.get());
       ADD_FAILURE() << "the refused write went unreported";
@@ -314,6 +339,10 @@ TEST_F(SetupTest, ARefusedWriteRaisesTheFileErrorAndLeavesTheDialogOpenWithItsEd
   EXPECT_EQ(store.refused, 1);
   EXPECT_EQ(store.writes.size(), 2u);
   EXPECT_EQ(store.Get(kIni, "Main", "Main"), "hhnn");
+  // The old count still stands, over an entry that was written: the menu shows no stale or
+  // missing sub pattern.
+  EXPECT_EQ(store.Get(kIni, "Main", "SMenuNum"), "1");
+  EXPECT_EQ(store.Get(kIni, "Menu1", "Name"), "a");
   EXPECT_EQ(form->Button1.Tag, 0);
 }
 
