@@ -11,6 +11,7 @@
 #include "dialogs/setup_win.h"
 #include "formatting/format_settings.h"
 #include "formatting/local_clock.h"
+#include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
 #include "formatting/system_locale.h"
@@ -60,7 +61,7 @@ int RunProgram(HINSTANCE instance) {
   SystemLocale systemLocale;
   Win32LocaleSource localeSource;
   LoadLocale(localeSource, formatSettings, systemLocale);
-  Win32CalendarService calendar;
+  LocaleCalendarService calendar(localeSource);
 
   Win32Application application;
   application.SetOnSettingChange(

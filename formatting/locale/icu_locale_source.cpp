@@ -3,19 +3,12 @@
 namespace koyomaru {
 
 IcuLocaleSource::IcuLocaleSource(std::string_view localeName)
-    : userDefault_(std::make_shared<const IcuLocaleData>(LoadIcuLocaleData(localeName))),
-      thread_(userDefault_) {}
+    : data_(LoadIcuLocaleData(localeName)) {}
 
-void IcuLocaleSource::SetUserDefaultLocale(std::string_view localeName) {
-  userDefault_ = std::make_shared<const IcuLocaleData>(LoadIcuLocaleData(localeName));
-}
-
-LocaleId IcuLocaleSource::ThreadLocale() { return thread_->id; }
+LocaleId IcuLocaleSource::ThreadLocale() { return data_.id; }
 
 const IcuLocaleData* IcuLocaleSource::DataFor(LocaleId locale) const {
-  if (locale == thread_->id) return thread_.get();
-  if (locale == userDefault_->id || locale == kLocaleUserDefault) return userDefault_.get();
-  return nullptr;
+  return locale == data_.id || locale == kLocaleUserDefault ? &data_ : nullptr;
 }
 
 int IcuLocaleSource::LocaleInfo(LocaleId locale, LocaleInfoType type, std::span<char> buffer) {
@@ -39,8 +32,7 @@ int IcuLocaleSource::AltCalendarDate(LocaleId locale, const CivilDate& date,
   return data->eras->Render(date, picture, buffer);
 }
 
-void IcuLocaleSource::SetThreadLocale(LocaleId locale) {
-  if (locale == kLocaleUserDefault) thread_ = userDefault_;
-}
+// The thread's locale is already the user's default, and no other is known.
+void IcuLocaleSource::SetThreadLocale(LocaleId) {}
 
 }  // namespace koyomaru

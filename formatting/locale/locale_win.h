@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
-#include "formatting/calendar_service.h"
-#include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_source.h"
 
 namespace koyomaru {
@@ -22,18 +19,6 @@ class Win32LocaleSource final : public LocaleSource {
   int AltCalendarDate(LocaleId locale, const CivilDate& date, std::string_view picture,
                       std::span<char> buffer) override;
   void SetThreadLocale(LocaleId locale) override;
-};
-
-// The era calendar of the thread locale, as GetDateFormatA gives it.
-class Win32CalendarService final : public CalendarService {
- public:
-  std::optional<std::string> Query(const CivilDate& date, std::string_view picture) override {
-    return service_.Query(date, picture);
-  }
-
- private:
-  Win32LocaleSource source_;
-  LocaleCalendarService service_{source_};
 };
 
 }  // namespace koyomaru

@@ -12,6 +12,7 @@
 
 #include "formatting/locale/icu_locale_source.h"
 #include "formatting/locale/icu_text.h"
+#include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/pattern_formatter.h"
 

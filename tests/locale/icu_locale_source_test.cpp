@@ -89,19 +89,6 @@ TEST(IcuLocaleSourceTest, JapaneseErasAcrossTheirBoundaries) {
   EXPECT_EQ(ja.Render("eee", At(2019, 4, 30)), "31");
 }
 
-TEST(IcuLocaleSourceTest, UserChangesRegionalSettingsToGerman) {
-  IcuLocale locale("ja_JP");
-  locale.source.SetUserDefaultLocale("de_DE");
-
-  RefreshLocale(locale.source, locale.settings, locale.system);
-
-  EXPECT_EQ(locale.settings.dateSeparator, '.');
-  EXPECT_EQ(locale.settings.shortDatePattern, "dd.MM.yy");
-  EXPECT_EQ(locale.settings.shortTimePattern, "hh:mm");
-  EXPECT_EQ(locale.Render("ddddd mmm aaa ggg", At(2019, 5, 1)), "01.05.19 5月 水 ")
-      << "names stay Japanese; German has no era calendar";
-}
-
 TEST(IcuLocaleSourceTest, KnowsLocalesWhoseLanguageHasDataOfItsOwn) {
   EXPECT_TRUE(IcuHasLocaleData("ja_JP"));
   EXPECT_TRUE(IcuHasLocaleData("en_US"));

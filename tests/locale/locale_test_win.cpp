@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "formatting/format_settings.h"
+#include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
 #include "formatting/system_locale.h"
@@ -65,7 +66,8 @@ TEST_F(Win32LocaleTest, RefreshGoesBackToTheUserDefaultAndReadsTheSamePatterns) 
 // Wine's GetDateFormatA ignores the alternative calendar (西暦 and the Gregorian year), so the
 // service is held to whatever the system answers rather than to the imperial eras.
 TEST_F(Win32LocaleTest, CalendarServiceAnswersWhatGetDateFormatAnswers) {
-  Win32CalendarService calendar;
+  Win32LocaleSource source;
+  LocaleCalendarService calendar(source);
   const CivilDate dates[] = {
       {2019, 5, 1}, {2019, 4, 30}, {1989, 1, 8}, {1989, 1, 7}, {1998, 7, 15}};
   for (const CivilDate& date : dates) {

@@ -5,6 +5,7 @@
 
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
+#include "formatting/locale/locale_source.h"
 #include "formatting/pattern_formatter.h"
 #include "formatting/system_locale.h"
 
@@ -15,6 +16,9 @@ namespace koyomaru::stamp {
 struct StampLocale {
   FormatSettings settings;
   SystemLocale system;
+  // What the settings were loaded from and the era calendar asks; none for the built-in
+  // defaults. Declared before the calendar, which refers to it.
+  std::unique_ptr<LocaleSource> source;
   std::unique_ptr<CalendarService> calendar = std::make_unique<FailingCalendarService>();
 
   FormatContext Context() { return FormatContext{settings, system, *calendar}; }
