@@ -108,9 +108,7 @@ IcuLocaleData LoadIcuLocaleData(std::string_view localeName) {
   LoadNames(locale, answers);
   LoadPictures(locale, answers);
   answers.Number(kLocaleICalendarType, 1);
-  const bool japanese = PrimaryLanguageOf(data.id) == kLangJapanese;
-  answers.Number(kLocaleIOptionalCalendar, japanese ? kCalendarJapan : 0);
-  if (japanese) data.eras = LoadJapaneseEras();
+  if (PrimaryLanguageOf(data.id) == kLangJapanese) data.eras = LoadJapaneseEras();
   return data;
 }
 

@@ -21,8 +21,8 @@ struct IcuLocaleData {
 // Month and day names from ICU's date symbols; the short and long date pictures from its short
 // and full date patterns; the date separator from the short date pattern; the time separator,
 // clock, leading zero and marker place from its short time pattern; calendar type 1 (Gregorian)
-// everywhere, with the imperial eras as the optional calendar (3) of Japanese. A text that
-// code page 932 cannot hold is left out, so its query fails.
+// everywhere, with the imperial eras as the alternative calendar of Japanese. A text that code
+// page 932 cannot hold is left out, so its query fails.
 IcuLocaleData LoadIcuLocaleData(std::string_view localeName);
 
 // Whether ICU has date data for the locale's language, rather than falling back to another

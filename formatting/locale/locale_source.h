@@ -30,7 +30,6 @@ constexpr LocaleInfoType kLocaleS1159 = 0x28;
 constexpr LocaleInfoType kLocaleS2359 = 0x29;
 constexpr LocaleInfoType kLocaleITimeMarkPosn = 0x1005;
 constexpr LocaleInfoType kLocaleICalendarType = 0x1009;
-constexpr LocaleInfoType kLocaleIOptionalCalendar = 0x100B;
 
 // Calendar types of the era calendars (CAL_JAPAN, CAL_TAIWAN, CAL_KOREA).
 constexpr int kCalendarJapan = 3;
