@@ -7,12 +7,6 @@
 
 namespace koyomaru {
 
-CivilDate DecodeDate(Moment moment) { return CivilDateOf(SplitOf(moment).dayNumber); }
-
-TimeOfDay DecodeTime(Moment moment) { return TimeOfDayOf(SplitOf(moment).millisecondOfDay); }
-
-int DayOfWeek(Moment moment) { return WeekdayOf(SplitOf(moment).dayNumber); }
-
 Moment EncodeMoment(const ClockReading& reading) {
   const CivilDate& date = reading.date;
   if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||

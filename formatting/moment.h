@@ -26,11 +26,6 @@ struct ClockReading {
   TimeOfDay time;
 };
 
-// Splits a moment into its date, its time and its weekday (1 = Sunday ... 7 = Saturday).
-CivilDate DecodeDate(Moment moment);
-TimeOfDay DecodeTime(Moment moment);
-int DayOfWeek(Moment moment);
-
 // Raises EConvertError for a date or time that a moment cannot hold.
 Moment EncodeMoment(const ClockReading& reading);
 

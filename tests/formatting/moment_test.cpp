@@ -4,10 +4,16 @@
 #include <string>
 
 #include "base/errors.h"
+#include "formatting/civil_days.h"
 #include "formatting/moment.h"
 
 namespace koyomaru {
 namespace {
+
+// A moment taken apart as the formatter takes it: split once, then each part from its number.
+CivilDate DecodeDate(Moment moment) { return CivilDateOf(SplitOf(moment).dayNumber); }
+TimeOfDay DecodeTime(Moment moment) { return TimeOfDayOf(SplitOf(moment).millisecondOfDay); }
+int DayOfWeek(Moment moment) { return WeekdayOf(SplitOf(moment).dayNumber); }
 
 ClockReading Reading(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                      int millisecond = 0) {
