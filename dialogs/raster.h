@@ -13,7 +13,6 @@ class Raster {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  Rgb At(int x, int y) const { return pixels_[Index(x, y)]; }
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 
   // Fills [left, right) x [top, bottom), clipped to the picture.

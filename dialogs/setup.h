@@ -54,9 +54,6 @@ class TF_Setup : public TForm {
   void Button7Click(Component* sender);
   void ListBox1Click(Component* sender);
 
-  // The settings file of the latest showing, empty before the first.
-  const std::optional<SettingsFile>& Settings() const { return settings_; }
-
  private:
   SetupServices services_;
   std::optional<SettingsFile> settings_;

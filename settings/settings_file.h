@@ -17,8 +17,6 @@ class SettingsFile {
  public:
   SettingsFile(ProfileStore& store, std::string path) : store_(store), path_(std::move(path)) {}
 
-  const std::string& Path() const { return path_; }
-
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
   // The caller's `fallback` when the value is missing or denotes no 32-bit integer.

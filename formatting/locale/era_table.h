@@ -27,8 +27,6 @@ class EraTable {
   // any other picture, or when the buffer is too small.
   int Render(const CivilDate& date, std::string_view picture, std::span<char> buffer) const;
 
-  const std::vector<Era>& Eras() const { return eras_; }
-
  private:
   std::vector<Era> eras_;
 };

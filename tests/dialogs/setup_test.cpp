@@ -26,6 +26,11 @@ constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
 constexpr const char* kIni = "C:\\Tools\\koyomaru.ini";
 constexpr unsigned kWarning = 48;
 
+// The pixels in the order the band bitmap takes them: rows from the top.
+Rgb PixelAt(const Raster& picture, int x, int y) {
+  return picture.Pixels().at(static_cast<std::size_t>(y * picture.Width() + x));
+}
+
 class SetupTest : public ::testing::Test {
  protected:
   SetupTest() {
@@ -81,14 +86,14 @@ TEST_F(SetupTest, FormCreateClearsTheFlagAndPaintsTheBandAtTheImageSize) {
   const Raster& band = *form->Image1.Picture;
   ASSERT_EQ(band.Width(), 336);
   ASSERT_EQ(band.Height(), 23);
-  EXPECT_EQ(band.At(0, 0), (Rgb{128, 128, 255}));
-  EXPECT_EQ(band.At(335, 22), (Rgb{211, 211, 255}));
+  EXPECT_EQ(PixelAt(band, 0, 0), (Rgb{128, 128, 255}));
+  EXPECT_EQ(PixelAt(band, 335, 22), (Rgb{211, 211, 255}));
   // Two pixels per step at this width: every pixel pair shares its step's colour.
   for (int y = 0; y < band.Height(); ++y) {
     for (int x = 0; x < band.Width(); ++x) {
       const int i = x / 2 + 1;
       const auto c = static_cast<std::uint8_t>(128 + 127 * i / 256);
-      ASSERT_EQ(band.At(x, y), (Rgb{c, c, 255})) << x << "," << y;
+      ASSERT_EQ(PixelAt(band, x, y), (Rgb{c, c, 255})) << x << "," << y;
     }
   }
 }
@@ -105,7 +110,7 @@ TEST(HeaderBandTest, StepWidthFollowsThePictureWidth) {
     for (int x = 0; x < c.width; ++x) {
       const int i = x / c.step + 1;
       const auto shade = static_cast<std::uint8_t>(128 + 127 * i / 256);
-      ASSERT_EQ(picture.At(x, 2), (Rgb{shade, shade, 255})) << x;
+      ASSERT_EQ(PixelAt(picture, x, 2), (Rgb{shade, shade, 255})) << x;
     }
   }
 }
@@ -119,8 +124,6 @@ TEST_F(SetupTest, ShowingLoadsMainPatternAndListFromTheFileBesideTheExecutable) 
   form->CB_Sub.Text = "kept";
   Show();
   EXPECT_EQ(viewLog, (Items{"RunModal"}));
-  ASSERT_TRUE(form->Settings().has_value());
-  EXPECT_EQ(form->Settings()->Path(), kIni);
   EXPECT_EQ(form->M_CB.Text, "gggee/mm/dd");
   // A missing entry inside the count reads as the default pattern.
   EXPECT_EQ(form->ListBox1.Items, (Items{"h:n", "yyyy/mm/dd", "yy\"年\""}));
