@@ -75,10 +75,11 @@ void TF_Main::BuildMenu() {
 void TF_Main::FormCreate(Component*) {
   if (services_.createSetup) F_Setup = services_.createSetup(*this);
   RefreshStampMenu();
+  RegisterStampHotkey();
 }
 
 void TF_Main::M_RegClick(Component*) {
-  if (F_Setup != nullptr) F_Setup->ShowModal();
+  if (F_Setup != nullptr && F_Setup->ShowModal() == kModalResultOk) RegisterStampHotkey();
 }
 
 void TF_Main::M_AboutClick(Component*) {

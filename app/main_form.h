@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
+#include "hotkey/hotkey_press.h"
+#include "hotkey/hotkey_registrar.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/form.h"
@@ -39,6 +42,9 @@ struct MainFormServices {
   // The settings dialog and a new About box, each owned by the form.
   std::function<TF_Setup*(TF_Main& form)> createSetup;
   std::function<TForm*(TF_Main& form)> createAbout;
+  // The global hotkey and the keyboard that pastes its stamp. Null where there are none.
+  HotkeyRegistrar* hotkeys = nullptr;
+  Keyboard* keyboard = nullptr;
 };
 
 constexpr std::int32_t kHoldOffTicks = 40;
@@ -89,6 +95,11 @@ class TF_Main : public TForm {
   void R1Click(Component* sender);
   void TrayIcon1DblClick(Component* sender);
 
+  // The global hotkey: registered at start and after every save of the settings; a press
+  // copies, and maybe pastes, a freshly rendered stamp.
+  void RegisterStampHotkey();
+  void StampHotkeyPress();
+
   // The shell commands.
   void FormCreate(Component* sender);
   void M_RegClick(Component* sender);
@@ -108,6 +119,7 @@ class TF_Main : public TForm {
   void ClearSettingsChanged();
 
   MainFormServices services_;
+  std::optional<KeyCombination> hotkey_;  // the registered combination
 };
 
 }  // namespace koyomaru

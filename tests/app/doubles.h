@@ -3,11 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "formatting/moment.h"
+#include "hotkey/hotkey_press.h"
+#include "hotkey/hotkey_registrar.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/popup_menu.h"
@@ -130,6 +133,44 @@ class ScriptedPresenter : public MenuPresenter {
   std::vector<std::string> shownCaptions;
   int tracks = 0;
   int changes = 0;
+};
+
+// RegisterHotKey as Windows does it: a combination that another program holds is refused.
+class FakeHotkeys : public HotkeyRegistrar {
+ public:
+  bool Register(const KeyCombination& combination) override {
+    ++registrations;
+    if (heldElsewhere && *heldElsewhere == combination) return false;
+    registered = combination;
+    return true;
+  }
+  void Unregister() override { registered.reset(); }
+
+  std::optional<KeyCombination> registered;
+  std::optional<KeyCombination> heldElsewhere;
+  int registrations = 0;
+};
+
+// Modifiers come up after a number of polls; a paste records how many stamps were copied
+// before it, so a test sees that the stamp was on the clipboard first.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(const RecordingClipboard& clipboard) : clipboard_(clipboard) {}
+  bool IsKeyDown(unsigned virtualKey) override {
+    asked.push_back(virtualKey);
+    return now < heldUntil;
+  }
+  void SendPaste() override { pastesAfterCopies.push_back(clipboard_.copies.size()); }
+  std::uint64_t Milliseconds() override { return now; }
+  void Sleep(unsigned milliseconds) override { now += milliseconds; }
+
+  std::uint64_t now = 0;
+  std::uint64_t heldUntil = 0;
+  std::vector<unsigned> asked;
+  std::vector<std::size_t> pastesAfterCopies;
+
+ private:
+  const RecordingClipboard& clipboard_;
 };
 
 }  // namespace koyomaru::testing

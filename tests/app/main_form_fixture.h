@@ -36,6 +36,8 @@ class MainFormFixture : public ::testing::Test {
     };
     services.createAbout = createAbout;
     services.createTrayIcon = createTrayIcon;
+    services.hotkeys = &hotkeys;
+    services.keyboard = &keyboard;
     return std::make_unique<TF_Main>(std::move(services));
   }
 
@@ -57,6 +59,8 @@ class MainFormFixture : public ::testing::Test {
   RecordingClipboard clipboard;
   ManualTimers timers;
   ScriptedPresenter presenter;
+  FakeHotkeys hotkeys;
+  ScriptedKeyboard keyboard{clipboard};
   FormatSettings settings;
   SystemLocale system;
   FailingCalendarService calendar;

@@ -1,0 +1,40 @@
+#include "app/main_form.h"
+#include "hotkey/hotkey_press.h"
+#include "hotkey/key_combination.h"
+#include "settings/hotkey_settings.h"
+#include "settings/settings_file.h"
+
+namespace koyomaru {
+
+void TF_Main::RegisterStampHotkey() {
+  if (services_.hotkeys == nullptr) return;
+  services_.hotkeys->Unregister();
+  hotkey_.reset();
+  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
+  const HotkeySettings stored = ReadHotkeySettings(settings);
+  // No hotkey, or a text that names none: the dialog refuses such a text, so one that got
+  // into the file by hand is passed over without a word.
+  const std::optional<KeyCombination> combination = ParseKeyCombination(stored.key).combination;
+  if (stored.key.empty() || !combination) return;
+  if (!services_.hotkeys->Register(*combination)) {
+    App().MessageBox("ホットキー " + FormatKeyCombination(*combination) +
+                         " は他のプログラムが使っているため登録できません。",
+                     "エラー", kMbOk | kMbIconWarning);
+    return;
+  }
+  hotkey_ = combination;
+}
+
+void TF_Main::StampHotkeyPress() {
+  RefreshStampMenu();
+  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
+  int visible = 0;
+  while (visible < kSubStampCount && M_Sub[visible]->visible) ++visible;
+  const HotkeyPress press = DecideHotkeyPress(ReadHotkeySettings(settings), visible);
+  CopyStamp(press.stamp == 0 ? M_Main->caption : M_Sub[press.stamp - 1]->caption);
+  if (press.paste && services_.keyboard != nullptr) {
+    PasteWhenReleased(*services_.keyboard, hotkey_ ? hotkey_->modifiers : 0);
+  }
+}
+
+}  // namespace koyomaru

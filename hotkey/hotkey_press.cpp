@@ -1,0 +1,42 @@
+#include "hotkey/hotkey_press.h"
+
+#include "hotkey/key_combination.h"
+
+namespace koyomaru {
+
+namespace {
+
+// Virtual-key codes of the modifier keys; either Win key counts.
+constexpr unsigned kVkShift = 0x10;
+constexpr unsigned kVkControl = 0x11;
+constexpr unsigned kVkMenu = 0x12;
+constexpr unsigned kVkLeftWin = 0x5B;
+constexpr unsigned kVkRightWin = 0x5C;
+
+bool AnyHeld(Keyboard& keyboard, unsigned modifiers) {
+  return ((modifiers & kModShift) != 0 && keyboard.IsKeyDown(kVkShift)) ||
+         ((modifiers & kModControl) != 0 && keyboard.IsKeyDown(kVkControl)) ||
+         ((modifiers & kModAlt) != 0 && keyboard.IsKeyDown(kVkMenu)) ||
+         ((modifiers & kModWin) != 0 &&
+          (keyboard.IsKeyDown(kVkLeftWin) || keyboard.IsKeyDown(kVkRightWin)));
+}
+
+}  // namespace
+
+HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int visibleSubStamps) {
+  const bool shown = settings.stamp >= 1 && settings.stamp <= visibleSubStamps;
+  return {shown ? settings.stamp : 0, settings.paste};
+}
+
+bool PasteWhenReleased(Keyboard& keyboard, unsigned modifiers, unsigned timeoutMs) {
+  const std::uint64_t start = keyboard.Milliseconds();
+  bool released = !AnyHeld(keyboard, modifiers);
+  while (!released && keyboard.Milliseconds() - start < timeoutMs) {
+    keyboard.Sleep(kModifierPollMs);
+    released = !AnyHeld(keyboard, modifiers);
+  }
+  keyboard.SendPaste();
+  return released;
+}
+
+}  // namespace koyomaru

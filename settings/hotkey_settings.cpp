@@ -1,0 +1,24 @@
+#include "settings/hotkey_settings.h"
+
+namespace koyomaru {
+
+namespace {
+constexpr char kSection[] = "Hotkey";
+}
+
+HotkeySettings ReadHotkeySettings(const SettingsFile& settings) {
+  HotkeySettings hotkey;
+  hotkey.key = settings.ReadString(kSection, "Key", "");
+  hotkey.paste = settings.ReadInteger(kSection, "Paste", 0) == 1;
+  const std::int32_t stamp = settings.ReadInteger(kSection, "Stamp", 0);
+  hotkey.stamp = stamp >= 0 && stamp <= kMaxHotkeyStamp ? stamp : 0;
+  return hotkey;
+}
+
+void WriteHotkeySettings(SettingsFile& settings, const HotkeySettings& hotkey) {
+  settings.WriteString(kSection, "Key", hotkey.key);
+  settings.WriteInteger(kSection, "Paste", hotkey.paste ? 1 : 0);
+  settings.WriteInteger(kSection, "Stamp", hotkey.stamp);
+}
+
+}  // namespace koyomaru

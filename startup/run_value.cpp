@@ -1,0 +1,57 @@
+#include "startup/run_value.h"
+
+namespace koyomaru {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameFileName(std::string_view a, std::string_view b, const std::bitset<256>& leadBytes) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (leadBytes[static_cast<unsigned char>(a[i])]) {
+      // A trail byte may look like an ASCII letter; folding it would match another character.
+      if (a[i] != b[i] || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (Fold(a[i]) != Fold(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string RunValueFor(std::string_view executablePath) {
+  return '"' + std::string(executablePath) + '"';
+}
+
+std::string_view RunValueProgram(std::string_view value) {
+  while (!value.empty() && IsBlank(value.front())) value.remove_prefix(1);
+  if (!value.empty() && value.front() == '"') {
+    value.remove_prefix(1);
+    return value.substr(0, value.find('"'));
+  }
+  while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
+  return value;
+}
+
+bool RunValueNames(std::string_view value, std::string_view executablePath,
+                   const std::bitset<256>& leadBytes) {
+  const std::string_view program = RunValueProgram(value);
+  return !program.empty() && SameFileName(program, executablePath, leadBytes);
+}
+
+RunValueChange DecideRunValueChange(const std::optional<std::string>& stored,
+                                    std::string_view executablePath, bool wanted,
+                                    const std::bitset<256>& leadBytes) {
+  if (wanted) {
+    return stored == RunValueFor(executablePath) ? RunValueChange::kNone : RunValueChange::kWrite;
+  }
+  if (stored && RunValueNames(*stored, executablePath, leadBytes)) return RunValueChange::kDelete;
+  return RunValueChange::kNone;
+}
+
+}  // namespace koyomaru

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace koyomaru {
+
+// The value "Koyomaru" under HKCU\Software\Microsoft\Windows\CurrentVersion\Run that starts the
+// program with Windows: the executable's full path in double quotes, so that a path with
+// blanks is not cut at the first one.
+std::string RunValueFor(std::string_view executablePath);
+
+// The program that a stored value starts: the text inside its leading pair of double quotes,
+// or, unquoted, the whole value without the blanks around it.
+std::string_view RunValueProgram(std::string_view value);
+
+// Whether a stored value starts this executable. Paths compare as Windows compares file
+// names, ignoring the case of ASCII letters; the byte after a lead byte is the second half of
+// a double-byte character and compares exactly.
+bool RunValueNames(std::string_view value, std::string_view executablePath,
+                   const std::bitset<256>& leadBytes);
+
+enum class RunValueChange { kNone, kWrite, kDelete };
+
+// What saving the "start with Windows" box does to the stored value (nothing stored: empty).
+// Checked writes the quoted path unless exactly that is stored; unchecked deletes a value that
+// starts this executable and leaves one that starts another copy alone.
+RunValueChange DecideRunValueChange(const std::optional<std::string>& stored,
+                                    std::string_view executablePath, bool wanted,
+                                    const std::bitset<256>& leadBytes);
+
+}  // namespace koyomaru

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "startup/run_key.h"
+
+namespace koyomaru {
+
+// Starting with Windows, as the settings dialog shows and saves it.
+class StartupEntry {
+ public:
+  StartupEntry(RunKey& key, std::function<std::string()> executablePath, std::bitset<256> leadBytes)
+      : key_(key), executablePath_(std::move(executablePath)), leadBytes_(leadBytes) {}
+
+  // Whether the stored value starts this executable: a value naming a copy elsewhere (the
+  // user moved the folder) shows as not registered.
+  bool Registered();
+  // Writes or deletes the value as the box says; Exception when the registry refuses.
+  void Apply(bool wanted);
+
+ private:
+  RunKey& key_;
+  std::function<std::string()> executablePath_;
+  std::bitset<256> leadBytes_;
+};
+
+}  // namespace koyomaru

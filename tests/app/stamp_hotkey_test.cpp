@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dialogs/setup.h"
+#include "hotkey/key_combination.h"
+#include "tests/app/main_form_fixture.h"
+
+namespace koyomaru {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class StampHotkey : public testing::MainFormFixture {
+ protected:
+  void SetUp() override {}
+
+  void Start(const char* key, const char* paste = "0", const char* stamp = "0") {
+    profiles.Set("Hotkey", "Key", key);
+    profiles.Set("Hotkey", "Paste", paste);
+    profiles.Set("Hotkey", "Stamp", stamp);
+    form = MakeForm();
+  }
+};
+
+constexpr KeyCombination kCtrlAltD{kModControl | kModAlt, 'D'};
+
+TEST_F(StampHotkey, AFileWithoutTheSectionRegistersNothing) {
+  form = MakeForm();
+  EXPECT_EQ(hotkeys.registrations, 0);
+  EXPECT_THAT(application.boxes, IsEmpty());
+}
+
+TEST_F(StampHotkey, StartUpRegistersTheCombinationTheFileNames) {
+  Start("alt+ctrl+d");
+  EXPECT_EQ(hotkeys.registered, kCtrlAltD);
+  EXPECT_THAT(application.boxes, IsEmpty());
+}
+
+TEST_F(StampHotkey, AKeyThatDoesNotParseIsPassedOverWithoutABox) {
+  for (const char* key : {"Ctrl+Ctrl+D", "D", "Ctrl+Hyper+D", "Ctrl+"}) {
+    SCOPED_TRACE(key);
+    Start(key);
+    EXPECT_EQ(hotkeys.registrations, 0);
+    EXPECT_THAT(application.boxes, IsEmpty());
+    EXPECT_THAT(application.errors, IsEmpty());
+  }
+}
+
+TEST_F(StampHotkey, ACombinationHeldElsewhereGivesOneWarningNamingItAndTheProgramGoesOn) {
+  hotkeys.heldElsewhere = kCtrlAltD;
+  Start("ctrl+alt+d");
+  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_THAT(
+      application.boxes,
+      ElementsAre("ホットキー Ctrl+Alt+D は他のプログラムが使っているため登録できません。"));
+  form->M_MainClick(nullptr);
+  EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
+}
+
+TEST_F(StampHotkey, APressCopiesTheChosenStampRenderedAtThatMoment) {
+  struct Case {
+    const char* stamp;
+    const char* count;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"0", "2", "07:08:30"},
+      {"2", "2", "30 sub two"},
+      {"3", "2", "07:08:30"},  // no longer shown: the main stamp
+      {"11", "2", "07:08:30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    profiles.Set("Main", "Main", "hh:nn:ss");
+    profiles.Set("Main", "SMenuNum", c.count);
+    profiles.Set("Menu1", "Name", "\"one\"");
+    profiles.Set("Menu2", "Name", "ss\" sub two\"");
+    clipboard.copies.clear();
+    Start("Ctrl+Alt+D", "0", c.stamp);
+    clock.SetSecond(30);
+    form->StampHotkeyPress();
+    EXPECT_THAT(clipboard.copies, ElementsAre(c.want));
+    EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
+  }
+}
+
+TEST_F(StampHotkey, PasteWaitsForTheHotkeysModifiersAfterTheCopy) {
+  Start("Win+Shift+T", "1");
+  keyboard.heldUntil = 300;
+  form->StampHotkeyPress();
+  EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
+  EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u));
+  EXPECT_GE(keyboard.now, 300u);
+  EXPECT_LT(keyboard.now, 400u);
+  // Shift and the two Win keys; Ctrl and Alt are not the hotkey's.
+  for (unsigned key : keyboard.asked) {
+    EXPECT_TRUE(key == 0x10 || key == 0x5B || key == 0x5C) << key;
+  }
+}
+
+// The settings dialog's modal run, in which the user presses OK.
+class SavingView : public FormView {
+ public:
+  explicit SavingView(TF_Setup& setup) : setup_(setup) {}
+  int RunModal() override {
+    if (whileShowing) whileShowing();
+    return result_;
+  }
+  void EndModal(int result) override { result_ = result; }
+  void PostRelease() override {}
+
+  std::function<void()> whileShowing;
+
+ private:
+  TF_Setup& setup_;
+  int result_ = kModalResultCancel;
+};
+
+TEST_F(StampHotkey, ASaveOfTheSettingsRegistersAgainACancelDoesNot) {
+  Start("Ctrl+Alt+D");
+  auto* view = new SavingView(*form->F_Setup);
+  form->F_Setup->SetView(std::unique_ptr<FormView>(view));
+
+  view->whileShowing = [&] { profiles.Set("Hotkey", "Key", "Ctrl+Shift+F12"); };
+  form->M_RegClick(nullptr);
+  EXPECT_EQ(hotkeys.registered, kCtrlAltD) << "Cancel";
+
+  view->whileShowing = [&] { form->F_Setup->Button1Click(nullptr); };
+  form->M_RegClick(nullptr);
+  EXPECT_EQ(hotkeys.registered, (KeyCombination{kModControl | kModShift, 0x7B}));
+
+  hotkeys.heldElsewhere = KeyCombination{kModAlt, 'T'};
+  view->whileShowing = [&] {
+    profiles.Set("Hotkey", "Key", "alt+t");
+    form->F_Setup->Button1Click(nullptr);
+  };
+  form->M_RegClick(nullptr);
+  EXPECT_EQ(hotkeys.registered, std::nullopt) << "the old combination goes too";
+  EXPECT_THAT(application.boxes,
+              ElementsAre("ホットキー Alt+T は他のプログラムが使っているため登録できません。"));
+}
+
+}  // namespace
+}  // namespace koyomaru
