@@ -15,6 +15,8 @@
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
 #include "formatting/system_locale.h"
+#include "hotkey/hotkey_registrar_win.h"
+#include "hotkey/keyboard_win.h"
 #include "platform/application_win.h"
 #include "platform/clipboard_win.h"
 #include "platform/error_text.h"
@@ -81,6 +83,8 @@ int RunProgram(HINSTANCE instance) {
   Win32Clipboard clipboard(appWindow);
   Win32TimerService timers(errorBox);
   Win32MenuPresenter menus;
+  Win32HotkeyRegistrar hotkeys(appWindow);
+  Win32Keyboard keyboard;
   MainFormServices services{application,
                             profiles,
                             &ExecutablePath,
@@ -93,6 +97,8 @@ int RunProgram(HINSTANCE instance) {
                             {},
                             {},
                             {}};
+  services.hotkeys = &hotkeys;
+  services.keyboard = &keyboard;
   services.createView = [&](TF_Main& form) {
     auto view = std::make_unique<Win32FormView>(form, application.Loop(), appWindow, errorBox);
     menus.SetOwner(view->Handle());
@@ -108,10 +114,15 @@ int RunProgram(HINSTANCE instance) {
     return CreateAboutBox(&form, application, application.Loop(), appWindow);
   };
 
-  auto F_Main = std::make_unique<TF_Main>(std::move(services));
+  std::unique_ptr<TF_Main> F_Main;
+  application.SetOnHotkey([&F_Main](int id) {
+    if (id == Win32HotkeyRegistrar::kStampHotkeyId && F_Main) F_Main->StampHotkeyPress();
+  });
+  F_Main = std::make_unique<TF_Main>(std::move(services));
   ShowWindow(appWindow, SW_HIDE);
   application.Run();
   // The main form takes its tray icon, timer and dialogs with it.
+  application.SetOnHotkey(nullptr);
   F_Main.reset();
   return 0;
 }

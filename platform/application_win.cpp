@@ -45,9 +45,13 @@ void Win32Application::Run() {
   loop_.RunUntil([] { return false; });
 }
 
-bool Win32Application::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT&) {
+bool Win32Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
   if (message == WM_WININICHANGE && onSettingChange_) {
     onSettingChange_(lParam != 0 ? reinterpret_cast<const char*>(lParam) : "");
+  }
+  if (message == WM_HOTKEY && onHotkey_) {
+    onHotkey_(static_cast<int>(wParam));
+    return true;
   }
   return false;
 }

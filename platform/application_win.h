@@ -36,6 +36,9 @@ class Win32Application : public Application {
     onSettingChange_ = std::move(handler);
   }
 
+  // Told of WM_HOTKEY (the hotkey's id) on the application's window.
+  void SetOnHotkey(std::function<void(int id)> handler) { onHotkey_ = std::move(handler); }
+
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
   void ShowException(const std::exception& error) override;
   void ProcessMessages() override;
@@ -56,6 +59,7 @@ class Win32Application : public Application {
   std::string executablePath_;
   HWND mainFormWindow_ = nullptr;
   std::function<void(const char*)> onSettingChange_;
+  std::function<void(int)> onHotkey_;
   MessageLoop loop_;
   std::unique_ptr<HiddenWindow> window_;
 };

@@ -40,6 +40,18 @@ wait "$holder_pid"
 [ $? -eq 0 ] || fail "clipboard-holder did not end cleanly when its input closed"
 helper clipboard-holder 0 >/dev/null 2>&1 || fail "the clipboard stayed held after input closed"
 
+# hotkey-holder: while one holds a combination, a second is refused; other combinations are not.
+wine "$helpers/hotkey-holder.exe" Ctrl+Alt+D 60 >"$work/hotkey1" 2>&1 </dev/null &
+hotkey_holder=$!
+wait_until 30 grep -qx holding "$work/hotkey1" || fail "hotkey-holder did not print holding"
+helper hotkey-holder ctrl+alt+d 0 >/dev/null 2>&1
+[ $? -eq 3 ] || fail "a second hotkey-holder of the same combination was not refused with exit 3"
+helper hotkey-holder Ctrl+Alt+E 0 >/dev/null 2>&1 || fail "another combination was refused"
+kill "$hotkey_holder"
+wait "$hotkey_holder" 2>/dev/null
+helper hotkey-holder Ctrl+Ctrl+D >/dev/null 2>&1
+[ $? -eq 2 ] || fail "hotkey-holder took a combination that does not parse"
+
 # file-locker: while it runs, a write from another Windows program does not reach the file.
 printf '[Main]\r\n' >"$work/locked.ini"
 wine "$helpers/file-locker.exe" "$work/locked.ini" 60 >"$work/lock" 2>&1 &
