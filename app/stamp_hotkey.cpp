@@ -29,7 +29,7 @@ void TF_Main::StampHotkeyPress() {
   RefreshStampMenu();
   const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   int visible = 0;
-  while (visible < kSubStampCount && M_Sub[visible]->visible) ++visible;
+  while (visible < kMaxSubPatterns && M_Sub[visible]->visible) ++visible;
   const HotkeyPress press = DecideHotkeyPress(ReadHotkeySettings(settings), visible);
   CopyStamp(press.stamp == 0 ? M_Main->caption : M_Sub[press.stamp - 1]->caption);
   if (press.paste && services_.keyboard != nullptr) {
