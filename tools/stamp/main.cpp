@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "koyomaru-stamp: %s\n", error.what());
     return 2;
   } catch (const OutputError& error) {
+    // Not 1: a script running --check must not take a lost output for a pattern's findings.
     std::fprintf(stderr, "koyomaru-stamp: %s\n", error.what());
-    return 1;
+    return 3;
   } catch (const koyomaru::Exception& error) {
     std::fprintf(stderr, "koyomaru-stamp: %s\n", ConsoleText(error.what()).c_str());
     return 1;

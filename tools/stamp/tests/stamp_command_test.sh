@@ -67,7 +67,8 @@ expect_refusal() {
 }
 
 # expect_write_failure <how> args...: standard output on a full disk ("full") or closed
-# ("closed"); the command says so in one line on stderr and ends with neither 0 nor 2.
+# ("closed"); the command says so in one line on stderr and ends with status 3, which neither
+# a success, a finding of --check (1) nor a usage error (2) shares.
 expect_write_failure() {
   local how=$1
   shift
@@ -80,7 +81,7 @@ expect_write_failure() {
   local lines shown="$*"
   lines=$(grep -c '^koyomaru-stamp: ' "$work/err")
   shown=${shown:0:80}
-  if [ $status -eq 0 ] || [ $status -eq 2 ] || [ "$lines" -ne 1 ]; then
+  if [ $status -ne 3 ] || [ "$lines" -ne 1 ]; then
     fail "koyomaru-stamp $shown with standard output $how should fail aloud (status $status)"
     cat "$work/err" >&2
   elif [ "$mode" != wine ] && [ "$(wc -l <"$work/err")" -ne 1 ]; then
