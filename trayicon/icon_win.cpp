@@ -21,11 +21,6 @@ std::shared_ptr<const IconImage> OwnedIconImage(HICON icon) {
   return std::make_shared<OwnedIcon>(icon);
 }
 
-std::shared_ptr<const IconImage> SharedIconImage(HICON icon) {
-  if (icon == nullptr) return nullptr;
-  return std::make_shared<BorrowedIconImage>(reinterpret_cast<std::uintptr_t>(icon));
-}
-
 std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const char* name) {
   return OwnedIconImage(static_cast<HICON>(LoadImageA(
       module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));

@@ -8,10 +8,9 @@
 
 namespace koyomaru {
 
-// An HICON for a TIcon. Icons the program made (CreateIconIndirect, LoadImageA without
-// LR_SHARED) are destroyed with their last holder; shared system icons are only named.
+// An HICON that the program made (CreateIconIndirect, LoadImageA without LR_SHARED) for a
+// TIcon, destroyed with its last holder.
 std::shared_ptr<const IconImage> OwnedIconImage(HICON icon);
-std::shared_ptr<const IconImage> SharedIconImage(HICON icon);
 
 // An icon resource of the module at the system's small-icon size (SM_CXSMICON, which grows with
 // the display's scale), or none when it has no such icon. Windows takes the image of that size

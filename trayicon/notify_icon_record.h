@@ -8,17 +8,15 @@ namespace koyomaru {
 // The tray callback message: the first private window message plus 200.
 constexpr std::uint32_t kTrayCallbackMessage = 1224;
 
-// The first form of the shell's notification record, as its 32-bit layout counts it.
-constexpr std::uint32_t kNotifyIconRecordSize = 88;
 constexpr std::size_t kNotifyIconTipSize = 64;
 
 constexpr std::uint32_t kNifMessage = 0x1;
 constexpr std::uint32_t kNifIcon = 0x2;
 constexpr std::uint32_t kNifTip = 0x4;
 
-// What a tray icon tells the shell about itself; the binding turns it into the native record.
+// What a tray icon tells the shell about itself; the binding turns it into the native record,
+// whose size it sets.
 struct NotifyIconRecord {
-  std::uint32_t cbSize = 0;
   std::uintptr_t hWnd = 0;
   std::uint32_t uID = 0;
   std::uint32_t uFlags = 0;

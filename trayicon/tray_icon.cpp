@@ -24,7 +24,6 @@ TTrayIcon::TTrayIcon(Component* owner) : Component(owner) {
     icon_.onChange = [this] { IconChanged(); };
     if (TCallbackWindow::Shared() == nullptr) new TCallbackWindow(Owner(), *platform_);
     record_ = std::make_unique<NotifyIconRecord>();
-    record_->cbSize = kNotifyIconRecordSize;
     record_->uCallbackMessage = kTrayCallbackMessage;
     record_->uID = static_cast<std::uint32_t>(id_);
   } catch (...) {

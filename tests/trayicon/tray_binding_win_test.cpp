@@ -10,6 +10,7 @@
 #include "tests/trayicon/tray_fakes.h"
 #include "trayicon/callback_window_win.h"
 #include "trayicon/click_waiter_win.h"
+#include "trayicon/shell_notify_win.h"
 #include "trayicon/tray_system_win.h"
 
 namespace koyomaru::test {
@@ -98,6 +99,24 @@ TEST(TrayMouseDecoding, TheShellsMouseMessagesBecomeEventsAndTheRestOther) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(DecodeTrayMouse(c.message), c.want);
   }
+}
+
+TEST_F(TrayBindingTest, TheShellIsGivenTheFirstFormOfTheRecordTheIconMade) {
+  auto* icon = new TTrayIcon(form.get());
+  icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));
+  icon->SetTipHelp("暦丸");
+  icon->SetVisible(true);
+  ASSERT_EQ(shell.calls.size(), 1u);
+  const NOTIFYICONDATAA data = NativeNotifyIconData(shell.calls[0].record);
+  // The first form's size as the running build lays it out: 88 bytes with 32-bit handles,
+  // 104 with 64-bit ones.
+  EXPECT_EQ(data.cbSize, sizeof(void*) == 4 ? 88u : 104u);
+  EXPECT_EQ(data.hWnd, reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle()));
+  EXPECT_EQ(data.uID, 1u);
+  EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(data.uCallbackMessage, kTrayCallbackMessage);
+  EXPECT_EQ(data.hIcon, reinterpret_cast<HICON>(0x51));
+  EXPECT_STREQ(data.szTip, "暦丸");
 }
 
 TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {

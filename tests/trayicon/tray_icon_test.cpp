@@ -74,7 +74,6 @@ TEST_F(TrayIconTest, ConstructionSetsDefaultsAndTheRecordButCallsNoShell) {
 
   const NotifyIconRecord* record = icon->ShellRecord();
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->cbSize, 88u);
   EXPECT_EQ(record->uID, 1u);
   EXPECT_EQ(record->uCallbackMessage, 1224u);
   EXPECT_TRUE(shell.calls.empty());
