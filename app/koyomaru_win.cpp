@@ -82,7 +82,7 @@ int RunProgram(HINSTANCE instance) {
   SystemLocalClock clock;
   Win32Clipboard clipboard(appWindow);
   Win32TimerService timers(errorBox);
-  Win32MenuPresenter menus;
+  Win32MenuPresenter menus(errorBox);
   Win32HotkeyRegistrar hotkeys(appWindow);
   Win32Keyboard keyboard;
   MainFormServices services{application,

@@ -9,6 +9,8 @@ namespace koyomaru {
 
 namespace {
 
+constexpr UINT kRunPosted = WM_APP + 2;
+
 struct MenuDeleter {
   void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
@@ -46,6 +48,29 @@ void RepaintOpenMenus() {
 }
 
 }  // namespace
+
+Win32MenuPresenter::Win32MenuPresenter(const ErrorReporter& report)
+    : poster_(
+          "", HWND_MESSAGE,
+          [this](UINT message, WPARAM, LPARAM, LRESULT&) { return OnMessage(message); }, report) {}
+
+void Win32MenuPresenter::Post(std::function<void()> action) {
+  posted_.push_back(std::move(action));
+  if (!PostMessageA(poster_.Handle(), kRunPosted, 0, 0)) {
+    posted_.pop_back();
+    throw EOutOfMemory("メッセージを送れません");
+  }
+}
+
+bool Win32MenuPresenter::OnMessage(UINT message) {
+  if (message != kRunPosted) return false;
+  if (posted_.empty()) return true;
+  // Taken off first: the action may post again, or run a modal loop that handles the next one.
+  std::function<void()> action = std::move(posted_.front());
+  posted_.pop_front();
+  action();
+  return true;
+}
 
 void Win32MenuPresenter::Number(TMenuItem& parent) {
   for (auto& item : parent.Items()) {

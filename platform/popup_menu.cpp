@@ -25,7 +25,10 @@ void TPopupMenu::Popup(int x, int y) {
   if (onPopup) onPopup(this);
   if (presenter_ == nullptr) return;
   TMenuItem* chosen = presenter_->Track(root_, x, y);
-  if (chosen != nullptr && chosen->onClick) chosen->onClick(this);
+  if (chosen == nullptr) return;
+  presenter_->Post([this, alive = std::weak_ptr<char>(alive_), chosen] {
+    if (!alive.expired() && chosen->onClick) chosen->onClick(this);
+  });
 }
 
 void TPopupMenu::ItemsChanged() {

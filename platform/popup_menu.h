@@ -39,6 +39,9 @@ class MenuPresenter {
  public:
   virtual ~MenuPresenter() = default;
   virtual TMenuItem* Track(TMenuItem& root, int x, int y) = 0;
+  // Runs `action` from the message loop once the message being handled now has returned
+  // (a posted message on Windows).
+  virtual void Post(std::function<void()> action) = 0;
   // Told after the owner changed captions or visible flags of the tree, so that a menu on
   // screen can show them.
   virtual void ItemsChanged(TMenuItem& root) { (void)root; }
@@ -51,8 +54,10 @@ class TPopupMenu : public Component {
   TMenuItem& Items() { return root_; }
   NotifyEvent onPopup;
 
-  // Raises onPopup, shows the menu anchored at the screen point and returns once it has closed;
-  // the chosen item's onClick runs after the menu is gone.
+  // Raises onPopup, shows the menu anchored at the screen point and returns once it has closed.
+  // The chosen item's onClick is posted: it runs from the message loop after this returns, so
+  // that what it opens (a modal dialog) never runs inside the handler that popped the menu up.
+  // A menu destroyed before then runs nothing.
   virtual void Popup(int x, int y);
   // Call after changing captions or visible flags: a menu on screen follows.
   void ItemsChanged();
@@ -60,6 +65,8 @@ class TPopupMenu : public Component {
  private:
   MenuPresenter* presenter_;
   TMenuItem root_;
+  // Expires with the menu: a posted choice checks it before it acts.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace koyomaru

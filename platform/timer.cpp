@@ -4,6 +4,20 @@
 
 namespace koyomaru {
 
+void GuardedTick::Run() {
+  if (reporting_) return;
+  RunGuarded(
+      [this](const std::exception& error) {
+        reporting_ = true;
+        struct Reset {
+          bool& flag;
+          ~Reset() { flag = false; }
+        } reset{reporting_};
+        if (report_) report_(error);
+      },
+      tick_);
+}
+
 TTimer::TTimer(Component* owner, TimerService& service) : Component(owner), service_(service) {}
 
 void TTimer::SetInterval(unsigned intervalMs) {

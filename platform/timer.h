@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/component.h"
+#include "platform/exception_boundary.h"
 #include "platform/popup_menu.h"
 
 namespace koyomaru {
@@ -21,6 +22,21 @@ class TimerService {
   virtual ~TimerService() = default;
   // Starts ticking every `intervalMs`; returns nullptr when the system has no timer to give.
   virtual std::unique_ptr<TimerHandle> Start(unsigned intervalMs, std::function<void()> tick) = 0;
+};
+
+// One timer's ticks as the platform dispatches them, behind the exception boundary. The error
+// box of a failing tick runs a message loop of its own that goes on dispatching ticks; those
+// are dropped until the box has closed, so that a fault shows one box, not one per interval.
+class GuardedTick {
+ public:
+  GuardedTick(std::function<void()> tick, ErrorReporter report)
+      : tick_(std::move(tick)), report_(std::move(report)) {}
+  void Run();
+
+ private:
+  std::function<void()> tick_;
+  ErrorReporter report_;
+  bool reporting_ = false;
 };
 
 // A component that raises OnTimer every Interval milliseconds while enabled and handled. The Tag

@@ -15,7 +15,7 @@ class Win32TimerService::Handle : public TimerHandle {
   UINT_PTR id_;
 };
 
-Win32TimerService::Win32TimerService(const ErrorReporter& report) {
+Win32TimerService::Win32TimerService(const ErrorReporter& report) : report_(report) {
   window_ = std::make_unique<HiddenWindow>(
       "", nullptr,
       [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -30,7 +30,7 @@ std::unique_ptr<TimerHandle> Win32TimerService::Start(unsigned intervalMs,
                                                       std::function<void()> tick) {
   const UINT_PTR id = nextId_++;
   if (SetTimer(window_->Handle(), id, intervalMs, nullptr) == 0) return nullptr;
-  ticks_[id] = std::move(tick);
+  ticks_[id] = std::make_shared<GuardedTick>(std::move(tick), report_);
   return std::make_unique<Handle>(*this, id);
 }
 
@@ -39,9 +39,9 @@ bool Win32TimerService::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& 
   result = 0;
   auto it = ticks_.find(wParam);
   if (it == ticks_.end()) return true;
-  // The tick may stop its own timer: keep the handler alive while it runs.
-  std::function<void()> tick = it->second;
-  tick();
+  // The tick may stop its own timer: keep it alive while it runs.
+  const std::shared_ptr<GuardedTick> tick = it->second;
+  tick->Run();
   return true;
 }
 

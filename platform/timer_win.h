@@ -13,7 +13,7 @@ namespace koyomaru {
 
 // SetTimer on a hidden window of its own: ticks arrive as WM_TIMER through every message loop
 // of the thread, the menu's and the modal dialogs' included. A tick's error goes to the error
-// box and the timer keeps firing.
+// box and the timer keeps firing; while that box is open the timer's ticks do nothing.
 class Win32TimerService : public TimerService {
  public:
   // A tick's error goes to `report`.
@@ -26,8 +26,9 @@ class Win32TimerService : public TimerService {
   class Handle;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+  ErrorReporter report_;
   std::unique_ptr<HiddenWindow> window_;
-  std::map<UINT_PTR, std::function<void()>> ticks_;
+  std::map<UINT_PTR, std::shared_ptr<GuardedTick>> ticks_;
   UINT_PTR nextId_ = 1;
 };
 

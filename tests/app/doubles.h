@@ -127,7 +127,17 @@ class ScriptedPresenter : public MenuPresenter {
     return choose.empty() ? nullptr : root.Find(choose);
   }
   void ItemsChanged(TMenuItem&) override { ++changes; }
+  void Post(std::function<void()> action) override { posted.push_back(std::move(action)); }
+  // The message loop's turn: runs what was posted, in order.
+  void RunPosted() {
+    while (!posted.empty()) {
+      std::function<void()> action = std::move(posted.front());
+      posted.erase(posted.begin());
+      action();
+    }
+  }
 
+  std::vector<std::function<void()>> posted;
   std::string choose;
   std::function<void()> whileOpen;
   std::vector<std::string> shownCaptions;

@@ -164,5 +164,63 @@ TEST(Win32TimerService, TicksThroughTheMessageLoopUntilStopped) {
   handle.reset();
 }
 
+TEST(Win32TimerService, AFailingTickShowsOneErrorBoxUntilItHasClosed) {
+  Win32Application application;
+  int runs = 0;
+  int boxes = 0;
+  int ticksWhileOpen = 0;
+  Win32TimerService timers([&](const std::exception&) {
+    ++boxes;
+    // Stands in for the error box: a message loop of its own that dispatches the timer's
+    // ticks until several have come.
+    const DWORD start = GetTickCount();
+    int seen = 0;
+    MSG message;
+    while (seen < 3 && GetTickCount() - start < 10000) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_TIMER) ++seen;
+        DispatchMessageA(&message);
+      }
+    }
+    ticksWhileOpen += seen;
+    if (boxes == 2) application.Terminate();
+  });
+  auto handle = timers.Start(20, [&] {
+    ++runs;
+    throw Exception("刻みの失敗");
+  });
+  application.Run();
+  EXPECT_GE(ticksWhileOpen, 6);
+  EXPECT_EQ(boxes, 2);
+  EXPECT_EQ(runs, 2);  // once per box: the ticks while a box was open ran nothing
+}
+
+TEST(Win32MenuPresenter, APostedChoiceRunsFromTheLoopOnceTheHandlerHasReturned) {
+  ErrorLog log;
+  Win32MenuPresenter menus(log.Reporter());
+  MessageLoop loop;
+  bool inHandler = false;
+  std::vector<std::string> events;
+  // Stands in for the tray's callback window, whose handler pops the menu up.
+  HiddenWindow tray(
+      "", HWND_MESSAGE,
+      [&](UINT message, WPARAM, LPARAM, LRESULT&) {
+        if (message != WM_APP) return false;
+        inHandler = true;
+        menus.Post([&] { events.push_back(inHandler ? "inside the handler" : "from the loop"); });
+        menus.Post([] { throw Exception("選択の失敗"); });
+        events.push_back("handled");
+        inHandler = false;
+        return true;
+      },
+      {});
+  SendMessageA(tray.Handle(), WM_APP, 0, 0);
+  EXPECT_EQ(events, std::vector<std::string>{"handled"});
+  loop.RunUntil([&] { return events.size() == 2 && log.errors.size() == 1; });
+  EXPECT_EQ(events, (std::vector<std::string>{"handled", "from the loop"}));
+  EXPECT_EQ(log.errors, std::vector<std::string>{"選択の失敗"});
+}
+
 }  // namespace
 }  // namespace koyomaru

@@ -163,9 +163,11 @@ TEST_F(StampMenu, ChoosingAnItemCopiesTheStampThatWasShown) {
     for (int i = 0; i < 10; ++i) timers.Tick();  // five seconds with the menu open
   };
   form->PM_Right->Popup(0, 0);
+  presenter.RunPosted();
   presenter.choose = "M_Main";
   presenter.whileOpen = nullptr;
   form->PM_Right->Popup(0, 0);
+  presenter.RunPosted();
   EXPECT_THAT(clipboard.copies, ElementsAre("two 09", "07:08:09"));
   EXPECT_THAT(presenter.shownCaptions, ::testing::Contains("07:08:09"));
 }
@@ -189,6 +191,7 @@ TEST_F(StampMenu, ReloadRefreshesWithoutTouchingTheHoldOff) {
   clock.SetSecond(45);
   presenter.choose = "R1";
   form->PM_Right->Popup(0, 0);
+  presenter.RunPosted();
   EXPECT_EQ(form->M_Main->caption, "45");
   EXPECT_EQ(form->Timer1->Tag, 40);
   EXPECT_TRUE(clipboard.copies.empty());

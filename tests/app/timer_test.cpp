@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/errors.h"
 #include "tests/app/doubles.h"
 
@@ -37,6 +40,44 @@ TEST(TTimer, ATimerTheSystemCannotGiveIsAnOutOfMemoryError) {
   timers.refuse = true;
   TTimer timer(nullptr, timers);
   EXPECT_THROW(timer.SetOnTimer([](Component*) {}), EOutOfMemory);
+}
+
+TEST(GuardedTick, AFailingTickShowsOneBoxAndRunsAgainOnceItHasClosed) {
+  int runs = 0;
+  std::vector<std::string> boxes;
+  GuardedTick* guarded = nullptr;
+  GuardedTick tick(
+      [&] {
+        ++runs;
+        throw Exception("刻みの失敗");
+      },
+      [&](const std::exception& error) {
+        boxes.push_back(error.what());
+        // The box's own message loop goes on dispatching ticks while it is open.
+        for (int i = 0; i < 3; ++i) guarded->Run();
+      });
+  guarded = &tick;
+  tick.Run();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(boxes.size(), 1u);
+  tick.Run();  // the box has closed: the next tick tries again
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"刻みの失敗", "刻みの失敗"}));
+}
+
+TEST(GuardedTick, TicksThatSucceedAllRun) {
+  int runs = 0;
+  GuardedTick* guarded = nullptr;
+  GuardedTick tick(
+      [&] {
+        // A tick that runs a nested loop is not held off: only an open error box holds.
+        if (++runs == 1) guarded->Run();
+      },
+      [](const std::exception&) { ADD_FAILURE() << "nothing was thrown"; });
+  guarded = &tick;
+  tick.Run();
+  tick.Run();
+  EXPECT_EQ(runs, 3);
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ class RecordingPresenter : public MenuPresenter {
     tracked.push_back({&root, x, y});
     return nullptr;
   }
+  void Post(std::function<void()>) override { ADD_FAILURE() << "nothing was chosen"; }
   struct Tracked {
     TMenuItem* root;
     int x;

@@ -33,6 +33,7 @@ class LoggingPresenter : public MenuPresenter {
     Log("popup " + std::to_string(x) + " " + std::to_string(y));
     return nullptr;
   }
+  void Post(std::function<void()>) override {}  // nothing is ever chosen
 };
 
 // A red square with a white frame, made here so that the probe needs no resource.
