@@ -16,11 +16,6 @@ dlg_use_design_fonts() {
     e2e_fail "could not set the font replacements"
 }
 
-# The X window of the first visible top-level window whose name matches the pattern.
-dlg_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-dlg_shown() { [ -n "$(dlg_window "$1")" ]; }
-dlg_gone() { ! dlg_shown "$1"; }
-
 # True once the window's area of the screen is drawn: at most 5 % black pixels (the text);
 # a window whose controls are not yet painted shows black boxes.
 dlg_painted() {
@@ -46,9 +41,9 @@ dlg_open_menu() { e2e_open_menu 1 3; }
 # Opens the settings dialog from the tray menu (設定 is the second item); prints its window.
 dlg_open_setup() {
   dlg_menu_keys Down Down Return
-  wait_until 10 dlg_shown "$SETUP_TITLE" || e2e_fail "the settings dialog did not open"
+  wait_until 10 wine_window_shown "$SETUP_TITLE" || e2e_fail "the settings dialog did not open"
   local window
-  window=$(dlg_window "$SETUP_TITLE")
+  window=$(wine_window_named "$SETUP_TITLE")
   wait_until 10 dlg_painted "$window" || e2e_fail "the settings dialog was not drawn"
   echo "$window"
 }
@@ -56,9 +51,9 @@ dlg_open_setup() {
 # Opens the About box from the help submenu; prints its window.
 dlg_open_about() {
   dlg_menu_keys Down Down Down Right Down Return
-  wait_until 10 dlg_shown "$ABOUT_TITLE" || e2e_fail "the About box did not open"
+  wait_until 10 wine_window_shown "$ABOUT_TITLE" || e2e_fail "the About box did not open"
   local window
-  window=$(dlg_window "$ABOUT_TITLE")
+  window=$(wine_window_named "$ABOUT_TITLE")
   wait_until 10 dlg_painted "$window" || e2e_fail "the About box was not drawn"
   echo "$window"
 }
@@ -108,8 +103,6 @@ dlg_setup_state() {
 dlg_state_is() { [ "$(dlg_setup_state)" = "$1" ]; }
 # True when line $1 of the settings dialog's state is $2.
 dlg_state_line_is() { [ "$(dlg_setup_state | sed -n "$1p")" = "$2" ]; }
-# True when at least $1 windows of the program show (a dialog and a list or menu over it).
-dlg_windows_at_least() { [ "$(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l)" -ge "$1" ]; }
 
 # True when the settings dialog's list holds an entry $1.
 dlg_has_item() { dlg_setup_state | grep -qxF "item:$1"; }

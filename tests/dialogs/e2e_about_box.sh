@@ -35,10 +35,10 @@ wait_until 20 grep -qF 'mailto:koyomaru@example.com' "$links" ||
 dlg_click "$w" 150 176
 wait_until 20 grep -qF 'https://koyomaru.example.org/' "$links" ||
   e2e_fail "the web link opened nothing; recorded: $(cat "$links")"
-dlg_shown "$ABOUT_TITLE" || e2e_fail "a link closed the box"
+wine_window_shown "$ABOUT_TITLE" || e2e_fail "a link closed the box"
 
 e2e_log "OK closes the box"
 dlg_click "$w" 149 205
-wait_until 10 dlg_gone "$ABOUT_TITLE" || e2e_fail "OK did not close the box"
+wait_until 10 wine_window_gone "$ABOUT_TITLE" || e2e_fail "OK did not close the box"
 e2e_message_boxes_titled 'KSW-暦丸くん(爆)' && e2e_fail "an error box showed"
 echo PASS

@@ -14,7 +14,7 @@ wait_until 5 dlg_state_is "$from_file" || e2e_fail "shown: $(dlg_setup_state | t
 
 e2e_log "edits: a new main pattern, an added and a deleted entry"
 dlg_click "$w" "${SETUP_MAIN_ARROW[@]}"
-wait_until 5 dlg_windows_at_least 2 || e2e_fail "the drop-down list did not open"
+wait_until 5 e2e_windows_at_least 2 || e2e_fail "the drop-down list did not open"
 xdotool key Up Return # the preset above "hhnn"
 wait_until 5 dlg_state_line_is 1 "main:h:n" || e2e_fail "no preset chosen"
 dlg_type_sub "$w" 'zz'
@@ -27,11 +27,11 @@ wait_until 5 dlg_lacks_item 'h:n' || e2e_fail "Delete deleted nothing"
 e2e_log "Esc closes nothing"
 xdotool key Escape
 sleep 1
-dlg_shown "$SETUP_TITLE" || e2e_fail "Esc closed the dialog"
+wine_window_shown "$SETUP_TITLE" || e2e_fail "Esc closed the dialog"
 
 e2e_log "Cancel closes and writes nothing"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
 sleep 1
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 
@@ -41,6 +41,6 @@ w=$(dlg_open_setup)
 want=${from_file/$'sub:\n'/$'sub:h:n\n'}
 wait_until 5 dlg_state_is "$want" || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 echo PASS

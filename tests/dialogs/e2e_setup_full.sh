@@ -15,9 +15,9 @@ expect_warning() {
   wait_until 10 dlg_has_text 'エラー' "$1" || e2e_fail "no warning box '$1'"
   [ -z "${2:-}" ] || echo "screenshot: $(e2e_screenshot "$2")"
   local box
-  box=$(dlg_window '^エラー$')
+  box=$(wine_window_named '^エラー$')
   xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-  wait_until 10 dlg_gone '^エラー$' || e2e_fail "the warning box did not close"
+  wait_until 10 wine_window_gone '^エラー$' || e2e_fail "the warning box did not close"
 }
 
 w=$(dlg_open_setup)
@@ -44,6 +44,6 @@ expect_warning '何か文字を入力して下さい'
 [ "$(dlg_setup_state | grep -c '^item:')" = 9 ] || e2e_fail "the list changed"
 
 dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "the settings file changed"
 echo PASS

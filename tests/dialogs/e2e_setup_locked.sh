@@ -24,12 +24,12 @@ dlg_click "$w" "${SETUP_OK[@]}"
 wait_until 10 dlg_has_text "$TITLE" $'^Static\t.*\\\\app\\\\koyomaru\\.ini に書き込めません\\.$' ||
   e2e_fail "no error box; visible: $(dlg_texts "$TITLE" | tr '\n' '|')"
 echo "screenshot: $(e2e_screenshot error)"
-box=$(dlg_window "^$TITLE\$")
+box=$(wine_window_named "^$TITLE\$")
 xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
-wait_until 10 dlg_gone "^$TITLE\$" || e2e_fail "the error box did not close"
+wait_until 10 wine_window_gone "^$TITLE\$" || e2e_fail "the error box did not close"
 
 e2e_log "the dialog stays open with the edits, and nothing was written"
-dlg_shown "$SETUP_TITLE" || e2e_fail "the dialog closed"
+wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog closed"
 dlg_has_item hhnn || e2e_fail "the edits were lost"
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "the locked file changed"
 
@@ -37,7 +37,7 @@ e2e_log "once the file is free, OK saves"
 kill "$locker"
 wait "$locker" 2>/dev/null
 dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
 want=$'[Main]\nMain=yyyy/mm/dd\nSMenuNum=1\n[Menu1]\nName=hhnn'
 wait_until 5 dlg_ini_is "$want" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 echo PASS

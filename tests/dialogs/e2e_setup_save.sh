@@ -20,7 +20,7 @@ wait_until 5 dlg_state_is "$want" ||
 
 e2e_log "a preset from the drop-down list becomes the main pattern"
 dlg_click "$w" "${SETUP_MAIN_ARROW[@]}"
-wait_until 5 dlg_windows_at_least 2 ||
+wait_until 5 e2e_windows_at_least 2 ||
   e2e_fail "the drop-down list did not open"
 xdotool key Down Down Return # from "yyyy/mm/dd", the first preset, to the third
 wait_until 5 dlg_state_line_is 1 "main:yy/m/d" || e2e_fail "no preset chosen"
@@ -44,21 +44,18 @@ wait_until 5 dlg_state_is "$want" ||
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 
 e2e_log "the menu still pops up over the dialog; its popup starts a fresh 20-second hold-off"
-program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
-tray=$(e2e_tray_window)
+tray=$(wine_tray_window)
 xdotool windowraise "$tray" # the dialog lies over the tray window's corner of the screen
 e2e_tray_click "$tray" 10 10 3
-windows_at_least() { [ "$(program_windows)" -ge "$1" ]; }
-windows_exactly() { [ "$(program_windows)" -eq "$1" ]; }
-wait_until 10 windows_at_least 2 || e2e_fail "the menu did not pop up over the dialog"
+wait_until 10 e2e_windows_at_least 2 || e2e_fail "the menu did not pop up over the dialog"
 held=$(date +%s)
 xdotool key Escape
-wait_until 10 windows_exactly 1 || e2e_fail "the menu did not close"
+wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu did not close"
 
 e2e_log "OK saves exactly the keys, in Shift_JIS"
-dlg_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"
+wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"
 dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
 want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=d/m'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 # Shift_JIS both ways: the bytes are what the UTF-8 text converts to.

@@ -17,7 +17,7 @@ e2e_choose 4
 # A failed copy leaves no trace to wait for: give it a moment to show any change or box.
 wait_until 2 e2e_clipboard_is_not "e2e-held" && e2e_fail "the clipboard changed to '$(e2e_clipboard)'"
 e2e_message_boxes_titled "KSW-暦丸くん(爆)" && e2e_fail "an error box showed"
-e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
 
 e2e_log "after the holder lets go, copying works"
 eval "exec ${HOLDER[1]}>&-"

@@ -8,6 +8,6 @@ e2e_open_menu 1 3
 e2e_choose last
 e2e_wait_exit 0
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit code $E2E_STATUS"
-tray_empty() { e2e_no_tray || ! e2e_cell_has_icon 1; }
+tray_empty() { wine_tray_hidden || ! e2e_cell_has_icon 1; }
 wait_until 10 tray_empty || e2e_fail "the tray icon stayed"
 echo PASS

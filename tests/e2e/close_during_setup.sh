@@ -6,26 +6,21 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin close_during_setup
 e2e_launch 1
 
-program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
-# True when at least $1 windows of the program show (the dialog, and the menu over it).
-at_least_windows() { [ "$(program_windows)" -ge "$1" ]; }
-
 e2e_log "open the settings dialog"
 e2e_open_menu 1 3
 # The dialog's window is of the program's class too, so wait for it rather than for the menu
 # to go.
 xdotool key Down Down Return
 wait_until 10 e2e_dialog_shows || e2e_fail "the settings dialog did not show"
-only_dialog() { [ "$(program_windows)" -eq 1 ]; }
-wait_until 10 only_dialog || e2e_fail "the menu stayed over the dialog"
+wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu stayed over the dialog"
 echo "screenshot: $(e2e_screenshot dialog)"
 
 e2e_log "Close1 from the tray menu while it shows"
-window=$(e2e_tray_window)
+window=$(wine_tray_window)
 # The dialog opens over the tray window's corner of the screen; bring the tray to the top.
 xdotool windowraise "$window"
 e2e_tray_click "$window" 10 10 3
-wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open over the dialog"
+wait_until 10 e2e_windows_at_least 2 || e2e_fail "the menu did not open over the dialog"
 echo "screenshot: $(e2e_screenshot menu-over-dialog)"
 xdotool key Up Return
 e2e_wait_exit 0

@@ -16,7 +16,7 @@ e2e_wait_since 6 "$held"
 
 e2e_log "double click"
 before=$(e2e_clipboard)
-window=$(e2e_tray_window)
+window=$(wine_tray_window)
 # A quick double click: its messages are all waiting when the first press is handled, so the
 # double click is handled before the press's menu opens (a slow one lands on the open menu).
 xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1

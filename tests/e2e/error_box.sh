@@ -7,22 +7,18 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin error_box
 e2e_launch 1
 
-program_windows() { xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | wc -l; }
-# True when at least $1 windows of the program show (the dialog, and the menu over it).
-at_least_windows() { [ "$(program_windows)" -ge "$1" ]; }
 open_tray_menu_over_dialog() {
   local window
-  window=$(e2e_tray_window)
+  window=$(wine_tray_window)
   xdotool windowraise "$window"
   e2e_tray_click "$window" 10 10 3
-  wait_until 10 at_least_windows 2 || e2e_fail "the menu did not open"
+  wait_until 10 e2e_windows_at_least 2 || e2e_fail "the menu did not open"
 }
 
 e2e_open_menu 1 3
 xdotool key Down Down Return
 wait_until 10 e2e_dialog_shows || e2e_fail "the settings dialog did not show"
-only_dialog() { [ "$(program_windows)" -eq 1 ]; }
-wait_until 10 only_dialog || e2e_fail "the menu stayed over the dialog"
+wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu stayed over the dialog"
 dialog=$(e2e_dialog_window)
 
 e2e_log "設定(R) again while it shows"
@@ -37,12 +33,12 @@ grep -qF "表示されているｳｨﾝﾄﾞｳをﾓｰﾀﾞﾙにするこ�
   e2e_fail "the box does not show the refusal with its full stop"
 
 e2e_log "OK closes the box; the dialog and the program stay"
-box=$(xdotool search --onlyvisible --class koyomaru.exe | grep -vx "$dialog" | head -n 1)
+box=$(wine_program_windows koyomaru.exe | grep -vx "$dialog" | head -n 1)
 [ -n "$box" ] || e2e_fail "cannot find the error box's window"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 22)) click 1
 box_gone() { ! e2e_message_boxes_titled "KSW-暦丸くん(爆)"; }
 wait_until 10 box_gone || e2e_fail "the error box stayed"
 e2e_dialog_shows || e2e_fail "the settings dialog went away"
-e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
 echo PASS

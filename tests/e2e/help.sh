@@ -51,7 +51,7 @@ echo "screenshot: $(e2e_screenshot help-viewer)"
 viewer_box
 guide_opened 3 && e2e_fail "the browser was handed a guide that is not there"
 no_error_box || e2e_fail "an error box showed"
-box=$(xdotool search --onlyvisible --name 'エラー' 2>/dev/null | head -n 1)
+box=$(wine_window_named 'エラー')
 [ -n "$box" ] || e2e_fail "cannot find the viewer's box"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return

@@ -45,14 +45,10 @@ e2e_launch() {
   wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
 }
 
-e2e_tray_window() {
-  xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1
-}
-
 # True when tray cell $1 (from 1) shows an icon: an empty cell is a single flat colour.
 e2e_cell_has_icon() {
   local window colours
-  window=$(e2e_tray_window)
+  window=$(wine_tray_window)
   [ -n "$window" ] || return 1
   colours=$(import -window "$window" -crop "20x20+$((20 * ($1 - 1)))+0" +repage -format %k info: 2>/dev/null)
   [ "${colours:-1}" -gt 1 ]
@@ -65,12 +61,12 @@ e2e_has_icons() {
   ! e2e_cell_has_icon $(($1 + 1))
 }
 
-e2e_no_tray() { [ -z "$(e2e_tray_window)" ]; }
+# The program's windows (its menus, dialogs and boxes): true when at least / exactly $1 show.
+e2e_windows_at_least() { wine_program_windows_at_least koyomaru.exe "$1"; }
+e2e_windows_exactly() { wine_program_windows_exactly koyomaru.exe "$1"; }
 
-# Visible popup menus of the program (override-redirect windows of its class).
-e2e_menu_open() {
-  [ -n "$(xdotool search --onlyvisible --class 'koyomaru.exe' 2>/dev/null)" ]
-}
+# A popup menu of the program is open (while no dialog shows, its only window).
+e2e_menu_open() { e2e_windows_at_least 1; }
 
 # Two presses of one button at one spot within the double-click time (500 ms) reach the program
 # as a double click, which opens no menu: a test that clicks the tray again soon after the last
@@ -88,7 +84,7 @@ e2e_tray_click() {
 # Clicks icon $1 (from 1) with button $2 (1 left, 3 right) and waits for the menu.
 e2e_open_menu() {
   local icon=${1:-1} button=${2:-3} window
-  window=$(e2e_tray_window)
+  window=$(wine_tray_window)
   [ -n "$window" ] || e2e_fail "no tray window"
   e2e_tray_click "$window" $((20 * (icon - 1) + 10)) 10 "$button"
   wait_until 10 e2e_menu_open || e2e_fail "the menu did not open"
@@ -153,7 +149,7 @@ e2e_screenshot() {
 # Saves a picture of the open menu alone into the test's output folder; prints the path.
 e2e_menu_picture() {
   local window path=$E2E_OUT/$1.png
-  window=$(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null | head -n 1)
+  window=$(wine_program_windows koyomaru.exe | head -n 1)
   [ -n "$window" ] || e2e_fail "no menu to picture"
   import -window "$window" "$path" && echo "$path"
 }
@@ -168,7 +164,7 @@ e2e_pictures_differ() {
 # The settings dialog's window: the program's one visible window wider than its menu.
 e2e_dialog_window() {
   local window
-  for window in $(xdotool search --onlyvisible --class koyomaru.exe 2>/dev/null); do
+  for window in $(wine_program_windows koyomaru.exe); do
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [ "$WIDTH" -ge 300 ]; then
       echo "$window"
@@ -192,15 +188,12 @@ e2e_message_boxes_titled() {
   wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r' | grep '^#32770'
 }
 
-# True while process $1 runs (an ended child that was not waited for is a zombie).
-e2e_running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
-e2e_ended() { ! e2e_running "$1"; }
 
 # Waits for instance $1 (index into E2E_PIDS) to end and sets E2E_STATUS to its exit code.
 # Call it directly, not in $(...): only the test's own shell can collect the exit code.
 e2e_wait_exit() {
   local pid=${E2E_PIDS[$1]}
-  wait_until "${2:-30}" e2e_ended "$pid" || e2e_fail "the program did not end"
+  wait_until "${2:-30}" wine_process_ended "$pid" || e2e_fail "the program did not end"
   E2E_STATUS=0
   wait "$pid" || E2E_STATUS=$?
 }

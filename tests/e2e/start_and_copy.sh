@@ -29,6 +29,6 @@ e2e_log "a regional-settings broadcast reaches the hidden window; the stamps go 
 wine "$(e2e_helper intl-broadcast.exe)" >/dev/null 2>&1 || e2e_fail "the broadcast was not answered"
 e2e_open_menu 1 3
 e2e_choose 4
-e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended after the broadcast"
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended after the broadcast"
 e2e_message_boxes_titled "KSW-暦丸くん(爆)" && e2e_fail "an error box showed after the broadcast"
 echo PASS

@@ -24,12 +24,9 @@ fail() {
 logged() { grep -qx -- "$1" "$log"; }
 count() { grep -cx -- "$1" "$log" || true; }
 send() { echo "$1" >>"$commands"; }
-tray_window() { xdotool search --onlyvisible --name '^Wine System Tray$' | head -n 1; }
-tray_shown() { [ -n "$(tray_window)" ]; }
-tray_hidden() { ! tray_shown; }
 # Wine's tray shows the tip in a window of its own, beside the tray window.
 tooltip_window() {
-  xdotool search --onlyvisible --class '^explorer\.exe$' | grep -vx "$(tray_window)" | head -n 1
+  wine_program_windows '^explorer\.exe$' | grep -vx "$(wine_tray_window)" | head -n 1
 }
 tooltip_shown() { [ -n "$(tooltip_window)" ]; }
 tooltip_hidden() { ! tooltip_shown; }
@@ -45,8 +42,8 @@ wine "$probe" "$(winepath -w "$log")" "$(winepath -w "$commands")" >"$WINE_SESSI
 probe_pid=$!
 
 wait_until 60 logged "add ok" || fail "the icon was not added"
-wait_until 20 tray_shown || fail "no Wine System Tray window appeared"
-tray=$(tray_window)
+wait_until 20 wine_tray_shown || fail "no Wine System Tray window appeared"
+tray=$(wine_tray_window)
 import -window root "$outdir/tray-added.png"
 # The one icon fills the first cell: a red square (the probe's icon), not the empty tray colour.
 pixel=$(import -window "$tray" -crop 1x1+10+10 -depth 8 txt:- | tail -n 1)
@@ -93,15 +90,15 @@ xdotool mousemove 600 600
 # The shell forgets the icon and announces its restart: the icon comes back.
 send "forget"
 wait_until 10 logged "forgotten" || fail "could not remove the icon behind the probe's back"
-wait_until 10 tray_hidden || fail "the tray stayed after the icon was removed"
+wait_until 10 wine_tray_hidden || fail "the tray stayed after the icon was removed"
 send "restart"
 wait_until 10 logged "restarted" || fail "the icon was not added again after TaskbarCreated"
-wait_until 10 tray_shown || fail "the tray did not come back after TaskbarCreated"
+wait_until 10 wine_tray_shown || fail "the tray did not come back after TaskbarCreated"
 
 # A delete takes the icon away and the tray window with it.
 send "hide"
 wait_until 10 logged "deleted" || fail "delete did not unregister"
-wait_until 10 tray_hidden || fail "the tray window is still shown after the delete"
+wait_until 10 wine_tray_hidden || fail "the tray window is still shown after the delete"
 import -window root "$outdir/tray-deleted.png"
 
 send "quit"

@@ -7,6 +7,7 @@
 #   KOYOMARU_WINE_TEMPLATE      where the prepared prefix is kept (default: build/wine-template)
 
 WINE_SESSION_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$WINE_SESSION_REPO/tests/wine/desktop.sh"
 
 # Polls a command until it succeeds or the time-out (seconds, may be fractional) runs out.
 wait_until() {
@@ -22,7 +23,9 @@ wait_until() {
   done
 }
 
-_wine_env() {
+# The environment every Wine run of the program gets: a 64-bit prefix without the Mono and
+# Gecko installers, quiet, and the Japanese locale, from which Wine takes code page 932.
+wine_env() {
   export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
 }
@@ -35,7 +38,7 @@ wine_template_prefix() {
     flock 9
     if [ ! -f "$template/.ready" ]; then
       rm -rf "$template"
-      _wine_env
+      wine_env
       WINEPREFIX=$template DISPLAY= wineboot -i >/dev/null 2>&1
       WINEPREFIX=$template wineserver -w
       touch "$template/.ready"
@@ -44,8 +47,12 @@ wine_template_prefix() {
   echo "$template"
 }
 
+# True while process $1 runs (an ended child that was not waited for is a zombie).
+wine_process_running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+wine_process_ended() { ! wine_process_running "$1"; }
+
 wine_session_start() {
-  _wine_env
+  wine_env
   WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-wine.XXXXXX")
   trap wine_session_stop EXIT
   local template
