@@ -37,10 +37,12 @@ e2e_begin() {
 }
 
 # Starts one more instance; its PID is appended to E2E_PIDS. Waits for its tray icon (number
-# $1, counted from 1, default 1).
+# $1, counted from 1, default 1). $2 is the folder of the copy that runs, with its own settings
+# file (default: the test's scratch folder).
 e2e_launch() {
-  local expect=${1:-1}
-  (cd "$E2E_APP_DIR" && exec wine koyomaru.exe) >"$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log" 2>&1 &
+  local expect=${1:-1} folder=${2:-$E2E_APP_DIR}
+  [ -f "$folder/koyomaru.exe" ] || cp "$KOYOMARU_EXE" "$folder/koyomaru.exe"
+  (cd "$folder" && exec wine koyomaru.exe) >"$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log" 2>&1 &
   E2E_PIDS+=($!)
   wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
 }
