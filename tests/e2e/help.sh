@@ -36,10 +36,10 @@ e2e_log "ヘルプ(H) in the settings dialog hands it over too; the dialog stays
 w=$(dlg_open_setup)
 dlg_click "$w" 295 232
 wait_until 30 guide_opened 2 || e2e_fail "the dialog's help opened nothing; got: $(cat "$opened")"
-dlg_shown "$SETUP_TITLE" || e2e_fail "the dialog went away"
+wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog went away"
 no_error_box || e2e_fail "an error box showed"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 dlg_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
 
 e2e_log "with KOYOMARU.hlp beside the program instead, the WinHelp viewer gets it"
 rm "$E2E_APP_DIR/koyomaru.html"
@@ -66,15 +66,15 @@ dlg_menu_keys Down Down Down Right Return
 wait_until 20 box_names_guide || e2e_fail "no error box naming koyomaru.html; shown: $(box_text)"
 echo "screenshot: $(e2e_screenshot missing-guide)"
 box_text | grep -F koyomaru.html
-box=$(xdotool search --onlyvisible --class koyomaru.exe | head -n 1)
+box=$(wine_program_windows koyomaru.exe | head -n 1)
 [ -n "$box" ] || e2e_fail "cannot find the error box's window"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
 wait_until 10 no_error_box || e2e_fail "the error box stayed"
 # Without a window manager the program's next popup gets no keys after its own box, so the
 # copy that shows it going on is a double click on its icon.
-e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
-xdotool mousemove --window "$(e2e_tray_window)" 10 10 click --repeat 2 --delay 5 1
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
+xdotool mousemove --window "$(wine_tray_window)" 10 10 click --repeat 2 --delay 5 1
 got=$(e2e_wait_clipboard_change "e2e-start")
 [ "$got" = "$(e2e_today)" ] || e2e_fail "clipboard '$got' after the error box"
 

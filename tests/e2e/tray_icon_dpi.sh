@@ -18,14 +18,14 @@ E2E_PIDS+=($!)
 # At this scale a tray cell is 28 pixels: the 24-pixel icon and a 2-pixel border.
 tray_cell_drawn() {
   local window colours
-  window=$(e2e_tray_window)
+  window=$(wine_tray_window)
   [ -n "$window" ] || return 1
   colours=$(import -window "$window" -crop 24x24+2+2 +repage -format %k info: 2>/dev/null)
   [ "${colours:-1}" -gt 1 ]
 }
 e2e_log "the tray icon shows in a cell of the scaled tray"
 wait_until 30 tray_cell_drawn || e2e_fail "no tray icon at 144 DPI"
-window=$(e2e_tray_window)
+window=$(wine_tray_window)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$HEIGHT" = 28 ] || e2e_fail "the tray is $HEIGHT pixels high, not 28: the scale did not take"
 
