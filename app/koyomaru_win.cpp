@@ -66,6 +66,7 @@ int RunProgram(HINSTANCE instance) {
   LocaleCalendarService calendar(localeSource);
 
   Win32Application application;
+  application.SetSystemLocale(systemLocale);
   application.SetOnSettingChange(
       [&](const char*) { RefreshLocale(localeSource, formatSettings, systemLocale); });
   // Off the taskbar and out of the task switcher.
@@ -128,7 +129,11 @@ int RunProgram(HINSTANCE instance) {
 }
 
 void ShowLastChance(const char* className, const char* message) {
-  MessageBoxA(nullptr, LastChanceText(className, message).c_str(), kLastChanceCaption,
+  // The program's own locale may never have been loaded, or be gone with the failed start.
+  Win32LocaleSource localeSource;
+  SystemLocale system;
+  LoadSystemLocale(localeSource, system);
+  MessageBoxA(nullptr, LastChanceText(className, message, system).c_str(), kLastChanceCaption,
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 

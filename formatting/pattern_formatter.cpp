@@ -43,8 +43,7 @@ class Expansion {
       const auto byte = static_cast<unsigned char>(starter);
       if (system_.IsLeadByte(byte)) {
         // Double-byte characters outside quotes add nothing; quote them to show them.
-        if (at + 1 >= pattern_.size()) return;
-        at += 2;
+        at += CharacterWidth(pattern_, at, system_);
         lastLetter_ = 0;
         continue;
       }
@@ -247,12 +246,10 @@ class Expansion {
     const char quote = pattern_[open];
     std::size_t at = open + 1;
     while (at < pattern_.size() && pattern_[at] != quote) {
-      const char byte = pattern_[at++];
-      out.AppendFitting(byte);
       // The second byte of a double-byte character never closes the literal.
-      if (system_.IsLeadByte(static_cast<unsigned char>(byte)) && at < pattern_.size()) {
-        out.AppendFitting(pattern_[at++]);
-      }
+      const std::size_t width = CharacterWidth(pattern_, at, system_);
+      out.AppendFitting(pattern_[at++]);
+      if (width == 2) out.AppendFitting(pattern_[at++]);
     }
     return at < pattern_.size() ? at + 1 : at;
   }
@@ -263,22 +260,19 @@ class Expansion {
     return close < pattern_.size() ? close + 1 : close;
   }
 
-  std::size_t CharWidth(std::string_view text, std::size_t at) const {
-    return system_.IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-  }
-
   void EraName(std::size_t count) {
     const std::optional<std::string> name = rendering_.context.calendar.Query(Date().date, "gg");
     if (!name || name->empty()) return;
     std::string_view text = *name;
     if (count == 1 && system_.primaryLanguage == kLangJapanese) {
-      text = text.substr(0, CharWidth(text, 0));
+      text = text.substr(0, CharacterWidth(text, 0, system_));
     } else if (count == 1 && system_.primaryLanguage == kLangChinese &&
                system_.subLanguage == kSubLangChineseTraditional) {
       // A four-character name keeps its last two characters.
       std::size_t starts[5] = {};
       std::size_t characters = 0;
-      for (std::size_t at = 0; at < text.size() && characters < 5; at += CharWidth(text, at)) {
+      for (std::size_t at = 0; at < text.size() && characters < 5;
+           at += CharacterWidth(text, at, system_)) {
         starts[characters++] = at;
       }
       if (characters == 4) text = text.substr(starts[2]);

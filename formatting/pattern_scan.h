@@ -126,7 +126,7 @@ inline bool MarkerAhead(std::string_view pattern, std::size_t from, const System
   while (at < pattern.size()) {
     const auto byte = static_cast<unsigned char>(pattern[at]);
     if (system.IsLeadByte(byte)) {
-      at += 2;
+      at += CharacterWidth(pattern, at, system);
       continue;
     }
     const ByteClass& byteClass = kByteClasses[byte];
@@ -148,10 +148,8 @@ inline std::size_t LiteralEnd(std::string_view pattern, std::size_t open,
                               const SystemLocale& system) {
   const char quote = pattern[open];
   std::size_t at = open + 1;
-  while (at < pattern.size() && pattern[at] != quote) {
-    at += system.IsLeadByte(static_cast<unsigned char>(pattern[at])) ? 2 : 1;
-  }
-  return at < pattern.size() ? at : pattern.size();
+  while (at < pattern.size() && pattern[at] != quote) at += CharacterWidth(pattern, at, system);
+  return at;
 }
 
 }  // namespace koyomaru

@@ -24,8 +24,7 @@ void StampBuffer::AppendCut(std::string_view text) {
   // Characters are counted from the start of this text: a lead byte takes the next byte along.
   std::size_t keep = 0;
   while (keep < room) {
-    const bool pair = system_.IsLeadByte(static_cast<unsigned char>(text[keep]));
-    const std::size_t width = pair ? 2 : 1;
+    const std::size_t width = CharacterWidth(text, keep, system_);
     if (keep + width > room) break;
     keep += width;
   }

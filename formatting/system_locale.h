@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
+#include <string_view>
 
 namespace koyomaru {
 
@@ -19,6 +21,15 @@ constexpr int kLangEnglish = 9;
 constexpr int kLangJapanese = 17;
 constexpr int kLangKorean = 18;
 constexpr int kSubLangChineseTraditional = 1;
+
+// How many bytes the character at `at` takes in text of the system's ANSI code page: a lead
+// byte takes the next byte along, when there is one. Every walk over such text steps with this,
+// so that a trail byte is never read as a character of its own ("表" is 0x95 0x5C, and 0x5C
+// alone is a backslash).
+inline std::size_t CharacterWidth(std::string_view text, std::size_t at,
+                                  const SystemLocale& system) {
+  return system.IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
 
 // Lead bytes of code page 932 (Shift_JIS): 0x81-0x9F and 0xE0-0xFC.
 std::bitset<256> Cp932LeadBytes();

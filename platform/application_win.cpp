@@ -29,7 +29,8 @@ int Win32Application::MessageBox(const std::string& text, const std::string& cap
 }
 
 void Win32Application::ShowException(const std::exception& error) {
-  ::MessageBoxA(Handle(), ErrorBoxText(error.what()).c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  ::MessageBoxA(Handle(), ErrorBoxText(error.what(), system_).c_str(), title_.c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 void Win32Application::ProcessMessages() { loop_.ProcessPending(); }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "formatting/system_locale.h"
 #include "platform/application.h"
 #include "platform/message_loop_win.h"
 #include "platform/window_win.h"
@@ -31,6 +32,8 @@ class Win32Application : public Application {
   void SetExecutablePath(std::string path) { executablePath_ = std::move(path); }
   // The window that owns the browser's hand-off and the help viewer: the main form's.
   void SetMainFormWindow(HWND window) { mainFormWindow_ = window; }
+  // The lead bytes the error box walks its text by; none until the locale is loaded.
+  void SetSystemLocale(const SystemLocale& system) { system_ = system; }
   // Told of WM_WININICHANGE (the section name, or empty) before anything else handles it.
   void SetOnSettingChange(std::function<void(const char* section)> handler) {
     onSettingChange_ = std::move(handler);
@@ -57,6 +60,7 @@ class Win32Application : public Application {
   std::string title_;
   std::string helpFile_;
   std::string executablePath_;
+  SystemLocale system_;
   HWND mainFormWindow_ = nullptr;
   std::function<void(const char*)> onSettingChange_;
   std::function<void(int)> onHotkey_;

@@ -4,28 +4,19 @@ namespace koyomaru {
 
 namespace {
 
-// Lead bytes of code page 932.
-bool IsCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 // The last character of the text, walking from the front so that a trail byte that looks like
 // a single-byte character is never taken on its own.
-std::string_view LastCharacter(std::string_view text) {
+std::string_view LastCharacter(std::string_view text, const SystemLocale& system) {
   std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    start = i;
-    i += (IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
-  }
+  for (std::size_t at = 0; at < text.size(); at += CharacterWidth(text, at, system)) start = at;
   return text.substr(start);
 }
 
 }  // namespace
 
-std::string ErrorBoxText(std::string_view message) {
+std::string ErrorBoxText(std::string_view message, const SystemLocale& system) {
   std::string text(message);
-  const std::string_view last = LastCharacter(message);
+  const std::string_view last = LastCharacter(message, system);
   if (!last.empty()) {
     // Byte-wise comparison of unsigned bytes against ".".
     const auto first = static_cast<unsigned char>(last[0]);
@@ -34,11 +25,12 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
-std::string LastChanceText(std::string_view className, std::string_view message) {
+std::string LastChanceText(std::string_view className, std::string_view message,
+                           const SystemLocale& system) {
   std::string text = "例外 ";
   text += className;
   text += "\r\n";
-  text += ErrorBoxText(message);
+  text += ErrorBoxText(message, system);
   return text;
 }
 

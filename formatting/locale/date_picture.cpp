@@ -21,8 +21,9 @@ std::string ToEraTokens(std::string_view picture, const SystemLocale& system) {
   std::size_t at = 0;
   while (at < picture.size()) {
     if (system.IsLeadByte(static_cast<unsigned char>(picture[at]))) {
-      pattern += picture.substr(at, 2);
-      at += 2;
+      const std::size_t width = CharacterWidth(picture, at, system);
+      pattern += picture.substr(at, width);
+      at += width;
     } else if (RunAt(picture, at, 'g', 2)) {
       pattern += "ggg";
       at += 2;
@@ -47,13 +48,9 @@ std::string WithoutEraLetters(std::string_view picture, const SystemLocale& syst
   std::string pattern;
   std::size_t at = 0;
   while (at < picture.size()) {
-    if (system.IsLeadByte(static_cast<unsigned char>(picture[at]))) {
-      pattern += picture.substr(at, 2);
-      at += 2;
-    } else {
-      if (Lower(picture[at]) != 'g') pattern += picture[at];
-      at += 1;
-    }
+    const std::size_t width = CharacterWidth(picture, at, system);
+    if (width == 2 || Lower(picture[at]) != 'g') pattern += picture.substr(at, width);
+    at += width;
   }
   return pattern;
 }

@@ -7,7 +7,6 @@
 #include "formatting/locale/locale_queries.h"
 
 namespace koyomaru {
-namespace {
 
 void LoadSystemLocale(LocaleSource& source, SystemLocale& system) {
   system = SystemLocale();
@@ -27,6 +26,8 @@ void LoadSystemLocale(LocaleSource& source, SystemLocale& system) {
     for (unsigned byte = first; byte <= last; ++byte) system.leadBytes.set(byte);
   }
 }
+
+namespace {
 
 // An empty name is as good as none: the built-in name stands in.
 void LoadName(const LocaleQueries& queries, LocaleInfoType type, std::string& name,

@@ -11,6 +11,10 @@ namespace koyomaru {
 // fails gets its built-in default; nothing is reported.
 void LoadLocale(LocaleSource& source, FormatSettings& settings, SystemLocale& system);
 
+// The system-locale values alone: the language of the thread's locale and the lead bytes of the
+// ANSI code page, when double-byte support is on.
+void LoadSystemLocale(LocaleSource& source, SystemLocale& system);
+
 // After the system announces changed settings: the thread goes back to the user's default locale
 // and the separators, compound patterns and markers are read again. Names and the system-locale
 // values keep their start-up values; `system` supplies the lead bytes for the date pictures.
