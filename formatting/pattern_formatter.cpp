@@ -238,26 +238,30 @@ class Expansion {
 
   bool Afternoon() { return Time().hour >= 12; }
 
-  // Where the rest of the pattern fits whole, the literal is copied while its end is looked for;
-  // otherwise the buffer cuts it to whole characters. Returns where the walk goes on.
+  // A literal's double-byte characters are copied one at a time, each run of single-byte
+  // characters as one block; the buffer cuts where the room ends, always between characters.
+  // Returns where the walk goes on.
   std::size_t Literal(std::size_t open) {
     StampBuffer& out = rendering_.out;
-    if (!out.Fits(pattern_.size() - open)) return CutLiteral(open);
     const char quote = pattern_[open];
     std::size_t at = open + 1;
     while (at < pattern_.size() && pattern_[at] != quote) {
-      // The second byte of a double-byte character never closes the literal.
-      const std::size_t width = CharacterWidth(pattern_, at, system_);
-      out.AppendFitting(pattern_[at++]);
-      if (width == 2) out.AppendFitting(pattern_[at++]);
+      if (system_.IsLeadByte(static_cast<unsigned char>(pattern_[at]))) {
+        // The second byte of a double-byte character never closes the literal; a lead byte
+        // that ends the pattern is copied alone.
+        if (CharacterWidth(pattern_, at, system_) == 1) {
+          out.Append(pattern_[at]);
+          return pattern_.size();
+        }
+        out.Append(pattern_[at], pattern_[at + 1]);
+        at += 2;
+      } else {
+        const std::size_t runEnd = SingleByteRunEnd(pattern_, at + 1, quote, system_);
+        out.AppendSingleBytes(pattern_.substr(at, runEnd - at));
+        at = runEnd;
+      }
     }
     return at < pattern_.size() ? at + 1 : at;
-  }
-
-  std::size_t CutLiteral(std::size_t open) {
-    const std::size_t close = LiteralEnd(pattern_, open, system_);
-    Text(std::string_view(pattern_.data() + open + 1, close - open - 1));
-    return close < pattern_.size() ? close + 1 : close;
   }
 
   void EraName(std::size_t count) {

@@ -142,6 +142,30 @@ inline bool MarkerAhead(std::string_view pattern, std::size_t from, const System
   return false;
 }
 
+// Where the run of single-byte characters from `at` on ends: at the next `stop` byte, the next
+// lead byte, or the text's end. While the bytes are ASCII and the system has no ASCII lead
+// byte, eight of them are looked at together (the xor with `stop` leaves a zero byte exactly
+// where a stop was, found as in WordHasLetterA).
+inline std::size_t SingleByteRunEnd(std::string_view text, std::size_t at, char stop,
+                                    const SystemLocale& system) {
+  if (at + 8 <= text.size() && system.AsciiIsSingleByte()) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t stops = static_cast<unsigned char>(stop) * kOnes;
+    for (; at + 8 <= text.size(); at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      const std::uint64_t apart = word ^ stops;
+      if ((((apart - kOnes) & ~apart) | word) & kHighBits) break;
+    }
+  }
+  while (at < text.size() && text[at] != stop &&
+         !system.IsLeadByte(static_cast<unsigned char>(text[at]))) {
+    ++at;
+  }
+  return at;
+}
+
 // The position of the quote that closes the literal opened at `open`, or the pattern's size.
 // The second byte of a double-byte character never closes it.
 inline std::size_t LiteralEnd(std::string_view pattern, std::size_t open,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -53,15 +54,18 @@ class StampBuffer {
     }
   }
 
+  // Bytes that are each a character of their own, copied as one block and cut at the room
+  // left: long literal text renders at the speed of a copy.
+  void AppendSingleBytes(std::string_view bytes) {
+    const std::size_t copied = bytes.size() <= limit_ - size_ ? bytes.size() : limit_ - size_;
+    std::memcpy(bytes_.data() + size_, bytes.data(), copied);
+    size_ += copied;
+    if (copied < bytes.size()) limit_ = size_;
+  }
+
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Kept
   // out of line: the formatter writes the common one- and two-digit numbers itself.
   void AppendDecimal(unsigned number, std::size_t minDigits);
-
-  // Whether `bytes` more bytes can be appended without a cut.
-  bool Fits(std::size_t bytes) const { return bytes <= limit_ - size_; }
-
-  // For a caller that has made sure with Fits that the byte has room.
-  void AppendFitting(char byte) { bytes_[size_++] = static_cast<Octet>(byte); }
 
   std::string Text() const {
     return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);

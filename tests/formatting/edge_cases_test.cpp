@@ -112,6 +112,30 @@ TEST(EdgeCases, DoubleByteCharacters) {
                        });
 }
 
+// Literals longer than a word: their single-byte runs are copied as blocks, which must end at
+// the closing quote, at double-byte characters and at half-width katakana wherever they fall.
+TEST(EdgeCases, LongLiterals) {
+  Formatter formatter;
+  const Moment any = July15(9, 5, 3);
+  ExpectAll(formatter, {
+                           {"'abcdefghijklmnopq'yy", any, "abcdefghijklmnopq98"},
+                           {"'abcdefgh'ijklmnopqyy", any, "abcdefghijkl75opq98"},
+                           {"'abcdefghｱｲｳabcdefgh漢字abcdefghijk'yy", any,
+                            "abcdefghｱｲｳabcdefgh漢字abcdefghijk98"},
+                           {"\"abcdefgh'ijklmnop\"yy", any, "abcdefgh'ijklmnop98"},
+                           {"'abcdefghijklmnopqrstuvwxyz", any, "abcdefghijklmnopqrstuvwxyz"},
+                       });
+}
+
+// A code page with an ASCII lead byte (none of Windows' has one, but the set comes from the
+// system): its second byte is taken along, even where it is a quote inside a long literal.
+TEST(EdgeCases, LongLiteralsWithAnAsciiLeadByte) {
+  Formatter formatter;
+  formatter.system.leadBytes.set('x');
+  EXPECT_EQ(formatter.Render("\"abcdefghijklx\"mnopqrstu\"yy", July15(9, 5, 3)),
+            "abcdefghijklx\"mnopqrstu98");
+}
+
 TEST(EdgeCases, NoLeadBytesOnASingleByteSystem) {
   Formatter formatter;
   formatter.system = SystemLocale{};
