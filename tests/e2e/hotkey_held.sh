@@ -20,7 +20,7 @@ hk_warning_text | grep -qF "ホットキー Ctrl+Alt+D は他のプログラム�
 hk_close_warning
 
 e2e_log "the program goes on: the menu copies the main stamp"
-e2e_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
 before=$(e2e_clipboard)
 # The first popup after a message box has closed takes no keys under Wine without a window
 # manager (nothing hands the focus back): it is dismissed, and the next one is used.

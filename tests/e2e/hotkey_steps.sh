@@ -9,7 +9,7 @@ hk_start_notepad() {
 }
 hk_notepad_window() {
   local window
-  window=$(xdotool search --onlyvisible --class notepad.exe 2>/dev/null | head -n 1)
+  window=$(wine_program_windows notepad.exe | head -n 1)
   [ -n "$window" ] && echo "$window"
 }
 
@@ -37,7 +37,7 @@ hk_warning_text() { wine "$(e2e_helper window-text.exe)" "エラー" 2>/dev/null
 # it opens; failing that, a click on its button.
 hk_close_warning() {
   local box
-  box=$(xdotool search --onlyvisible --name '^エラー$' 2>/dev/null | head -n 1)
+  box=$(wine_window_named '^エラー$')
   [ -n "$box" ] || e2e_fail "cannot find the warning box's window"
   xdotool key Return
   wait_until 3 hk_no_warning_box && return 0
