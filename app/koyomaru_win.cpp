@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "app/main_form.h"
 #include "app/tray_icon_loader_win.h"
@@ -14,6 +16,7 @@
 #include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
+#include "formatting/pattern_check.h"
 #include "formatting/system_locale.h"
 #include "hotkey/hotkey_registrar_win.h"
 #include "hotkey/keyboard_win.h"
@@ -108,8 +111,13 @@ int RunProgram(HINSTANCE instance) {
   };
   services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
   services.createSetup = [&](TF_Main& form) {
-    return CreateSetupDialog(&form, SetupServices{application, profiles, &ExecutablePath},
-                             application.Loop(), appWindow);
+    const FormatContext format{formatSettings, systemLocale, calendar};
+    PatternChecker check = [&clock, format](std::string_view pattern) {
+      return CheckPattern(pattern, CurrentMoment(clock), format);
+    };
+    return CreateSetupDialog(
+        &form, SetupServices{application, profiles, &ExecutablePath, std::move(check)},
+        application.Loop(), appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {
     return CreateAboutBox(&form, application, application.Loop(), appWindow);

@@ -39,6 +39,7 @@ void TF_Setup::FormShow() {
   StampSettings stored = ReadStampSettings(*settings_);
   M_CB.Text = std::move(stored.mainPattern);
   ListBox1.Items = std::move(stored.subPatterns);
+  PatternChange(this);
 }
 
 void TF_Setup::Button1Click(Component*) {
@@ -89,6 +90,25 @@ void TF_Setup::ListBox1Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   CB_Sub.Text = ListBox1.Items[i];
+  PatternChange(this);
+}
+
+void TF_Setup::PatternChange(Component*) {
+  if (!services_.checkPattern) return;
+  MainPreview = PreviewOf(services_.checkPattern(M_CB.Text));
+  SubPreview = PreviewOf(services_.checkPattern(CB_Sub.Text));
+}
+
+void TF_Setup::MainFixClick(Component*) {
+  if (!MainPreview.Fix) return;
+  M_CB.Text = *MainPreview.Fix;
+  PatternChange(this);
+}
+
+void TF_Setup::SubFixClick(Component*) {
+  if (!SubPreview.Fix) return;
+  CB_Sub.Text = *SubPreview.Fix;
+  PatternChange(this);
 }
 
 }  // namespace koyomaru

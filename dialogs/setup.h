@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/controls.h"
+#include "dialogs/pattern_preview.h"
 #include "dialogs/raster.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -19,6 +20,8 @@ struct SetupServices {
   Application& application;
   ProfileStore& profiles;
   std::function<std::string()> executablePath;
+  // Renders and checks what the pattern boxes hold; without it the previews stay empty.
+  PatternChecker checkPattern;
 };
 
 // The header band's picture: the image control's size and, once painted, its pixels.
@@ -42,6 +45,9 @@ class TF_Setup : public TForm {
   ComboBoxState M_CB;
   ComboBoxState CB_Sub;
   ListBoxState ListBox1;
+  // Under M_CB and under CB_Sub: what the box's text gives now and its first trap.
+  PatternPreviewState MainPreview;
+  PatternPreviewState SubPreview;
 
   void FormCreate(Component* sender);
   void FormShow() override;
@@ -53,6 +59,11 @@ class TF_Setup : public TForm {
   void Button6Click(Component* sender);
   void Button7Click(Component* sender);
   void ListBox1Click(Component* sender);
+  // A box's text changed, or a second passed: the previews show the stamps of now.
+  void PatternChange(Component* sender);
+  // The fix buttons: the box takes the suggested pattern. Nothing is saved before OK.
+  void MainFixClick(Component* sender);
+  void SubFixClick(Component* sender);
 
  private:
   SetupServices services_;

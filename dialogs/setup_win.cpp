@@ -26,6 +26,14 @@ enum ControlId : int {
   kButton5,
   kButton6,
   kButton7,
+  kMainPreviewLabel,
+  kMainPreview,
+  kMainWarning,
+  kMainFix,
+  kSubPreviewLabel,
+  kSubPreview,
+  kSubWarning,
+  kSubFix,
 };
 
 // What the controls' notifications run.
@@ -38,7 +46,28 @@ constexpr DialogCommand<TF_Setup> kCommands[] = {
     {kButton6, BN_CLICKED, &TF_Setup::Button6Click},
     {kButton7, BN_CLICKED, &TF_Setup::Button7Click},
     {kListBox1, LBN_SELCHANGE, &TF_Setup::ListBox1Click},
+    {kMainCombo, CBN_EDITCHANGE, &TF_Setup::PatternChange},
+    {kSubCombo, CBN_EDITCHANGE, &TF_Setup::PatternChange},
+    {kMainFix, BN_CLICKED, &TF_Setup::MainFixClick},
+    {kSubFix, BN_CLICKED, &TF_Setup::SubFixClick},
 };
+
+// Sent to the dialog itself after a choice from a drop-down list: the edit field takes the
+// chosen text only after its CBN_SELCHANGE has been handled.
+constexpr UINT kPatternChosen = WM_APP + 1;
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT kPreviewIntervalMs = 1000;
+
+// The previews lie below the controls of old, where the dialog has grown: one block for each
+// pattern box, the stamp on one line and the warning on two beside its fix button.
+constexpr int kClientHeight = 344;
+struct PreviewLayout {
+  DesignRect label, stamp, warning, fix;
+};
+constexpr PreviewLayout kMainPreviewLayout{
+    {5, 254, 60, 12}, {68, 252, 268, 16}, {5, 272, 248, 24}, {258, 270, 75, 25}};
+constexpr PreviewLayout kSubPreviewLayout{
+    {5, 302, 60, 12}, {68, 300, 268, 16}, {5, 320, 248, 24}, {258, 318, 75, 25}};
 
 constexpr char kGothic[] = "ＭＳ Ｐゴシック";
 constexpr DesignRect kImage1{3, 1, 336, 23};
@@ -62,13 +91,19 @@ class SetupWindow : public DialogWindow {
   SetupWindow(TF_Setup& form, Application& application, MessageLoop& loop, HWND owner)
       : DialogWindow(form, application, loop, owner), setup_(form) {
     Create(Frame{WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME, " ",
-                 344, 250, false});
+                 344, kClientHeight, false});
   }
 
  protected:
   void OnCreate() override;
-  void BeforeShow() override { Push(); }
-  void AfterHide() override { Pull(); }
+  void BeforeShow() override {
+    Push();
+    SetTimer(Handle(), kPreviewTimer, kPreviewIntervalMs, nullptr);
+  }
+  void AfterHide() override {
+    KillTimer(Handle(), kPreviewTimer);
+    Pull();
+  }
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
 
  private:
@@ -78,6 +113,14 @@ class SetupWindow : public DialogWindow {
     return AddControl("BUTTON", caption, kind | WS_TABSTOP, 0, id, rect, font_.get());
   }
   HWND ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items);
+  struct PreviewControls {
+    HWND stamp = nullptr;
+    HWND warning = nullptr;
+    HWND fix = nullptr;
+  };
+  PreviewControls Preview(const char* caption, const char* fixCaption, int firstId,
+                          const PreviewLayout& layout);
+  static void Show(const PreviewControls& controls, const PatternPreviewState& preview);
   // The controls' contents into the form's state, and back.
   void Pull();
   void Push();
@@ -94,6 +137,8 @@ class SetupWindow : public DialogWindow {
   HWND mainCombo_ = nullptr;
   HWND subCombo_ = nullptr;
   HWND listBox_ = nullptr;
+  PreviewControls mainPreview_;
+  PreviewControls subPreview_;
   std::vector<std::string> shownItems_;
 };
 
@@ -121,6 +166,8 @@ void SetupWindow::OnCreate() {
   Button("削除(&D)", kButton5, {258, 122, 75, 25});
   Button("上へ(&U)", kButton6, {258, 153, 75, 25});
   Button("下へ(&D)", kButton7, {258, 184, 75, 25});
+  mainPreview_ = Preview("メイン形式", "修正(&F)", kMainPreviewLabel, kMainPreviewLayout);
+  subPreview_ = Preview("サブ形式", "修正(&X)", kSubPreviewLabel, kSubPreviewLayout);
   SendMessageA(Handle(), DM_SETDEFID, kButton4, 0);
   Push();
 }
@@ -135,6 +182,35 @@ HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
   return combo;
+}
+
+SetupWindow::PreviewControls SetupWindow::Preview(const char* caption, const char* fixCaption,
+                                                  int firstId, const PreviewLayout& layout) {
+  AddAutoSizeLabel(caption, firstId, layout.label, font_.get());
+  PreviewControls controls;
+  // Stamps and patterns are shown as they are: an "&" is no mnemonic there.
+  controls.stamp = AddControl("STATIC", "", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 0,
+                              firstId + 1, layout.stamp, font_.get());
+  controls.warning =
+      AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, firstId + 2, layout.warning, font_.get());
+  controls.fix = Button(fixCaption, firstId + 3, layout.fix);
+  EnableWindow(controls.fix, FALSE);
+  return controls;
+}
+
+// Only what changed is set: the timer refreshes every second, and a static control that is
+// given its text again is drawn again.
+void SetupWindow::Show(const PreviewControls& controls, const PatternPreviewState& preview) {
+  if (WindowText(controls.stamp) != preview.Stamp) {
+    SetWindowTextA(controls.stamp, preview.Stamp.c_str());
+  }
+  if (WindowText(controls.warning) != preview.Warning) {
+    SetWindowTextA(controls.warning, preview.Warning.c_str());
+  }
+  const BOOL fixable = preview.Fix.has_value();
+  if ((IsWindowEnabled(controls.fix) != FALSE) != (fixable != FALSE)) {
+    EnableWindow(controls.fix, fixable);
+  }
 }
 
 void SetupWindow::Pull() {
@@ -162,6 +238,8 @@ void SetupWindow::Push() {
     shownItems_ = setup_.ListBox1.Items;
   }
   SendMessageA(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
+  Show(mainPreview_, setup_.MainPreview);
+  Show(subPreview_, setup_.SubPreview);
 }
 
 void SetupWindow::Run(Handler handler) {
@@ -184,11 +262,26 @@ void SetupWindow::PaintBand(HDC dc) {
 bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
     case WM_COMMAND: {
+      if (LOWORD(wParam) == kMainCombo || LOWORD(wParam) == kSubCombo) {
+        if (HIWORD(wParam) == CBN_SELCHANGE) PostMessageA(Handle(), kPatternChosen, 0, 0);
+      }
       const auto handler = CommandHandler(kCommands, wParam);
       if (handler == nullptr) return false;
       Run(handler);
+      // A fix button goes grey with its fix applied; the focus goes back to its pattern box.
+      if (LOWORD(wParam) == kMainFix || LOWORD(wParam) == kSubFix) {
+        HWND box = LOWORD(wParam) == kMainFix ? mainCombo_ : subCombo_;
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
+      }
       return true;
     }
+    case kPatternChosen:
+      Run(&TF_Setup::PatternChange);
+      return true;
+    case WM_TIMER:
+      if (wParam != kPreviewTimer) return false;
+      Run(&TF_Setup::PatternChange);
+      return true;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(Handle(), &paint);

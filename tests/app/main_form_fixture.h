@@ -30,9 +30,10 @@ class MainFormFixture : public ::testing::Test {
                               {}};
     services.createSetup = [this](TF_Main& form) {
       ++setupsCreated;
-      return new TF_Setup(&form, SetupServices{application, profiles, [] {
-                                                 return std::string("C:\\koyomaru\\koyomaru.exe");
-                                               }});
+      return new TF_Setup(
+          &form,
+          SetupServices{
+              application, profiles, [] { return std::string("C:\\koyomaru\\koyomaru.exe"); }, {}});
     };
     services.createAbout = createAbout;
     services.createTrayIcon = createTrayIcon;

@@ -12,6 +12,7 @@
 #include "dialogs/about_win.h"
 #include "dialogs/dialog_window_win.h"
 #include "dialogs/setup_win.h"
+#include "formatting/pattern_check.h"
 #include "tests/dialogs/doubles.h"
 
 namespace koyomaru {
@@ -106,11 +107,28 @@ void Drain() {
 class SetupWindowTest : public ::testing::Test {
  protected:
   SetupWindowTest()
-      : form(CreateSetupDialog(nullptr, SetupServices{app, store, [] { return kExe; }}, loop,
-                               nullptr)),
+      : form(CreateSetupDialog(
+            nullptr,
+            SetupServices{
+                app, store, [] { return kExe; },
+                [this](std::string_view pattern) {
+                  return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
+                }},
+            loop, nullptr)),
         window(WindowOf(*form)) {}
 
+  static SystemLocale Japanese() {
+    SystemLocale system;
+    system.leadBytes = Cp932LeadBytes();
+    system.primaryLanguage = kLangJapanese;
+    return system;
+  }
+
   MessageLoop loop;
+  const Moment kNow = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
+  FormatSettings settings;
+  SystemLocale japanese = Japanese();
+  FailingCalendarService calendar;
   RecordingApplication app;
   MemoryProfileStore store;
   std::unique_ptr<TF_Setup> form;
@@ -125,7 +143,7 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
   RECT client;
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 344);
-  EXPECT_EQ(client.bottom, 250);
+  EXPECT_EQ(client.bottom, 344);
 
   struct Control {
     const char* className;
@@ -146,6 +164,15 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
       {"Button", "削除(&D)", {258, 122, 333, 147}, -12},
       {"Button", "上へ(&U)", {258, 153, 333, 178}, -12},
       {"Button", "下へ(&D)", {258, 184, 333, 209}, -12},
+      // Below them, where the dialog has grown: what each pattern box gives now.
+      {"Static", "メイン形式", {5, 254, 0, 0}, -12},
+      {"Static", "", {68, 252, 336, 268}, -12},
+      {"Static", "", {5, 272, 253, 296}, -12},
+      {"Button", "修正(&F)", {258, 270, 333, 295}, -12},
+      {"Static", "サブ形式", {5, 302, 0, 0}, -12},
+      {"Static", "", {68, 300, 336, 316}, -12},
+      {"Static", "", {5, 320, 253, 344}, -12},
+      {"Button", "修正(&X)", {258, 318, 333, 343}, -12},
   };
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), std::size(expected));
@@ -233,6 +260,47 @@ TEST_F(SetupWindowTest, EditsThroughTheControlsAreSavedByOk) {
                                               {kIni, "Main", "SMenuNum", "3"}}));
 }
 
+TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
+  store.Set(kIni, "Main", "Main", "yyyy年mm月dd日");
+  const std::vector<HWND> c = Children(window);
+  HWND mainCombo = c[4], subCombo = c[6];
+  HWND mainStamp = c[13], mainWarning = c[14], mainFix = c[15];
+  HWND subStamp = c[17], subWarning = c[18], subFix = c[19];
+  const auto notify = [&](HWND combo, WORD code) {
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
+                 reinterpret_cast<LPARAM>(combo));
+  };
+  ShowWith(*form, {[&] {
+                     EXPECT_EQ(TextOf(mainStamp), "19980715");
+                     EXPECT_EQ(TextOf(mainWarning), "※「年」は引用符で囲まないと表示されません");
+                     EXPECT_TRUE(IsWindowEnabled(mainFix));
+                     EXPECT_FALSE(IsWindowEnabled(subFix));
+                     SetWindowTextA(subCombo, "h時m分");  // as typed
+                     notify(subCombo, CBN_EDITCHANGE);
+                     EXPECT_EQ(TextOf(subStamp), "217");
+                     EXPECT_EQ(TextOf(subWarning), "※「時」は引用符で囲まないと表示されません");
+                     Click(subFix);
+                     EXPECT_EQ(TextOf(subCombo), "h\"時\"m\"分\"");
+                     EXPECT_EQ(TextOf(subStamp), "21時5分");
+                     EXPECT_EQ(TextOf(subWarning), "");
+                     EXPECT_FALSE(IsWindowEnabled(subFix));
+                     EXPECT_EQ(GetFocus(), GetWindow(subCombo, GW_CHILD))
+                         << "the focus is back in the box";
+                     Click(mainFix);
+                     EXPECT_EQ(TextOf(mainCombo), "yyyy\"年\"mm\"月\"dd\"日\"");
+                     EXPECT_EQ(TextOf(mainStamp), "1998年07月15日");
+                     // A choice from the drop-down list reaches the edit field after its notice.
+                     notify(mainCombo, CBN_SELCHANGE);
+                     SendMessageA(mainCombo, CB_SETCURSEL, 21, 0);  // h:n
+                   },
+                   [&] {
+                     EXPECT_EQ(TextOf(mainStamp), "21:5");
+                     EXPECT_EQ(TextOf(mainWarning), "");
+                     Click(ChildWithText(window, "&OK"));
+                   }});
+  EXPECT_EQ(store.Get(kIni, "Main", "Main"), "h:n");
+}
+
 TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
   store.Set(kIni, "Main", "SMenuNum", "9");
   const std::vector<HWND> c = Children(window);
@@ -282,7 +350,7 @@ TEST(SetupWindowRelease, AReleaseWhileShowingEndsTheShowingFirst) {
   MemoryProfileStore store;
   Component owner(nullptr);
   TF_Setup* setup =
-      CreateSetupDialog(&owner, SetupServices{app, store, [] { return kExe; }}, loop, nullptr);
+      CreateSetupDialog(&owner, SetupServices{app, store, [] { return kExe; }, {}}, loop, nullptr);
   const int result = ShowWith(*setup, {[&] { setup->Release(); }});
   EXPECT_EQ(result, kModalResultCancel);
   EXPECT_EQ(owner.Components().size(), 1u);

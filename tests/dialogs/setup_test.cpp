@@ -10,6 +10,9 @@
 #include "base/errors.h"
 #include "dialogs/header_band.h"
 #include "dialogs/setup_presets.h"
+#include "formatting/calendar_service.h"
+#include "formatting/format_settings.h"
+#include "formatting/system_locale.h"
 #include "tests/dialogs/doubles.h"
 
 namespace koyomaru {
@@ -34,7 +37,15 @@ Rgb PixelAt(const Raster& picture, int x, int y) {
 class SetupTest : public ::testing::Test {
  protected:
   SetupTest() {
-    form = std::make_unique<TF_Setup>(nullptr, SetupServices{app, store, [this] { return exe; }});
+    japanese.leadBytes = Cp932LeadBytes();
+    japanese.primaryLanguage = kLangJapanese;
+    form = std::make_unique<TF_Setup>(
+        nullptr,
+        SetupServices{
+            app, store, [this] { return exe; },
+            [this](std::string_view pattern) {
+              return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
+            }});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));
@@ -53,6 +64,10 @@ class SetupTest : public ::testing::Test {
 
   RecordingApplication app;
   MemoryProfileStore store;
+  FormatSettings settings;
+  SystemLocale japanese;
+  FailingCalendarService calendar;
+  Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
   std::vector<std::string> viewLog;
   std::unique_ptr<TF_Setup> form;
@@ -415,6 +430,63 @@ TEST_F(SetupTest, ASecondShowingWhileShownIsRefusedWithoutTouchingTheEdits) {
   };
   form->SetView(std::make_unique<ReenteringView>(*form));
   EXPECT_EQ(form->ShowModal(), kModalResultCancel);
+}
+
+TEST_F(SetupTest, PreviewsShowWhatEachBoxGivesNowAndItsFirstTrap) {
+  store.Set(kIni, "Main", "Main", "yyyy年mm月dd日");
+  form->CB_Sub.Text = "hh:nn";
+  Show();
+  EXPECT_EQ(form->MainPreview,
+            (PatternPreviewState{"19980715", "※「年」は引用符で囲まないと表示されません",
+                                 "yyyy\"年\"mm\"月\"dd\"日\""}));
+  EXPECT_EQ(form->SubPreview, (PatternPreviewState{"21:05", "", std::nullopt}));
+
+  // Typing, and the ticks of the clock, come in through the change handler.
+  form->CB_Sub.Text = "h時m分";
+  now += 1.0 / 24;
+  form->PatternChange(form.get());
+  EXPECT_EQ(form->MainPreview.Stamp, "19980715");
+  EXPECT_EQ(form->SubPreview.Stamp, "227");
+  EXPECT_EQ(form->SubPreview.Warning, "※「時」は引用符で囲まないと表示されません");
+
+  // Choosing an entry of the list puts it in the sub-pattern box, and its preview follows.
+  FillList({"'abc"});
+  form->ListBox1.ItemIndex = 0;
+  form->ListBox1Click(form.get());
+  EXPECT_EQ(form->SubPreview,
+            (PatternPreviewState{"abc", "※引用符 ' が閉じていません（後ろはすべてそのまま出ます）",
+                                 std::nullopt}));
+}
+
+TEST_F(SetupTest, FixButtonsPutTheSuggestedPatternInTheirBoxOnly) {
+  store.Set(kIni, "Main", "Main", "h時m分");
+  form->CB_Sub.Text = "yy年";
+  Show([&] {
+    form->MainFixClick(form.get());
+    EXPECT_EQ(form->M_CB.Text, "h\"時\"m\"分\"");
+    EXPECT_EQ(form->MainPreview, (PatternPreviewState{"21時5分", "", std::nullopt}));
+    EXPECT_EQ(form->CB_Sub.Text, "yy年");
+    form->SubFixClick(form.get());
+    EXPECT_EQ(form->CB_Sub.Text, "yy\"年\"");
+    EXPECT_EQ(form->SubPreview.Stamp, "98年");
+    // Without a fix the button changes nothing.
+    form->SubFixClick(form.get());
+    EXPECT_EQ(form->CB_Sub.Text, "yy\"年\"");
+  });
+  EXPECT_TRUE(store.writes.empty()) << "a fix is saved only by OK";
+}
+
+TEST_F(SetupTest, OkSavesWhatIsTypedWarningsOrNot) {
+  Show([&] {
+    form->M_CB.Text = "h時m分";
+    form->CB_Sub.Text = "'unclosed";
+    form->Button4Click(form.get());
+    form->PatternChange(form.get());
+    EXPECT_FALSE(form->MainPreview.Warning.empty());
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(store.Get(kIni, "Main", "Main"), "h時m分");
+  EXPECT_EQ(store.Get(kIni, "Menu1", "Name"), "'unclosed");
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formatting/pattern_check.h"
+
+namespace koyomaru {
+
+// Checks a pattern for the moment "now"; the program binds the clock and the format settings.
+using PatternChecker = std::function<PatternCheck(std::string_view pattern)>;
+
+// What the settings dialog shows under a pattern box: the stamp that the box's text gives now,
+// the first trap of the pattern, and the fix that its button applies.
+struct PatternPreviewState {
+  std::string Stamp;
+  std::string Warning;             // empty when the pattern has no finding
+  std::optional<std::string> Fix;  // the button is enabled only when there is one
+  friend bool operator==(const PatternPreviewState&, const PatternPreviewState&) = default;
+};
+
+PatternPreviewState PreviewOf(const PatternCheck& check);
+
+}  // namespace koyomaru
