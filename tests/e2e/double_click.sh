@@ -15,12 +15,25 @@ e2e_dismiss_menu
 e2e_wait_since 6 "$held"
 
 e2e_log "double click"
-before=$(e2e_clipboard)
 window=$(wine_tray_window)
-# A quick double click: its messages are all waiting when the first press is handled, so the
-# double click is handled before the press's menu opens (a slow one lands on the open menu).
-xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
-got=$(e2e_wait_clipboard_change "$before")
+# A quick double click: its messages are normally all waiting when the first press is handled,
+# so the double click is handled before the press's menu opens. On a busy machine X may hand
+# the second press over later, and it then lands on the open menu and copies nothing: close
+# the menu and try again.
+got=
+for try in 1 2 3; do
+  before=$(e2e_clipboard)
+  xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
+  clicked=$(date +%s%N)
+  if wait_until 4 e2e_clipboard_is_not "$before"; then
+    got=$(e2e_clipboard)
+    break
+  fi
+  e2e_log "try $try: the second press reached the open menu; again"
+  if e2e_menu_open; then e2e_dismiss_menu; fi
+  wait_until 5 e2e_past $((clicked + 700000000)) || true
+done
+[ -n "$got" ] || e2e_fail "no double click of three copied a stamp"
 now=$(date +%s)
 # The copy must be at most 3 s old, not the held stamp of 6 s before.
 ok=0
