@@ -116,7 +116,8 @@ int RunProgram(HINSTANCE instance) {
       return CheckPattern(pattern, CurrentMoment(clock), format);
     };
     return CreateSetupDialog(
-        &form, SetupServices{application, profiles, &ExecutablePath, std::move(check)},
+        &form,
+        SetupServices{application, profiles, &ExecutablePath, std::move(check), systemLocale},
         application.Loop(), appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {

@@ -34,7 +34,8 @@ void TF_Setup::FormShow() {
   ListBox1.Items.clear();
   ListBox1.ItemIndex = -1;
   M_CB.Text.clear();
-  settings_.emplace(services_.profiles, SettingsPathFor(services_.executablePath()));
+  settings_.emplace(services_.profiles,
+                    SettingsPathFor(services_.executablePath(), services_.system));
   // The list holds what the menu shows, so that OK gives back every sub pattern it had.
   StampSettings stored = ReadStampSettings(*settings_);
   M_CB.Text = std::move(stored.mainPattern);

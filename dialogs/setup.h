@@ -22,6 +22,8 @@ struct SetupServices {
   std::function<std::string()> executablePath;
   // Renders and checks what the pattern boxes hold; without it the previews stay empty.
   PatternChecker checkPattern;
+  // The lead bytes by which the executable's path is read.
+  const SystemLocale& system;
 };
 
 // The header band's picture: the image control's size and, once painted, its pixels.

@@ -71,7 +71,7 @@ class StepWalk {
   // A lead byte with no byte after it ends the walk.
   std::size_t Vanished(std::size_t at) {
     lastLetter_ = 0;  // a quoted character would leave the last letter as it was
-    return Push(StepKind::kVanished, at, std::min(at + 2, pattern_.size()), {});
+    return Push(StepKind::kVanished, at, at + CharacterWidth(pattern_, at, context_.system), {});
   }
 
   std::size_t Copied(std::size_t at, char output) {

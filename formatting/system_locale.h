@@ -34,6 +34,10 @@ inline std::size_t CharacterWidth(std::string_view text, std::size_t at,
   return system.IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
 }
 
+// Where the file name begins in a Windows path: just after the last "\", ":" or "/" that is a
+// character of its own (0 when there is none). "/" counts too, for the native build's paths.
+std::size_t FileNameStart(std::string_view path, const SystemLocale& system);
+
 // Lead bytes of code page 932 (Shift_JIS): 0x81-0x9F and 0xE0-0xFC.
 std::bitset<256> Cp932LeadBytes();
 

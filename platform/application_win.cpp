@@ -36,8 +36,8 @@ void Win32Application::ShowException(const std::exception& error) {
 void Win32Application::ProcessMessages() { loop_.ProcessPending(); }
 
 void Win32Application::HelpCommand(unsigned command, std::uintptr_t data) {
-  Win32HelpSystem system(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle());
-  OpenHelp(system, executablePath_, helpFile_, command, data);
+  Win32HelpSystem help(mainFormWindow_ != nullptr ? mainFormWindow_ : Handle());
+  OpenHelp(help, system_, executablePath_, helpFile_, command, data);
 }
 
 void Win32Application::Terminate() { PostQuitMessage(0); }

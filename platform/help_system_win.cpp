@@ -4,8 +4,6 @@
 
 namespace koyomaru {
 
-bool Win32HelpSystem::IsLeadByte(unsigned char byte) const { return IsDBCSLeadByte(byte) != FALSE; }
-
 bool Win32HelpSystem::FileExists(const std::string& path) const {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;

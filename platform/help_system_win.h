@@ -11,7 +11,6 @@ class Win32HelpSystem final : public HelpSystem {
  public:
   explicit Win32HelpSystem(HWND owner) : owner_(owner) {}
 
-  bool IsLeadByte(unsigned char byte) const override;
   bool FileExists(const std::string& path) const override;
   bool OpenDocument(const std::string& path) override;
   void OpenWinHelp(const std::string& path, unsigned command, std::uintptr_t data) override;

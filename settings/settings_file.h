@@ -5,12 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "formatting/system_locale.h"
 #include "settings/profile_store.h"
 
 namespace koyomaru {
 
-// The executable's path with its extension replaced by ".ini".
-std::string SettingsPathFor(std::string_view executablePath);
+// The executable's path with its extension replaced by ".ini", read by the system's lead bytes.
+std::string SettingsPathFor(std::string_view executablePath, const SystemLocale& system);
 
 // The settings-file accessor: holds only the path, caches nothing, every call reaches the file.
 class SettingsFile {

@@ -1,20 +1,21 @@
 #include <string>
 #include <string_view>
 
+#include "formatting/system_locale.h"
 #include "settings/settings_file.h"
 
 namespace koyomaru {
 
-std::string SettingsPathFor(std::string_view executablePath) {
-  // "\" and ":" end the folder part of a Windows path. "/" ends it too, for the native build,
-  // whose paths use nothing else; GetModuleFileNameA never reports a "/", so on Windows this
-  // changes nothing, and natively a dot in a folder name is not taken for the extension.
-  const std::size_t folderEnd = executablePath.find_last_of("\\:/");
-  const std::size_t dot = executablePath.rfind('.');
-  const bool hasExtension =
-      dot != std::string_view::npos && (folderEnd == std::string_view::npos || dot > folderEnd);
-  std::string path(executablePath.substr(0, hasExtension ? dot : executablePath.size()));
-  return path + ".ini";
+std::string SettingsPathFor(std::string_view executablePath, const SystemLocale& system) {
+  // Only a "." of the file name starts the extension, and only one that is a character of its
+  // own: "表" (0x95 0x5C) ends in a byte that reads as a folder separator.
+  const std::size_t nameStart = FileNameStart(executablePath, system);
+  std::size_t dot = std::string_view::npos;
+  for (std::size_t at = nameStart; at < executablePath.size();
+       at += CharacterWidth(executablePath, at, system)) {
+    if (executablePath[at] == '.') dot = at;
+  }
+  return std::string(executablePath.substr(0, dot)) + ".ini";
 }
 
 }  // namespace koyomaru

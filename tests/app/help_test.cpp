@@ -12,7 +12,7 @@
 namespace koyomaru {
 namespace {
 
-// Files and hand-offs as Windows has them, on a Japanese system (code page 932).
+// Files and hand-offs as Windows has them.
 class FakeHelpSystem final : public HelpSystem {
  public:
   std::set<std::string> files;
@@ -20,9 +20,6 @@ class FakeHelpSystem final : public HelpSystem {
   std::vector<std::string> documents;
   std::vector<std::tuple<std::string, unsigned, std::uintptr_t>> winHelps;
 
-  bool IsLeadByte(unsigned char byte) const override {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-  }
   bool FileExists(const std::string& path) const override { return files.contains(path); }
   bool OpenDocument(const std::string& path) override {
     documents.push_back(path);
@@ -33,6 +30,12 @@ class FakeHelpSystem final : public HelpSystem {
   }
 };
 
+SystemLocale Japanese() {
+  SystemLocale system;
+  system.leadBytes = Cp932LeadBytes();
+  return system;
+}
+
 constexpr char kExe[] = "C:\\Tools\\Koyomaru\\koyomaru.exe";
 constexpr char kGuide[] = "C:\\Tools\\Koyomaru\\koyomaru.html";
 constexpr char kHlp[] = "C:\\Tools\\Koyomaru\\KOYOMARU.hlp";
@@ -40,7 +43,7 @@ constexpr char kHlp[] = "C:\\Tools\\Koyomaru\\KOYOMARU.hlp";
 // The error box's text for a help command, or "" when it opened something.
 std::string ErrorOf(FakeHelpSystem& system, std::string_view exe = kExe) {
   try {
-    OpenHelp(system, exe, "KOYOMARU.hlp", 11, 0);
+    OpenHelp(system, Japanese(), exe, "KOYOMARU.hlp", 11, 0);
   } catch (const Exception& error) {
     return error.what();
   }
@@ -87,7 +90,7 @@ TEST(OpenHelp, APercentSignInThePathReachesTheMessageUnchanged) {
 }
 
 TEST(FolderOf, KeepsTheLastSeparatorAndSkipsTrailBytesThatLookLikeOne) {
-  const FakeHelpSystem system;
+  const SystemLocale system = Japanese();
   struct Case {
     const char* path;
     const char* folder;

@@ -30,10 +30,12 @@ class MainFormFixture : public ::testing::Test {
                               {}};
     services.createSetup = [this](TF_Main& form) {
       ++setupsCreated;
-      return new TF_Setup(
-          &form,
-          SetupServices{
-              application, profiles, [] { return std::string("C:\\koyomaru\\koyomaru.exe"); }, {}});
+      return new TF_Setup(&form,
+                          SetupServices{application,
+                                        profiles,
+                                        [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
+                                        {},
+                                        system});
     };
     services.createAbout = createAbout;
     services.createTrayIcon = createTrayIcon;

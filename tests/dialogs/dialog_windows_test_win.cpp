@@ -25,6 +25,8 @@ using dialogs_testing::Write;
 using Items = std::vector<std::string>;
 
 constexpr const char* kExe = "C:\\koyomaru\\koyomaru.exe";
+// The tests' paths are ASCII, which a system without double-byte characters reads alike.
+const SystemLocale kSingleByte{};
 constexpr const char* kIni = "C:\\koyomaru\\koyomaru.ini";
 
 HWND WindowOf(TForm& form) { return dynamic_cast<DialogWindow&>(*form.View()).Handle(); }
@@ -113,7 +115,8 @@ class SetupWindowTest : public ::testing::Test {
                 app, store, [] { return kExe; },
                 [this](std::string_view pattern) {
                   return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
-                }},
+                },
+                japanese},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -349,8 +352,8 @@ TEST(SetupWindowRelease, AReleaseWhileShowingEndsTheShowingFirst) {
   RecordingApplication app;
   MemoryProfileStore store;
   Component owner(nullptr);
-  TF_Setup* setup =
-      CreateSetupDialog(&owner, SetupServices{app, store, [] { return kExe; }, {}}, loop, nullptr);
+  TF_Setup* setup = CreateSetupDialog(
+      &owner, SetupServices{app, store, [] { return kExe; }, {}, kSingleByte}, loop, nullptr);
   const int result = ShowWith(*setup, {[&] { setup->Release(); }});
   EXPECT_EQ(result, kModalResultCancel);
   EXPECT_EQ(owner.Components().size(), 1u);

@@ -45,7 +45,8 @@ class SetupTest : public ::testing::Test {
             app, store, [this] { return exe; },
             [this](std::string_view pattern) {
               return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
-            }});
+            },
+            japanese});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));

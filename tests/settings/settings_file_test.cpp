@@ -57,14 +57,19 @@ TEST(SettingsPathFor, ReplacesTheExtensionOfTheFileName) {
       {"D:.hidden", "D:.ini"},
       {"C:\\Tools\\koyomaru.", "C:\\Tools\\koyomaru.ini"},
       {"C:\\暦丸\\暦丸くん.exe", "C:\\暦丸\\暦丸くん.ini"},
+      // "表" and "ソ" end in 0x5C, which alone would be a folder separator.
+      {"C:\\Tools\\koyomaru.表", "C:\\Tools\\koyomaru.ini"},
+      {"C:\\ソフト.d\\koyomaru", "C:\\ソフト.d\\koyomaru.ini"},
       {"/opt/koyomaru.d/koyomaru-stamp", "/opt/koyomaru.d/koyomaru-stamp.ini"},
       {"/opt/koyomaru/koyomaru.exe", "/opt/koyomaru/koyomaru.ini"},
       {"koyomaru.exe", "koyomaru.ini"},
       {"", ".ini"},
   };
+  SystemLocale japanese;
+  japanese.leadBytes = Cp932LeadBytes();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.executable);
-    EXPECT_EQ(SettingsPathFor(c.executable), c.want);
+    EXPECT_EQ(SettingsPathFor(c.executable, japanese), c.want);
   }
 }
 

@@ -66,7 +66,7 @@ TEST(Win32ProfileStore, WriteToAFileHeldByAnotherProgramFails) {
 TEST(ExecutablePath, NamesThisTestProgram) {
   const std::string path = ExecutablePath();
   EXPECT_EQ(std::filesystem::path(path).filename(), "settings_contract_win.exe");
-  const std::string settings = SettingsPathFor(path);
+  const std::string settings = SettingsPathFor(path, SystemLocale{});
   EXPECT_EQ(settings, path.substr(0, path.size() - 4) + ".ini");
 }
 
