@@ -26,10 +26,21 @@ struct ComboBoxState {
   std::vector<std::string> Items;
 };
 
-// A single-selection list; ItemIndex is -1 when no entry is selected.
+// A single-selection list; ItemIndex is -1 when no entry is selected. A drop-down list that
+// offers only its items is the same state.
 struct ListBoxState {
   std::vector<std::string> Items;
   int ItemIndex = -1;
+};
+
+struct CheckBoxState {
+  bool Checked = false;
+};
+
+// A hotkey field: the combination as it will be saved, in the program's spelling; empty for
+// none. The control shows it where it can (it knows no Win key).
+struct HotkeyState {
+  std::string Text;
 };
 
 struct LabelState {

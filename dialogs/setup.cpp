@@ -1,9 +1,12 @@
 #include "dialogs/setup.h"
 
+#include <string>
 #include <utility>
 
+#include "base/errors.h"
 #include "dialogs/header_band.h"
 #include "dialogs/setup_presets.h"
+#include "hotkey/key_combination.h"
 #include "settings/stamp_settings.h"
 
 namespace koyomaru {
@@ -11,6 +14,18 @@ namespace koyomaru {
 namespace {
 
 constexpr unsigned kWarningBox = kMbOk | kMbIconWarning;
+
+// What the hotkey field cannot say itself: why a text names no combination, or the stored
+// combination that it cannot show (the standard hotkey control knows no Win key).
+std::string HotkeyNote(const std::string& text) {
+  if (text.empty()) return {};
+  const ParsedCombination parsed = ParseKeyCombination(text);
+  if (!parsed.combination) return parsed.error;
+  if (!HotkeyControlValue(*parsed.combination)) {
+    return "設定中: " + FormatKeyCombination(*parsed.combination);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -20,6 +35,10 @@ TF_Setup::TF_Setup(Component* owner, SetupServices services)
   for (std::string_view preset : kSetupPresets) {
     M_CB.Items.emplace_back(preset);
     CB_Sub.Items.emplace_back(preset);
+  }
+  CB_Stamp.Items.emplace_back("メイン形式");
+  for (int number = 1; number <= kMaxHotkeyStamp; ++number) {
+    CB_Stamp.Items.push_back("サブ形式 " + std::to_string(number));
   }
   FormCreate(this);
 }
@@ -40,15 +59,47 @@ void TF_Setup::FormShow() {
   StampSettings stored = ReadStampSettings(*settings_);
   M_CB.Text = std::move(stored.mainPattern);
   ListBox1.Items = std::move(stored.subPatterns);
+  shownHotkey_ = ReadHotkeySettings(*settings_);
+  HK_Key.Text = shownHotkey_.key;
+  CB_Paste.Checked = shownHotkey_.paste;
+  CB_Stamp.ItemIndex = shownHotkey_.stamp;
+  CB_Startup.Checked = services_.startup != nullptr && services_.startup->Registered();
   PatternChange(this);
+  HotkeyChange(this);
 }
 
 void TF_Setup::Button1Click(Component*) {
   // Without a showing there is no file to write to; OK can only be pressed while shown.
   if (!settings_) return;
+  // A hotkey text that names no combination stops the save before anything is written.
+  const ParsedCombination hotkey = ParseKeyCombination(HK_Key.Text);
+  if (!HK_Key.Text.empty() && !hotkey.combination) {
+    services_.application.MessageBox("ホットキーを保存できません: " + hotkey.error, "エラー",
+                                     kWarningBox);
+    return;
+  }
   SaveStampSettings(*settings_, {M_CB.Text, ListBox1.Items});
+  HotkeySettings wanted = shownHotkey_;
+  wanted.key = hotkey.combination ? FormatKeyCombination(*hotkey.combination) : "";
+  wanted.paste = CB_Paste.Checked;
+  if (CB_Stamp.ItemIndex >= 0 && CB_Stamp.ItemIndex <= kMaxHotkeyStamp) {
+    wanted.stamp = CB_Stamp.ItemIndex;
+  }
+  if (wanted != shownHotkey_) WriteHotkeySettings(*settings_, wanted);
   Button1.Tag = 1;
+  ApplyStartup();
   SetModalResult(kModalResultOk);
+}
+
+void TF_Setup::ApplyStartup() {
+  if (services_.startup == nullptr) return;
+  try {
+    services_.startup->Apply(CB_Startup.Checked);
+  } catch (const Exception& error) {
+    // The settings file is written by now: the dialog closes as after any OK, and the user
+    // learns that only the start-up entry is not as the box says.
+    services_.application.MessageBox(error.what(), "エラー", kWarningBox);
+  }
 }
 
 void TF_Setup::Button2Click(Component*) { services_.application.HelpCommand(kHelpFinder, 0); }
@@ -110,6 +161,13 @@ void TF_Setup::SubFixClick(Component*) {
   if (!SubPreview.Fix) return;
   CB_Sub.Text = *SubPreview.Fix;
   PatternChange(this);
+}
+
+void TF_Setup::HotkeyChange(Component*) { L_HotkeyNote.Caption = HotkeyNote(HK_Key.Text); }
+
+void TF_Setup::HotkeyClearClick(Component*) {
+  HK_Key.Text.clear();
+  HotkeyChange(this);
 }
 
 }  // namespace koyomaru

@@ -9,8 +9,10 @@
 #include "dialogs/raster.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "settings/hotkey_settings.h"
 #include "settings/profile_store.h"
 #include "settings/settings_file.h"
+#include "startup/startup_entry.h"
 
 namespace koyomaru {
 
@@ -24,6 +26,8 @@ struct SetupServices {
   PatternChecker checkPattern;
   // The lead bytes by which the executable's path is read.
   const SystemLocale& system;
+  // Starting with Windows; without it the box stays unchecked and saving leaves it alone.
+  StartupEntry* startup = nullptr;
 };
 
 // The header band's picture: the image control's size and, once painted, its pixels.
@@ -50,6 +54,13 @@ class TF_Setup : public TForm {
   // Under M_CB and under CB_Sub: what the box's text gives now and its first trap.
   PatternPreviewState MainPreview;
   PatternPreviewState SubPreview;
+  // Below the previews: the global hotkey, what it does, and starting with Windows.
+  HotkeyState HK_Key;
+  // Under the hotkey field: why its text is no combination, or one the field cannot show.
+  LabelState L_HotkeyNote;
+  CheckBoxState CB_Paste{};
+  ListBoxState CB_Stamp;  // 0 the main stamp, n sub stamp n
+  CheckBoxState CB_Startup{};
 
   void FormCreate(Component* sender);
   void FormShow() override;
@@ -66,10 +77,18 @@ class TF_Setup : public TForm {
   // The fix buttons: the box takes the suggested pattern. Nothing is saved before OK.
   void MainFixClick(Component* sender);
   void SubFixClick(Component* sender);
+  // The hotkey field changed, or its clear button was pressed.
+  void HotkeyChange(Component* sender);
+  void HotkeyClearClick(Component* sender);
 
  private:
+  void ApplyStartup();
+
   SetupServices services_;
   std::optional<SettingsFile> settings_;
+  // What the showing loaded: [Hotkey] is written only when the dialog changed it, so that a
+  // file without the section keeps its bytes.
+  HotkeySettings shownHotkey_;
 };
 
 }  // namespace koyomaru

@@ -10,72 +10,17 @@
 #include "base/errors.h"
 #include "dialogs/header_band.h"
 #include "dialogs/setup_presets.h"
-#include "formatting/calendar_service.h"
-#include "formatting/format_settings.h"
-#include "formatting/system_locale.h"
-#include "tests/dialogs/doubles.h"
+#include "tests/dialogs/setup_fixture.h"
 
 namespace koyomaru {
 namespace {
 
-using dialogs_testing::Box;
-using dialogs_testing::MemoryProfileStore;
-using dialogs_testing::RecordingApplication;
-using dialogs_testing::RecordingView;
-using dialogs_testing::Write;
-using Items = std::vector<std::string>;
-
-constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
-constexpr const char* kIni = "C:\\Tools\\koyomaru.ini";
-constexpr unsigned kWarning = 48;
+using namespace setup_testing;
 
 // The pixels in the order the band bitmap takes them: rows from the top.
 Rgb PixelAt(const Raster& picture, int x, int y) {
   return picture.Pixels().at(static_cast<std::size_t>(y * picture.Width() + x));
 }
-
-class SetupTest : public ::testing::Test {
- protected:
-  SetupTest() {
-    japanese.leadBytes = Cp932LeadBytes();
-    japanese.primaryLanguage = kLangJapanese;
-    form = std::make_unique<TF_Setup>(
-        nullptr,
-        SetupServices{
-            app, store, [this] { return exe; },
-            [this](std::string_view pattern) {
-              return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
-            },
-            japanese});
-    auto view = std::make_unique<RecordingView>(viewLog);
-    view_ = view.get();
-    form->SetView(std::move(view));
-  }
-
-  // Shows the dialog as the stamp menu does; `user` acts while it shows. Returns the result.
-  int Show(std::function<void()> user = {}) {
-    viewLog.clear();
-    view_->whileShown = std::move(user);
-    return form->ShowModal();
-  }
-  void FillList(const Items& items) {
-    form->ListBox1.Items = items;
-    form->ListBox1.ItemIndex = -1;
-  }
-
-  RecordingApplication app;
-  MemoryProfileStore store;
-  FormatSettings settings;
-  SystemLocale japanese;
-  FailingCalendarService calendar;
-  Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
-  std::string exe = kExe;
-  std::vector<std::string> viewLog;
-  std::unique_ptr<TF_Setup> form;
-
- private:
-  RecordingView* view_ = nullptr;
-};
 
 TEST_F(SetupTest, CreationOffersThePresetsAndStartsEmpty) {
   const Items presets(kSetupPresets.begin(), kSetupPresets.end());

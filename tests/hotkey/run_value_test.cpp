@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "startup/startup_entry.h"
+#include "tests/hotkey/fake_run_key.h"
 
 namespace koyomaru {
 namespace {
@@ -88,27 +89,6 @@ TEST(DecideRunValueChange, WritesDeletesOrLeavesTheValue) {
     EXPECT_EQ(DecideRunValueChange(c.stored, exe, c.wanted, Cp932()), c.want);
   }
 }
-
-// The registry value as Windows keeps it, able to refuse writes.
-class FakeRunKey : public RunKey {
- public:
-  std::optional<std::string> Read() override { return value; }
-  bool Write(std::string_view text) override {
-    if (refuse) return false;
-    value = std::string(text);
-    ++writes;
-    return true;
-  }
-  bool Delete() override {
-    if (refuse) return false;
-    value.reset();
-    return true;
-  }
-
-  std::optional<std::string> value;
-  int writes = 0;
-  bool refuse = false;
-};
 
 TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) {
   FakeRunKey key;

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/setup.h"
+#include "tests/dialogs/setup_fixture.h"
+
+namespace koyomaru {
+namespace {
+
+using namespace setup_testing;
+
+constexpr const char* kRunValue = "\"C:\\Tools\\koyomaru.exe\"";
+
+std::vector<Write> HotkeyWrites(const std::vector<Write>& writes) {
+  std::vector<Write> hotkey;
+  for (const Write& write : writes) {
+    if (write.section == "Hotkey") hotkey.push_back(write);
+  }
+  return hotkey;
+}
+
+TEST_F(SetupTest, ShowingLoadsTheHotkeySectionAndWhetherThisCopyStartsWithWindows) {
+  EXPECT_EQ(form->CB_Stamp.Items.size(), 11u);
+  EXPECT_EQ(form->CB_Stamp.Items.front(), "メイン形式");
+  EXPECT_EQ(form->CB_Stamp.Items.back(), "サブ形式 10");
+  store.Set(kIni, "Hotkey", "Key", "ctrl+alt+d");
+  store.Set(kIni, "Hotkey", "Paste", "1");
+  store.Set(kIni, "Hotkey", "Stamp", "2");
+  runKey.value = kRunValue;
+  Show();
+  EXPECT_EQ(form->HK_Key.Text, "ctrl+alt+d");
+  EXPECT_TRUE(form->CB_Paste.Checked);
+  EXPECT_EQ(form->CB_Stamp.ItemIndex, 2);
+  EXPECT_TRUE(form->CB_Startup.Checked);
+  EXPECT_EQ(form->L_HotkeyNote.Caption, "");
+
+  // A copy elsewhere starts with Windows, not this one.
+  runKey.value = "\"D:\\Old\\koyomaru.exe\"";
+  Show();
+  EXPECT_FALSE(form->CB_Startup.Checked);
+}
+
+TEST_F(SetupTest, OkWithoutHotkeyChangesWritesNoHotkeySectionAndLeavesTheRunValue) {
+  Show([this] { form->Button1Click(form.get()); });
+  EXPECT_TRUE(HotkeyWrites(store.writes).empty());
+  EXPECT_EQ(runKey.writes, 0);
+
+  // Nor for a stored combination the field cannot show: it is kept as it is.
+  store.writes.clear();
+  store.Set(kIni, "Hotkey", "Key", "Win+Alt+T");
+  Show([this] { form->Button1Click(form.get()); });
+  EXPECT_TRUE(HotkeyWrites(store.writes).empty());
+}
+
+TEST_F(SetupTest, OkWritesTheHotkeyInItsOneSpellingAfterThePatternsAndTheRunValue) {
+  const int result = Show([this] {
+    form->HK_Key.Text = "alt+CTRL+d";
+    form->CB_Paste.Checked = true;
+    form->CB_Stamp.ItemIndex = 2;
+    form->CB_Startup.Checked = true;
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(result, kModalResultOk);
+  EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", "Ctrl+Alt+D"},
+                                                            {kIni, "Hotkey", "Paste", "1"},
+                                                            {kIni, "Hotkey", "Stamp", "2"}}));
+  EXPECT_EQ(store.writes.front().section, "Main");
+  EXPECT_EQ(runKey.value, kRunValue);
+  EXPECT_EQ(form->Button1.Tag, 1);
+
+  // Unchecked and cleared: the value goes, the key is written empty.
+  Show([this] {
+    form->HotkeyClearClick(form.get());
+    form->CB_Startup.Checked = false;
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "");
+  EXPECT_EQ(runKey.value, std::nullopt);
+}
+
+TEST_F(SetupTest, TheNoteSaysWhatTheHotkeyFieldCannot) {
+  struct Case {
+    const char* text;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Ctrl+Alt+D", ""},
+      {"Win+Alt+T", "設定中: Win+Alt+T"},  // the field knows no Win key
+      {"D", "Ctrl, Alt, Shift, Win のどれかが要ります"},
+      {"Ctrl+", "「+」の前後にキーの名前がありません"},
+      {"Ctrl+?", "「?」というキーはありません"},
+      {"Ctrl+Ctrl+D", "Ctrl が二度書かれています"},
+  };
+  for (const Case& c : cases) {
+    form->HK_Key.Text = c.text;
+    form->HotkeyChange(form.get());
+    EXPECT_EQ(form->L_HotkeyNote.Caption, c.note) << c.text;
+  }
+}
+
+TEST_F(SetupTest, AHotkeyThatNamesNoCombinationStopsOkBeforeAnythingIsWritten) {
+  store.Set(kIni, "Hotkey", "Key", "Ctrl+Foo");  // typed into the file by hand
+  Show([this] {
+    EXPECT_EQ(form->L_HotkeyNote.Caption, "「Foo」というキーはありません");
+    form->M_CB.Text = "hhnn";
+    form->CB_Startup.Checked = true;
+    form->Button1Click(form.get());
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(app.boxes,
+              (std::vector<Box>{{"ホットキーを保存できません: 「Foo」というキーはありません",
+                                 "エラー", kWarning}}));
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_EQ(runKey.value, std::nullopt);
+
+    form->HotkeyClearClick(form.get());
+    EXPECT_EQ(form->L_HotkeyNote.Caption, "");
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", ""},
+                                                            {kIni, "Hotkey", "Paste", "0"},
+                                                            {kIni, "Hotkey", "Stamp", "0"}}));
+  EXPECT_EQ(runKey.value, kRunValue);
+}
+
+TEST_F(SetupTest, CancelChangesNeitherTheHotkeyNorTheRunValue) {
+  store.Set(kIni, "Hotkey", "Key", "Ctrl+Alt+D");
+  runKey.value = kRunValue;
+  const int result = Show([this] {
+    form->HK_Key.Text = "Ctrl+Shift+F12";
+    form->CB_Paste.Checked = true;
+    form->CB_Stamp.ItemIndex = 3;
+    form->CB_Startup.Checked = false;
+    form->Button3Click(form.get());
+  });
+  EXPECT_EQ(result, kModalResultCancel);
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(runKey.value, kRunValue);
+  Show();
+  EXPECT_EQ(form->HK_Key.Text, "Ctrl+Alt+D");
+  EXPECT_FALSE(form->CB_Paste.Checked);
+  EXPECT_EQ(form->CB_Stamp.ItemIndex, 0);
+}
+
+TEST_F(SetupTest, ARefusedRunValueIsReportedAndTheSavedSettingsStand) {
+  runKey.refuse = true;
+  const int result = Show([this] {
+    form->HK_Key.Text = "Ctrl+Alt+D";
+    form->CB_Startup.Checked = true;
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(result, kModalResultOk);
+  EXPECT_EQ(
+      app.boxes,
+      (std::vector<Box>{{"Windows の起動時に実行するよう登録できません", "エラー", kWarning}}));
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "Ctrl+Alt+D");
+  EXPECT_EQ(form->Button1.Tag, 1);
+}
+
+}  // namespace
+}  // namespace koyomaru
