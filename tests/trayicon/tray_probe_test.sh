@@ -50,6 +50,8 @@ pixel=$(import -window "$tray" -crop 1x1+10+10 -depth 8 txt:- | tail -n 1)
 case $pixel in *"#E01010"* | *"#e01010"*) ;; *) fail "cell 1 does not show the icon: $pixel" ;; esac
 
 double_click_ms=$(sed -n 's/^doubleclick //p' "$log")
+# True once $2 milliseconds have passed since the moment $1 (nanoseconds since the epoch).
+ms_since() { [ "$(date +%s%N)" -ge $(($1 + $2 * 1000000)) ]; }
 
 # A single left click: press and release arrive, and the click comes after the wait.
 xdotool mousemove --window "$tray" 10 10 click 1
@@ -57,14 +59,18 @@ wait_until 10 logged "msg 1 514" || fail "no left release message"
 logged "msg 1 513" || fail "no left press message"
 wait_until 10 logged "down 0 8" || fail "no mouse-down event"
 wait_until 10 logged "click" || fail "no click event after the wait"
-sleep_past_double_click() { sleep "$(((double_click_ms + 400) / 1000)).$((((double_click_ms + 400) % 1000) / 100))"; }
-sleep_past_double_click
+# The click came the double-click time and 50 ms after the release, so the press below cannot
+# pair with this click's press into a double click: it needs no wait of its own.
 
 # A double click: 515 arrives and raises the double-click event, and no second click follows.
 xdotool click --repeat 2 --delay 80 1
 wait_until 10 logged "msg 1 515" || fail "no double-click message"
 wait_until 10 logged "dbl" || fail "no double-click event"
-sleep_past_double_click
+# A wrong click would come the double-click time and 50 ms after the first release, which the
+# probe had before the double click. Nothing shows that it will not come, so this is a plain
+# wait of that time, with 250 ms for the probe to log it on a busy machine.
+dbl_seen=$(date +%s%N)
+wait_until 5 ms_since "$dbl_seen" $((double_click_ms + 50 + 250)) || fail "the clock stood still"
 [ "$(count click)" = 1 ] || fail "a double click also raised a click"
 
 # A right click pops the menu up at the cursor instead of a mouse-down event.
@@ -73,7 +79,6 @@ wait_until 10 logged "msg 1 516" || fail "no right press message"
 wait_until 10 grep -q '^popup ' "$log" || fail "the menu did not pop up"
 logged "down 1 16" && fail "a right press with a menu raised mouse-down"
 wait_until 10 logged "msg 1 517" || fail "no right release message"
-sleep_past_double_click
 
 # The tip shows on hover; a longer one, sent by a modify, shows in a wider tip window.
 hover_icon || fail "no tip window on hover"
