@@ -26,17 +26,26 @@ wait_until 5 dlg_lacks_item 'h:n' || e2e_fail "Delete deleted nothing"
 
 e2e_log "Esc closes nothing"
 xdotool key Escape
-sleep 1
-wine_window_shown "$SETUP_TITLE" || e2e_fail "Esc closed the dialog"
+# The dialog takes its input in order: once a key typed after the Esc has reached the
+# sub-pattern field, the Esc has been handled. The field is put back as it was.
+dlg_click "$w" "${SETUP_SUB_EDIT[@]}"
+xdotool key End x
+wait_until 5 dlg_state_line_is 2 "sub:h:nx" || {
+  wine_window_shown "$SETUP_TITLE" || e2e_fail "Esc closed the dialog"
+  e2e_fail "typing after the Esc did not reach the field"
+}
+xdotool key BackSpace
+wait_until 5 dlg_state_line_is 2 "sub:h:n" || e2e_fail "the field was not put back"
 
 e2e_log "Cancel closes and writes nothing"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
 wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
-sleep 1
-cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 
 e2e_log "reopening shows the file again; the sub-pattern field keeps its text"
 w=$(dlg_open_setup)
+# The program opened its menu after it had done all that the Cancel led to, so the file is
+# as the Cancel left it.
+cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 # The field last held the deleted entry, which selecting it had copied there.
 want=${from_file/$'sub:\n'/$'sub:h:n\n'}
 wait_until 5 dlg_state_is "$want" || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
