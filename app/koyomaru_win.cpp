@@ -29,6 +29,8 @@
 #include "settings/module_path.h"
 #include "settings/profile_store_win.h"
 #include "settings/settings_file.h"
+#include "startup/run_key_win.h"
+#include "startup/startup_entry.h"
 #include "trayicon/tray_platform_win.h"
 
 namespace koyomaru {
@@ -89,6 +91,8 @@ int RunProgram(HINSTANCE instance) {
   Win32MenuPresenter menus(errorBox);
   Win32HotkeyRegistrar hotkeys(appWindow);
   Win32Keyboard keyboard;
+  Win32RunKey runKey;
+  StartupEntry startup(runKey, &ExecutablePath, systemLocale.leadBytes);
   MainFormServices services{application,
                             profiles,
                             &ExecutablePath,
@@ -115,10 +119,10 @@ int RunProgram(HINSTANCE instance) {
     PatternChecker check = [&clock, format](std::string_view pattern) {
       return CheckPattern(pattern, CurrentMoment(clock), format);
     };
-    return CreateSetupDialog(
-        &form,
-        SetupServices{application, profiles, &ExecutablePath, std::move(check), systemLocale},
-        application.Loop(), appWindow);
+    return CreateSetupDialog(&form,
+                             SetupServices{application, profiles, &ExecutablePath, std::move(check),
+                                           systemLocale, &startup},
+                             application.Loop(), appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {
     return CreateAboutBox(&form, application, application.Loop(), appWindow);

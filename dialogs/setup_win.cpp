@@ -1,5 +1,8 @@
 #include "dialogs/setup_win.h"
 
+#include <commctrl.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +11,7 @@
 #include "base/errors.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
+#include "hotkey/key_combination.h"
 
 namespace koyomaru {
 
@@ -34,6 +38,15 @@ enum ControlId : int {
   kSubPreview,
   kSubWarning,
   kSubFix,
+  kHotkeySeparator,
+  kHotkeyLabel,
+  kHotkey,
+  kHotkeyClear,
+  kHotkeyNote,
+  kPaste,
+  kStampLabel,
+  kStamp,
+  kStartup,
 };
 
 // What the controls' notifications run.
@@ -50,6 +63,8 @@ constexpr DialogCommand<TF_Setup> kCommands[] = {
     {kSubCombo, CBN_EDITCHANGE, &TF_Setup::PatternChange},
     {kMainFix, BN_CLICKED, &TF_Setup::MainFixClick},
     {kSubFix, BN_CLICKED, &TF_Setup::SubFixClick},
+    {kHotkey, EN_CHANGE, &TF_Setup::HotkeyChange},
+    {kHotkeyClear, BN_CLICKED, &TF_Setup::HotkeyClearClick},
 };
 
 // Sent to the dialog itself after a choice from a drop-down list: the edit field takes the
@@ -60,7 +75,7 @@ constexpr UINT kPreviewIntervalMs = 1000;
 
 // The previews lie below the controls of old, where the dialog has grown: one block for each
 // pattern box, the stamp on one line and the warning on two beside its fix button.
-constexpr int kClientHeight = 344;
+constexpr int kClientHeight = 468;
 struct PreviewLayout {
   DesignRect label, stamp, warning, fix;
 };
@@ -68,6 +83,17 @@ constexpr PreviewLayout kMainPreviewLayout{
     {5, 254, 60, 12}, {68, 252, 268, 16}, {5, 272, 248, 24}, {258, 270, 75, 25}};
 constexpr PreviewLayout kSubPreviewLayout{
     {5, 302, 60, 12}, {68, 300, 268, 16}, {5, 320, 248, 24}, {258, 318, 75, 25}};
+
+// Below the previews, past a line: the global hotkey and starting with Windows.
+constexpr DesignRect kSeparator{5, 349, 331, 2};
+constexpr DesignRect kHotkeyLabelRect{5, 360, 60, 12};
+constexpr DesignRect kHotkeyRect{68, 356, 182, 20};
+constexpr DesignRect kHotkeyClearRect{258, 354, 75, 25};
+constexpr DesignRect kHotkeyNoteRect{68, 380, 268, 12};
+constexpr DesignRect kPasteRect{68, 396, 182, 16};
+constexpr DesignRect kStampLabelRect{5, 422, 60, 12};
+constexpr DesignRect kStampRect{68, 418, 182, 20};
+constexpr DesignRect kStartupRect{5, 446, 245, 16};
 
 constexpr char kGothic[] = "ＭＳ Ｐゴシック";
 constexpr DesignRect kImage1{3, 1, 336, 23};
@@ -80,6 +106,14 @@ std::string WindowText(HWND window) {
   text.resize(
       static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+// As the previews: a control given its state again is drawn again, so only a change is set.
+void SetCheck(HWND box, bool checked) {
+  const WPARAM state = checked ? BST_CHECKED : BST_UNCHECKED;
+  if (static_cast<WPARAM>(SendMessageA(box, BM_GETCHECK, 0, 0)) != state) {
+    SendMessageA(box, BM_SETCHECK, state, 0);
+  }
 }
 
 int Modulo(int value, int divisor) {
@@ -120,6 +154,9 @@ class SetupWindow : public DialogWindow {
   };
   PreviewControls Preview(const char* caption, const char* fixCaption, int firstId,
                           const PreviewLayout& layout);
+  void HotkeyControls();
+  void PullHotkey();
+  void PushHotkey();
   static void Show(const PreviewControls& controls, const PatternPreviewState& preview);
   // The controls' contents into the form's state, and back.
   void Pull();
@@ -140,6 +177,16 @@ class SetupWindow : public DialogWindow {
   PreviewControls mainPreview_;
   PreviewControls subPreview_;
   std::vector<std::string> shownItems_;
+  HWND hotkey_ = nullptr;
+  HWND hotkeyNote_ = nullptr;
+  HWND paste_ = nullptr;
+  HWND stamp_ = nullptr;
+  HWND startup_ = nullptr;
+  // What the hotkey field was last given, as a value and as the form's text: the text follows
+  // the field only once the user changed it, so that a stored spelling, or a Win combination
+  // the field cannot show, stays as it is.
+  std::uint16_t shownHotkeyValue_ = 0;
+  std::string shownHotkeyText_;
 };
 
 void SetupWindow::OnCreate() {
@@ -168,6 +215,7 @@ void SetupWindow::OnCreate() {
   Button("下へ(&D)", kButton7, {258, 184, 75, 25});
   mainPreview_ = Preview("メイン形式", "修正(&F)", kMainPreviewLabel, kMainPreviewLayout);
   subPreview_ = Preview("サブ形式", "修正(&X)", kSubPreviewLabel, kSubPreviewLayout);
+  HotkeyControls();
   SendMessageA(Handle(), DM_SETDEFID, kButton4, 0);
   Push();
 }
@@ -198,6 +246,63 @@ SetupWindow::PreviewControls SetupWindow::Preview(const char* caption, const cha
   return controls;
 }
 
+void SetupWindow::HotkeyControls() {
+  // Windows registers the hotkey control's class only when asked to; Wine has it ready.
+  const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_HOTKEY_CLASS};
+  InitCommonControlsEx(&classes);
+  AddControl("STATIC", "", SS_ETCHEDHORZ, 0, kHotkeySeparator, kSeparator, nullptr);
+  AddAutoSizeLabel("ホットキー", kHotkeyLabel, kHotkeyLabelRect, font_.get());
+  hotkey_ = AddControl(HOTKEY_CLASSA, "", WS_TABSTOP, 0, kHotkey, kHotkeyRect, font_.get());
+  // A key alone, or with Shift alone, would fire while typing: the field adds Ctrl+Alt.
+  SendMessageA(hotkey_, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
+               MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
+  Button("クリア(&L)", kHotkeyClear, kHotkeyClearRect);
+  hotkeyNote_ =
+      AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, kHotkeyNote, kHotkeyNoteRect, font_.get());
+  paste_ = Button("貼り付けも行う", kPaste, kPasteRect, BS_AUTOCHECKBOX);
+  AddAutoSizeLabel("使う形式", kStampLabel, kStampLabelRect, font_.get());
+  DesignRect withList = kStampRect;
+  withList.height += kDropDownHeight;
+  stamp_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, kStamp,
+                      withList, font_.get());
+  SendMessageA(stamp_, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
+  for (const std::string& item : setup_.CB_Stamp.Items) {
+    SendMessageA(stamp_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  }
+  startup_ = Button("Windows の起動時に実行", kStartup, kStartupRect, BS_AUTOCHECKBOX);
+}
+
+void SetupWindow::PullHotkey() {
+  const auto value = static_cast<std::uint16_t>(SendMessageA(hotkey_, HKM_GETHOTKEY, 0, 0));
+  if (value != shownHotkeyValue_) {
+    setup_.HK_Key.Text = HotkeyControlText(value);
+    shownHotkeyValue_ = value;
+    shownHotkeyText_ = setup_.HK_Key.Text;
+  }
+  setup_.CB_Paste.Checked = SendMessageA(paste_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  setup_.CB_Startup.Checked = SendMessageA(startup_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const LRESULT stamp = SendMessageA(stamp_, CB_GETCURSEL, 0, 0);
+  setup_.CB_Stamp.ItemIndex = stamp == CB_ERR ? -1 : static_cast<int>(stamp);
+}
+
+void SetupWindow::PushHotkey() {
+  if (setup_.HK_Key.Text != shownHotkeyText_) {
+    const std::optional<KeyCombination> combination =
+        ParseKeyCombination(setup_.HK_Key.Text).combination;
+    shownHotkeyValue_ = combination ? HotkeyControlValue(*combination).value_or(0) : 0;
+    shownHotkeyText_ = setup_.HK_Key.Text;
+    SendMessageA(hotkey_, HKM_SETHOTKEY, shownHotkeyValue_, 0);
+  }
+  if (WindowText(hotkeyNote_) != setup_.L_HotkeyNote.Caption) {
+    SetWindowTextA(hotkeyNote_, setup_.L_HotkeyNote.Caption.c_str());
+  }
+  SetCheck(paste_, setup_.CB_Paste.Checked);
+  SetCheck(startup_, setup_.CB_Startup.Checked);
+  if (SendMessageA(stamp_, CB_GETCURSEL, 0, 0) != setup_.CB_Stamp.ItemIndex) {
+    SendMessageA(stamp_, CB_SETCURSEL, static_cast<WPARAM>(setup_.CB_Stamp.ItemIndex), 0);
+  }
+}
+
 // Only what changed is set: the timer refreshes every second, and a static control that is
 // given its text again is drawn again.
 void SetupWindow::Show(const PreviewControls& controls, const PatternPreviewState& preview) {
@@ -218,6 +323,7 @@ void SetupWindow::Pull() {
   setup_.CB_Sub.Text = WindowText(subCombo_);
   const LRESULT selected = SendMessageA(listBox_, LB_GETCURSEL, 0, 0);
   setup_.ListBox1.ItemIndex = selected == LB_ERR ? -1 : static_cast<int>(selected);
+  PullHotkey();
 }
 
 void SetupWindow::Push() {
@@ -240,6 +346,7 @@ void SetupWindow::Push() {
   SendMessageA(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
   Show(mainPreview_, setup_.MainPreview);
   Show(subPreview_, setup_.SubPreview);
+  PushHotkey();
 }
 
 void SetupWindow::Run(Handler handler) {
@@ -273,6 +380,10 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
         HWND box = LOWORD(wParam) == kMainFix ? mainCombo_ : subCombo_;
         SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
       }
+      // Cleared, the field takes the keys of the next combination.
+      if (LOWORD(wParam) == kHotkeyClear) {
+        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hotkey_), TRUE);
+      }
       return true;
     }
     case kPatternChosen:
@@ -281,6 +392,8 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
     case WM_TIMER:
       if (wParam != kPreviewTimer) return false;
       Run(&TF_Setup::PatternChange);
+      // The hotkey field's notes follow it here too, should it not tell its changes.
+      Run(&TF_Setup::HotkeyChange);
       return true;
     case WM_PAINT: {
       PAINTSTRUCT paint;

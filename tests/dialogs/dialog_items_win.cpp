@@ -3,12 +3,17 @@
 // Prints the edit texts of the combo boxes and the entries of the list boxes of the visible
 // top-level windows titled exactly <title>, one line each, as UTF-8:
 //
-//   combo<TAB><text>          for each combo box, in Z order
+//   combo<TAB><text>          for each editable combo box, in Z order
 //   list[<index>]<TAB><text>  for each entry of each list box
+//   choice<TAB><text>         for each drop-down list: its selected item
+//   check<TAB><0|1><TAB><text>  for each check box
+//   hotkey<TAB><value>        for each hotkey control: HKM_GETHOTKEY, in hexadecimal
 //
 // The entries are asked for in UTF-16: Wine hands a list box's entries to another process
 // only as wide text. Exit 0 when a window matched, 1 when none did, 2 for bad arguments.
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
@@ -46,8 +51,15 @@ std::wstring TextOf(HWND window) {
 BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   wchar_t className[64] = L"";
   GetClassNameW(child, className, 64);
+  const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
   if (_wcsicmp(className, L"ComboBox") == 0) {
-    std::printf("combo\t%s\n", Utf8(TextOf(child)).c_str());
+    const bool choice = (style & 3) == CBS_DROPDOWNLIST;
+    std::printf("%s\t%s\n", choice ? "choice" : "combo", Utf8(TextOf(child)).c_str());
+  } else if (_wcsicmp(className, L"Button") == 0 && (style & 0xF) == BS_AUTOCHECKBOX) {
+    std::printf("check\t%d\t%s\n", Ask(child, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
+                Utf8(TextOf(child)).c_str());
+  } else if (_wcsicmp(className, HOTKEY_CLASSW) == 0) {
+    std::printf("hotkey\t%04X\n", static_cast<unsigned>(Ask(child, HKM_GETHOTKEY, 0, 0)));
   } else if (_wcsicmp(className, L"ListBox") == 0) {
     const LRESULT count = Ask(child, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {

@@ -2,6 +2,8 @@
 // the dialog manager handles, and the handlers reached through the controls.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,7 +15,10 @@
 #include "dialogs/dialog_window_win.h"
 #include "dialogs/setup_win.h"
 #include "formatting/pattern_check.h"
+#include "hotkey/key_combination.h"
+#include "startup/startup_entry.h"
 #include "tests/dialogs/doubles.h"
+#include "tests/hotkey/fake_run_key.h"
 
 namespace koyomaru {
 namespace {
@@ -116,7 +121,7 @@ class SetupWindowTest : public ::testing::Test {
                 [this](std::string_view pattern) {
                   return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
                 },
-                japanese},
+                japanese, &startup},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -134,6 +139,8 @@ class SetupWindowTest : public ::testing::Test {
   FailingCalendarService calendar;
   RecordingApplication app;
   MemoryProfileStore store;
+  FakeRunKey runKey;
+  StartupEntry startup{runKey, [] { return std::string(kExe); }, Cp932LeadBytes()};
   std::unique_ptr<TF_Setup> form;
   HWND window;
 };
@@ -146,13 +153,13 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
   RECT client;
   GetClientRect(window, &client);
   EXPECT_EQ(client.right, 344);
-  EXPECT_EQ(client.bottom, 344);
+  EXPECT_EQ(client.bottom, 468);
 
   struct Control {
     const char* className;
     const char* text;
-    RECT rect;  // 0: not checked (labels fit their text, a combo box's height its font)
-    int fontHeight;
+    RECT rect;       // 0: not checked (labels fit their text, a combo box's height its font)
+    int fontHeight;  // 0: shows no text
   };
   const Control expected[] = {
       {"Static", "暦丸くん(爆)の設定", {8, 5, 0, 0}, -15},  // sized to its text
@@ -176,6 +183,16 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
       {"Static", "", {68, 300, 336, 316}, -12},
       {"Static", "", {5, 320, 253, 344}, -12},
       {"Button", "修正(&X)", {258, 318, 333, 343}, -12},
+      // Past a line below them: the global hotkey and starting with Windows.
+      {"Static", "", {5, 349, 0, 0}, 0},  // a line: the system sizes it, no font
+      {"Static", "ホットキー", {5, 360, 0, 0}, -12},
+      {"msctls_hotkey32", "", {68, 356, 250, 376}, -12},
+      {"Button", "クリア(&L)", {258, 354, 333, 379}, -12},
+      {"Static", "", {68, 380, 336, 392}, -12},
+      {"Button", "貼り付けも行う", {68, 396, 250, 412}, -12},
+      {"Static", "使う形式", {5, 422, 0, 0}, -12},
+      {"ComboBox", "", {68, 418, 250, 0}, -12},
+      {"Button", "Windows の起動時に実行", {5, 446, 250, 462}, -12},
   };
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), std::size(expected));
@@ -184,7 +201,8 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
     SCOPED_TRACE(want.text);
     HWND child = children[i];
     EXPECT_STRCASEEQ(ClassOf(child).c_str(), want.className);
-    if (std::string(want.className) != "ComboBox") {
+    if (std::string(want.className) != "ComboBox" &&
+        std::string(want.className) != "msctls_hotkey32") {
       EXPECT_EQ(TextOf(child), want.text);
     }
     const RECT rect = RectInParent(child);
@@ -196,6 +214,7 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
     if (want.rect.bottom != 0) {
       EXPECT_EQ(rect.bottom, want.rect.bottom);
     }
+    if (want.fontHeight == 0) continue;
     const LOGFONTA font = FontOf(child);
     EXPECT_EQ(font.lfHeight, want.fontHeight);
     EXPECT_STREQ(font.lfFaceName, "ＭＳ Ｐゴシック");
@@ -205,6 +224,9 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
   char item[64] = "";
   SendMessageA(children[6], CB_GETLBTEXT, 23, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "h\"時\"n\"分\"s\"秒\"");
+  EXPECT_EQ(SendMessageA(children[27], CB_GETCOUNT, 0, 0), 11);
+  SendMessageA(children[27], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
+  EXPECT_STREQ(item, "サブ形式 10");
 }
 
 TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
@@ -212,12 +234,15 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
   HWND first = GetNextDlgTabItem(window, nullptr, FALSE);
   HWND control = first;
   do {
-    order.push_back(ClassOf(control) + ":" + TextOf(control));
+    const bool field = ClassOf(control) == "msctls_hotkey32";
+    order.push_back(ClassOf(control) + ":" + (field ? "" : TextOf(control)));
     control = GetNextDlgTabItem(window, control, FALSE);
   } while (control != nullptr && control != first && order.size() < 20);
-  EXPECT_EQ(order, (Items{"Button:&OK", "Button:ヘルプ(&H)", "ComboBox:", "Button:キャンセル(&C)",
-                          "ComboBox:", "ListBox:", "Button:追加(&A)", "Button:削除(&D)",
-                          "Button:上へ(&U)", "Button:下へ(&D)"}));
+  EXPECT_EQ(order,
+            (Items{"Button:&OK", "Button:ヘルプ(&H)", "ComboBox:", "Button:キャンセル(&C)",
+                   "ComboBox:", "ListBox:", "Button:追加(&A)", "Button:削除(&D)", "Button:上へ(&U)",
+                   "Button:下へ(&D)", "msctls_hotkey32:", "Button:クリア(&L)",
+                   "Button:貼り付けも行う", "ComboBox:", "Button:Windows の起動時に実行"}));
   const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
   EXPECT_EQ(HIWORD(defId), DC_HASDEFID);
   EXPECT_EQ(GetDlgItem(window, LOWORD(defId)), ChildWithText(window, "追加(&A)"));
@@ -302,6 +327,49 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
                      Click(ChildWithText(window, "&OK"));
                    }});
   EXPECT_EQ(store.Get(kIni, "Main", "Main"), "h:n");
+}
+
+TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
+  store.Set(kIni, "Hotkey", "Key", "ctrl+alt+d");
+  const std::vector<HWND> c = Children(window);
+  HWND field = c[22], note = c[24], paste = c[25], stamp = c[27], startupBox = c[28];
+  const KeyCombination ctrlAltD{kModControl | kModAlt, 'D'};
+  const KeyCombination ctrlShiftF12{kModControl | kModShift, VK_F12};
+  const int result = ShowWith(*form, {[&] {
+    EXPECT_EQ(SendMessageA(field, HKM_GETHOTKEY, 0, 0), *HotkeyControlValue(ctrlAltD));
+    EXPECT_EQ(TextOf(note), "");
+    EXPECT_EQ(SendMessageA(stamp, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(paste, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // The user presses other keys in the field, which tells its parent.
+    SendMessageA(field, HKM_SETHOTKEY, *HotkeyControlValue(ctrlShiftF12), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(field), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(field));
+    Click(paste);
+    Click(startupBox);
+    SendMessageA(stamp, CB_SETCURSEL, 2, 0);
+    Click(ChildWithText(window, "&OK"));
+  }});
+  EXPECT_EQ(result, kModalResultOk);
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "Ctrl+Shift+F12");
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Paste"), "1");
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Stamp"), "2");
+  EXPECT_EQ(runKey.value, "\"C:\\koyomaru\\koyomaru.exe\"");
+}
+
+TEST_F(SetupWindowTest, AWinCombinationIsNamedBesideTheFieldUntilCleared) {
+  store.Set(kIni, "Hotkey", "Key", "Win+Alt+T");
+  const std::vector<HWND> c = Children(window);
+  HWND field = c[22], note = c[24];
+  ShowWith(*form, {[&] {
+    // The field knows no Win key: it shows nothing, the note names the keys.
+    EXPECT_EQ(SendMessageA(field, HKM_GETHOTKEY, 0, 0), 0);
+    EXPECT_EQ(TextOf(note), "設定中: Win+Alt+T");
+    Click(ChildWithText(window, "クリア(&L)"));
+    EXPECT_EQ(TextOf(note), "");
+    EXPECT_EQ(GetFocus(), field);
+    Click(ChildWithText(window, "&OK"));
+  }});
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "");
 }
 
 TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
