@@ -45,7 +45,7 @@ e2e_log "README.txt is UTF-8 with a byte order mark and CRLF lines; LICENSE is M
 iconv -f UTF-8 -t UTF-8 "$dir/README.txt" >/dev/null || e2e_fail "README.txt is not UTF-8"
 grep -qv $'\r$' "$dir/README.txt" && e2e_fail "README.txt has a line without CR"
 grep -q 'koyomaru.ini' "$dir/README.txt" || e2e_fail "README.txt does not tell of koyomaru.ini"
-grep -q 'shell:startup' "$dir/README.txt" || e2e_fail "README.txt does not tell of the Startup folder"
+grep -q 'Windows の起動時に実行' "$dir/README.txt" || e2e_fail "README.txt does not tell how to start with Windows"
 grep -q '^MIT License' "$dir/LICENSE" && grep -q 'Copyright (c) 2026 The Koyomaru developers' "$dir/LICENSE" ||
   e2e_fail "LICENSE is not the MIT licence of the Koyomaru developers"
 cmp -s "$dir/koyomaru.html" "$repo/docs/koyomaru.html" || e2e_fail "koyomaru.html is not the guide"
