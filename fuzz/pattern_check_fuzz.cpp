@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 
 #include "formatting/pattern_check.h"
 #include "formatting/pattern_steps.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 
@@ -43,21 +43,9 @@ bool Has(const koyomaru::PatternCheck& check, FindingKind kind, std::size_t posi
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kHeader = 9;
-  if (size < kHeader) return 0;
-  std::uint64_t raw = 0;
-  std::memcpy(&raw, data, sizeof raw);
-  const std::uint8_t options = data[8];
-  const std::string_view pattern(reinterpret_cast<const char*>(data + kHeader), size - kHeader);
-
-  constexpr std::int64_t kFirstDay = -693593;  // 0001-01-01
-  constexpr std::int64_t kDays = 3'652'059;    // to 9999-12-31
-  constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
-  const auto ms =
-      static_cast<std::int64_t>(raw % static_cast<std::uint64_t>(kDays * kMillisecondsPerDay));
-  const koyomaru::Moment moment =
-      static_cast<double>(kFirstDay + ms / kMillisecondsPerDay) +
-      static_cast<double>(ms % kMillisecondsPerDay) / kMillisecondsPerDay;
+  const std::optional<koyomaru::FuzzInput> input = koyomaru::DecodeFuzzInput(data, size);
+  if (!input) return 0;
+  const auto [moment, options, pattern] = *input;
 
   koyomaru::FormatSettings settings;
   if (options & 1) {
