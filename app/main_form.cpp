@@ -79,7 +79,19 @@ void TF_Main::FormCreate(Component*) {
 }
 
 void TF_Main::M_RegClick(Component*) {
-  if (F_Setup != nullptr && F_Setup->ShowModal() == kModalResultOk) RegisterStampHotkey();
+  if (F_Setup == nullptr) return;
+  // A second request while the dialog shows is the dialog's to refuse; the first showing
+  // owns the hotkey's pause.
+  if (F_Setup->Showing()) {
+    F_Setup->ShowModal();
+    return;
+  }
+  PauseStampHotkey();
+  if (F_Setup->ShowModal() == kModalResultOk) {
+    RegisterStampHotkey();
+  } else {
+    ResumeStampHotkey();
+  }
 }
 
 void TF_Main::M_AboutClick(Component*) {

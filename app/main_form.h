@@ -99,6 +99,10 @@ class TF_Main : public TForm {
   // copies, and maybe pastes, a freshly rendered stamp.
   void RegisterStampHotkey();
   void StampHotkeyPress();
+  // While the settings dialog shows, its hotkey field must be able to take the registered
+  // combination, which the system would otherwise hand to this program as a press.
+  void PauseStampHotkey();
+  void ResumeStampHotkey();
 
   // The shell commands.
   void FormCreate(Component* sender);
@@ -117,6 +121,8 @@ class TF_Main : public TForm {
   void CopySubStamp(int number);
   bool SettingsChanged() const;
   void ClearSettingsChanged();
+  // Registers the combination as the stamp hotkey, or tells the user it is held elsewhere.
+  void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
   std::optional<KeyCombination> hotkey_;  // the registered combination

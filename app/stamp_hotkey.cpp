@@ -17,13 +17,29 @@ void TF_Main::RegisterStampHotkey() {
   // into the file by hand is passed over without a word.
   const std::optional<KeyCombination> combination = ParseKeyCombination(stored.key).combination;
   if (stored.key.empty() || !combination) return;
-  if (!services_.hotkeys->Register(*combination)) {
-    App().MessageBox("ホットキー " + FormatKeyCombination(*combination) +
+  RegisterOrWarn(*combination);
+}
+
+void TF_Main::RegisterOrWarn(const KeyCombination& combination) {
+  if (!services_.hotkeys->Register(combination)) {
+    App().MessageBox("ホットキー " + FormatKeyCombination(combination) +
                          " は他のプログラムが使っているため登録できません。",
                      "エラー", kMbOk | kMbIconWarning);
     return;
   }
   hotkey_ = combination;
+}
+
+void TF_Main::PauseStampHotkey() {
+  if (services_.hotkeys != nullptr && hotkey_) services_.hotkeys->Unregister();
+}
+
+void TF_Main::ResumeStampHotkey() {
+  if (services_.hotkeys == nullptr || !hotkey_) return;
+  const KeyCombination combination = *hotkey_;
+  hotkey_.reset();
+  // Another program may have taken the combination while the dialog showed.
+  RegisterOrWarn(combination);
 }
 
 void TF_Main::StampHotkeyPress() {

@@ -117,12 +117,16 @@ class SavingView : public FormView {
   int result_ = kModalResultCancel;
 };
 
-TEST_F(StampHotkey, ASaveOfTheSettingsRegistersAgainACancelDoesNot) {
+TEST_F(StampHotkey, TheDialogPausesTheHotkeyASaveRegistersAgainACancelRestores) {
   Start("Ctrl+Alt+D");
   auto* view = new SavingView(*form->F_Setup);
   form->F_Setup->SetView(std::unique_ptr<FormView>(view));
 
-  view->whileShowing = [&] { profiles.Set("Hotkey", "Key", "Ctrl+Shift+F12"); };
+  // While the dialog shows, its hotkey field can take the combination.
+  view->whileShowing = [&] {
+    EXPECT_EQ(hotkeys.registered, std::nullopt);
+    profiles.Set("Hotkey", "Key", "Ctrl+Shift+F12");
+  };
   form->M_RegClick(nullptr);
   EXPECT_EQ(hotkeys.registered, kCtrlAltD) << "Cancel";
 
@@ -139,6 +143,24 @@ TEST_F(StampHotkey, ASaveOfTheSettingsRegistersAgainACancelDoesNot) {
   EXPECT_EQ(hotkeys.registered, std::nullopt) << "the old combination goes too";
   EXPECT_THAT(application.boxes,
               ElementsAre("ホットキー Alt+T は他のプログラムが使っているため登録できません。"));
+}
+
+TEST_F(StampHotkey, ACombinationTakenWhileTheDialogShowedIsReportedOnCancel) {
+  Start("Ctrl+Alt+D");
+  auto* view = new SavingView(*form->F_Setup);
+  form->F_Setup->SetView(std::unique_ptr<FormView>(view));
+  view->whileShowing = [&] { hotkeys.heldElsewhere = kCtrlAltD; };
+  form->M_RegClick(nullptr);
+  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_THAT(
+      application.boxes,
+      ElementsAre("ホットキー Ctrl+Alt+D は他のプログラムが使っているため登録できません。"));
+
+  // Nothing registered, nothing to restore: the next Cancel is silent.
+  hotkeys.heldElsewhere.reset();
+  form->M_RegClick(nullptr);
+  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_EQ(application.boxes.size(), 1u);
 }
 
 }  // namespace

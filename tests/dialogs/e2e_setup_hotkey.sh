@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The hotkey and the start-up box in the settings dialog. Cancel after setting both changes
 # neither the file nor the registry; OK writes [Hotkey] and the Run value (the quoted path of
-# this copy), and the new hotkey copies the main stamp at once, without a restart.
+# this copy), and the new hotkey copies the main stamp at once, without a restart. While the
+# dialog shows, its field takes the registered combination; after Cancel the hotkey works again.
 # Screenshot: setup_hotkey/setup.png.
 set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
@@ -12,7 +13,7 @@ cp "$E2E_INI" "$WINE_SESSION_DIR/before.ini"
 dlg_use_design_fonts
 e2e_launch 1
 
-readonly SETUP_HOTKEY=(159 366) SETUP_STARTUP=(12 454)
+readonly SETUP_HOTKEY=(159 366) SETUP_CLEAR=(295 366) SETUP_STARTUP=(12 454)
 readonly RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 readonly CTRL_ALT_D=0644 # HOTKEYF_CONTROL | HOTKEYF_ALT in the high byte, "D" in the low
 
@@ -75,8 +76,24 @@ hk_no_warning_box || e2e_fail "a warning box showed"
 e2e_log "the dialog shows both as saved"
 xdotool windowraise "$(wine_tray_window)" # Notepad lies over the tray window's corner
 w=$(dlg_open_setup)
+xdotool windowraise "$w" # and may lie over the dialog, which then takes no clicks
 wait_until 5 dialog_shows "hotkey	$CTRL_ALT_D" || e2e_fail "shown: $(dlg_texts_of_setup | tr '\n' '|')"
 dialog_shows "check	1	Windows の起動時に実行" || e2e_fail "the start-up box shows unchecked"
+
+e2e_log "while the dialog shows, the field takes the registered combination instead of a stamp"
+dlg_click "$w" "${SETUP_CLEAR[@]}"
+wait_until 5 dialog_shows "hotkey	0000" || e2e_fail "クリア left the field holding a combination"
+e2e_set_clipboard "e2e-in-dialog"
+dlg_click "$w" "${SETUP_HOTKEY[@]}"
+xdotool key ctrl+alt+d
+wait_until 5 dialog_shows "hotkey	$CTRL_ALT_D" || e2e_fail "the keys did not reach the field"
+e2e_clipboard_is "e2e-in-dialog" || e2e_fail "the keys made a stamp: '$(e2e_clipboard)'"
+
+e2e_log "after Cancel the hotkey works again"
 dlg_click "$w" "${SETUP_CANCEL[@]}"
 wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+hk_focus_notepad
+xdotool key ctrl+alt+d
+got=$(e2e_wait_clipboard_change "e2e-in-dialog")
+[ "$got" = "$(date +%Y/%m/%d)" ] || e2e_fail "clipboard '$got' after Cancel"
 echo PASS
