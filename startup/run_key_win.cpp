@@ -4,18 +4,32 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace koyomaru {
 
 namespace {
 
 constexpr char kRunKeyPath[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr char kApprovedKeyPath[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
 constexpr char kValueName[] = "Koyomaru";
 
 struct KeyCloser {
   void operator()(HKEY key) const { RegCloseKey(key); }
 };
 using KeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+
+// Deletes the program's value under `path`; true also when there was no key or no value.
+bool DeleteValue(const char* path) {
+  HKEY opened = nullptr;
+  LSTATUS status = RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &opened);
+  if (status == ERROR_FILE_NOT_FOUND) return true;
+  if (status != ERROR_SUCCESS) return false;
+  const KeyHandle key(opened);
+  status = RegDeleteValueA(key.get(), kValueName);
+  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+}
 
 }  // namespace
 
@@ -57,14 +71,32 @@ bool Win32RunKey::Write(std::string_view value) {
                         static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
 }
 
-bool Win32RunKey::Delete() {
+bool Win32RunKey::Delete() { return DeleteValue(kRunKeyPath); }
+
+bool Win32RunKey::TurnedOff() {
   HKEY opened = nullptr;
-  LSTATUS status = RegOpenKeyExA(HKEY_CURRENT_USER, kRunKeyPath, 0, KEY_SET_VALUE, &opened);
-  if (status == ERROR_FILE_NOT_FOUND) return true;  // no Run key, so no value either
-  if (status != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kApprovedKeyPath, 0, KEY_QUERY_VALUE, &opened) !=
+      ERROR_SUCCESS) {
+    return false;  // never switched: Windows starts what the Run key names
+  }
   const KeyHandle key(opened);
-  status = RegDeleteValueA(key.get(), kValueName);
-  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
+  DWORD type = 0;
+  DWORD size = 0;
+  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+      type != REG_BINARY || size == 0) {
+    return false;
+  }
+  // Only the first byte tells; the rest is when the switch was made. A buffer too small
+  // would leave even that undefined, so the whole record is read.
+  std::vector<BYTE> record(size);
+  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, record.data(), &size) !=
+          ERROR_SUCCESS ||
+      size == 0) {
+    return false;
+  }
+  return (record[0] & 1) != 0;
 }
+
+bool Win32RunKey::ClearTurnedOff() { return DeleteValue(kApprovedKeyPath); }
 
 }  // namespace koyomaru

@@ -5,25 +5,31 @@
 
 namespace koyomaru {
 
+namespace {
+constexpr char kCannotRegister[] = "Windows の起動時に実行するよう登録できません";
+}
+
 bool StartupEntry::Registered() {
   const std::optional<std::string> stored = key_.Read();
-  return stored && RunValueNames(*stored, executablePath_(), leadBytes_);
+  return stored && RunValueNames(*stored, executablePath_(), leadBytes_) && !key_.TurnedOff();
 }
 
 void StartupEntry::Apply(bool wanted) {
   const std::string path = executablePath_();
   switch (DecideRunValueChange(key_.Read(), path, wanted, leadBytes_)) {
     case RunValueChange::kNone:
-      return;
+      break;
     case RunValueChange::kWrite:
-      if (!key_.Write(RunValueFor(path))) {
-        throw Exception("Windows の起動時に実行するよう登録できません");
-      }
-      return;
+      if (!key_.Write(RunValueFor(path))) throw Exception(kCannotRegister);
+      break;
     case RunValueChange::kDelete:
       if (!key_.Delete()) throw Exception("Windows の起動時に実行する登録を解除できません");
+      // The record of a value that is gone means nothing; a later value starts switched on.
+      key_.ClearTurnedOff();
       return;
   }
+  // Checking the box here is the user's newer word than switching it off in Task Manager.
+  if (wanted && key_.TurnedOff() && !key_.ClearTurnedOff()) throw Exception(kCannotRegister);
 }
 
 }  // namespace koyomaru

@@ -15,10 +15,12 @@ class StartupEntry {
   StartupEntry(RunKey& key, std::function<std::string()> executablePath, std::bitset<256> leadBytes)
       : key_(key), executablePath_(std::move(executablePath)), leadBytes_(leadBytes) {}
 
-  // Whether the stored value starts this executable: a value naming a copy elsewhere (the
-  // user moved the folder) shows as not registered.
+  // Whether Windows starts this executable at sign-in: a value naming a copy elsewhere (the
+  // user moved the folder), or one the user turned off in Task Manager, shows as not
+  // registered.
   bool Registered();
-  // Writes or deletes the value as the box says; Exception when the registry refuses.
+  // Writes or deletes the value as the box says, and a checked box turns a value that was
+  // turned off on again; Exception when the registry refuses.
   void Apply(bool wanted);
 
  private:

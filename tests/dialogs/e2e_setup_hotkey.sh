@@ -3,6 +3,8 @@
 # neither the file nor the registry; OK writes [Hotkey] and the Run value (the quoted path of
 # this copy), and the new hotkey copies the main stamp at once, without a restart. While the
 # dialog shows, its field takes the registered combination; after Cancel the hotkey works again.
+# A value the user switched off in Task Manager (Windows keeps that beside the Run key) shows
+# unchecked, and OK with the box checked switches it on again.
 # Screenshot: setup_hotkey/setup.png.
 set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
@@ -15,6 +17,7 @@ e2e_launch 1
 
 readonly SETUP_HOTKEY=(159 366) SETUP_CLEAR=(295 366) SETUP_STARTUP=(12 454)
 readonly RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+readonly APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
 readonly CTRL_ALT_D=0644 # HOTKEYF_CONTROL | HOTKEYF_ALT in the high byte, "D" in the low
 
 # The Run value "Koyomaru", or nothing (and failure) when there is none.
@@ -96,4 +99,19 @@ hk_focus_notepad
 xdotool key ctrl+alt+d
 got=$(e2e_wait_clipboard_change "e2e-in-dialog")
 [ "$got" = "$(date +%Y/%m/%d)" ] || e2e_fail "clipboard '$got' after Cancel"
+
+e2e_log "a value switched off in Task Manager shows unchecked; OK with the box checked turns it on"
+wine reg add "$APPROVED_KEY" /v Koyomaru /t REG_BINARY /d 030000000000000000000000 /f \
+  >/dev/null 2>&1 || e2e_fail "could not write Task Manager's record"
+xdotool windowraise "$(wine_tray_window)"
+w=$(dlg_open_setup)
+xdotool windowraise "$w"
+wait_until 5 dialog_shows "check	0	Windows の起動時に実行" ||
+  e2e_fail "a switched-off value shows checked"
+dlg_click "$w" "${SETUP_STARTUP[@]}"
+wait_until 5 dialog_shows "check	1	Windows の起動時に実行" || e2e_fail "the start-up box is not checked"
+dlg_click "$w" "${SETUP_OK[@]}"
+wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+wine reg query "$APPROVED_KEY" /v Koyomaru >/dev/null 2>&1 && e2e_fail "Task Manager's record stayed"
+[ "$(run_value)" = "$got_run" ] || e2e_fail "the Run value changed to '$(run_value)'"
 echo PASS

@@ -108,6 +108,37 @@ TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) 
   EXPECT_FALSE(entry.Registered());
 }
 
+// Task Manager's start-up list switches a value off without removing it; Windows then does
+// not start the program, so the box must not show it checked.
+TEST(StartupEntry, AValueSwitchedOffInTaskManagerShowsUncheckedAndSavingCheckedTurnsItOn) {
+  FakeRunKey key;
+  StartupEntry entry(
+      key, [] { return kJapanesePath; }, Cp932());
+  key.value = "\"" + kJapanesePath + "\"";
+  key.record = FakeRunKey::SwitchedOn();
+  EXPECT_TRUE(entry.Registered());
+  key.record = FakeRunKey::SwitchedOff();
+  EXPECT_FALSE(entry.Registered());
+
+  entry.Apply(true);
+  EXPECT_TRUE(entry.Registered());
+  EXPECT_EQ(key.record, std::nullopt);
+  EXPECT_EQ(key.writes, 0) << "the value itself was right";
+
+  // Unchecked: the value goes, and its record with it.
+  key.record = FakeRunKey::SwitchedOff();
+  entry.Apply(false);
+  EXPECT_EQ(key.value, std::nullopt);
+  EXPECT_EQ(key.record, std::nullopt);
+
+  // A value for another copy is not this copy's to touch, nor is its record.
+  key.value = "\"D:\\Old place\\koyomaru.exe\"";
+  key.record = FakeRunKey::SwitchedOff();
+  entry.Apply(false);
+  EXPECT_EQ(key.value, "\"D:\\Old place\\koyomaru.exe\"");
+  EXPECT_EQ(key.record, FakeRunKey::SwitchedOff());
+}
+
 TEST(StartupEntry, ARefusedWriteIsAnError) {
   FakeRunKey key;
   key.refuse = true;
