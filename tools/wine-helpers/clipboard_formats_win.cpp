@@ -14,23 +14,9 @@
 #include <string>
 
 #include "tools/wine-helpers/helper_console_win.h"
+#include "tools/wine-helpers/open_clipboard_win.h"
 
 namespace {
-
-// The clipboard belongs to the thread that opened it until it is closed.
-class OpenClipboardScope {
- public:
-  OpenClipboardScope() : open_(OpenClipboard(nullptr) != FALSE) {}
-  ~OpenClipboardScope() {
-    if (open_) CloseClipboard();
-  }
-  OpenClipboardScope(const OpenClipboardScope&) = delete;
-  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-  bool open() const { return open_; }
-
- private:
-  bool open_;
-};
 
 // A clipboard block's bytes, locked while this lives.
 class LockedData {
@@ -125,7 +111,7 @@ int main(int argc, char**) {
     std::fprintf(stderr, "usage: clipboard-formats\n");
     return 2;
   }
-  OpenClipboardScope clipboard;
+  koyomaru::helpers::OpenClipboardScope clipboard(nullptr);
   if (!clipboard.open()) {
     std::fprintf(stderr, "clipboard-formats: OpenClipboard failed, error %lu\n", GetLastError());
     return 3;

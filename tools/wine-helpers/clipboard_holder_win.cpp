@@ -15,44 +15,14 @@
 #include <memory>
 
 #include "tools/wine-helpers/helper_console_win.h"
+#include "tools/wine-helpers/open_clipboard_win.h"
 
 namespace {
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 struct WindowDestroyer {
   void operator()(HWND window) const { DestroyWindow(window); }
 };
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDestroyer>;
-
-// The clipboard belongs to the thread that opened it, so this lives on the main thread.
-class OpenClipboardScope {
- public:
-  explicit OpenClipboardScope(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-  ~OpenClipboardScope() {
-    if (open_) CloseClipboard();
-  }
-  OpenClipboardScope(const OpenClipboardScope&) = delete;
-  OpenClipboardScope& operator=(const OpenClipboardScope&) = delete;
-  bool open() const { return open_; }
-
- private:
-  bool open_;
-};
-
-// Reads standard input to its end on a worker, then signals the event it was given.
-DWORD WINAPI DrainStdin(void* event) {
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  char buffer[256];
-  DWORD read = 0;
-  while (ReadFile(input, buffer, sizeof buffer, &read, nullptr) && read > 0) {
-  }
-  SetEvent(static_cast<HANDLE>(event));
-  return 0;
-}
 
 }  // namespace
 
@@ -83,21 +53,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "clipboard-holder: CreateWindowExA failed, error %lu\n", GetLastError());
     return 1;
   }
-  OpenClipboardScope clipboard(window.get());
+  koyomaru::helpers::OpenClipboardScope clipboard(window.get());
   if (!clipboard.open()) {
     std::fprintf(stderr, "clipboard-holder: OpenClipboard failed, error %lu\n", GetLastError());
     return 3;
   }
-
-  UniqueHandle stdin_closed(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-  if (watch_stdin) {
-    UniqueHandle worker(CreateThread(nullptr, 0, DrainStdin, stdin_closed.get(), 0, nullptr));
-    if (!worker) {
-      std::fprintf(stderr, "clipboard-holder: CreateThread failed, error %lu\n", GetLastError());
-      return 1;
-    }
+  if (!koyomaru::helpers::AnnounceAndHold("clipboard-holder", "holding", timeout, watch_stdin)) {
+    return 1;
   }
-  koyomaru::helpers::Announce("holding");
-  WaitForSingleObject(stdin_closed.get(), timeout);
   return 0;
 }

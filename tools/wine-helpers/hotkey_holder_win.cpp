@@ -13,20 +13,6 @@
 #include "hotkey/key_combination.h"
 #include "tools/wine-helpers/helper_console_win.h"
 
-namespace {
-
-DWORD WINAPI DrainStdin(void* event) {
-  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  char buffer[256];
-  DWORD read = 0;
-  while (ReadFile(input, buffer, sizeof buffer, &read, nullptr) && read > 0) {
-  }
-  SetEvent(static_cast<HANDLE>(event));
-  return 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   koyomaru::helpers::UseBinaryStdout();
   const char* text = nullptr;
@@ -58,18 +44,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hotkey-holder: RegisterHotKey failed, error %lu\n", GetLastError());
     return 3;
   }
-  HANDLE stdin_closed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (watch_stdin) {
-    HANDLE worker = CreateThread(nullptr, 0, DrainStdin, stdin_closed, 0, nullptr);
-    if (worker == nullptr) {
-      std::fprintf(stderr, "hotkey-holder: CreateThread failed, error %lu\n", GetLastError());
-      return 1;
-    }
-    CloseHandle(worker);
-  }
-  koyomaru::helpers::Announce("holding");
-  WaitForSingleObject(stdin_closed, timeout);
-  CloseHandle(stdin_closed);
+  const bool held =
+      koyomaru::helpers::AnnounceAndHold("hotkey-holder", "holding", timeout, watch_stdin);
   UnregisterHotKey(nullptr, 1);
-  return 0;
+  return held ? 0 : 1;
 }
