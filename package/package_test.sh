@@ -38,6 +38,10 @@ for exe in koyomaru.exe koyomaru-stamp.exe; do
     grep -qiE "$system_dlls" <<<"$dll" || e2e_fail "$exe imports $dll, which Windows does not ship"
   done <<<"$dlls"
 done
+# Wine registers every common control's class when comctl32 loads; Windows only those that
+# InitCommonControlsEx asks for, so without it the settings dialog's hotkey field is missing.
+"$OBJDUMP" -p "$dir/koyomaru.exe" | grep -qw InitCommonControlsEx ||
+  e2e_fail "koyomaru.exe never asks for the common controls' classes"
 
 e2e_log "README.txt is UTF-8 with a byte order mark and CRLF lines; LICENSE is MIT"
 [ "$(head -c 3 "$dir/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||

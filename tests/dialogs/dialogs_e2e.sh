@@ -113,3 +113,42 @@ dlg_ini_text() { iconv -f CP932 -t UTF-8 "$E2E_INI" | tr -d '\r'; }
 
 # Waits until the file's content is $1 (UTF-8 lines).
 dlg_ini_is() { [ "$(dlg_ini_text 2>/dev/null)" = "$1" ]; }
+
+# Every control line of the settings dialog, as dialog-items prints it (also the hotkey field,
+# the check boxes and the stamp choice).
+dlg_setup_controls() { wine "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r'; }
+# True when the settings dialog has the control line $1 (e.g. "check<TAB>1<TAB><caption>").
+dlg_setup_shows() { dlg_setup_controls | grep -qxF "$1"; }
+
+# Points of the controls below the previews.
+readonly SETUP_HOTKEY=(159 366) SETUP_CLEAR=(295 366) SETUP_STARTUP=(12 454)
+readonly SETUP_STARTUP_CHECKED=$'check\t1\tWindows の起動時に実行'
+readonly SETUP_STARTUP_UNCHECKED=$'check\t0\tWindows の起動時に実行'
+
+# The current user's Run key, and where Task Manager records that the user switched an entry
+# off.
+readonly RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+readonly APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
+# The Run value "Koyomaru"; fails when there is none.
+dlg_run_value() {
+  wine reg query "$RUN_KEY" /v Koyomaru 2>/dev/null | tr -d '\r' |
+    awk '$1 == "Koyomaru" && $2 == "REG_SZ" { sub(/^[ \t]*Koyomaru[ \t]+REG_SZ[ \t]+/, ""); print; found = 1 }
+         END { exit !found }'
+}
+# What the Run value must hold for the test's copy of the program: its quoted Windows path.
+dlg_run_value_wanted() { echo "\"$(wine winepath -w "$E2E_APP_DIR/koyomaru.exe" 2>/dev/null | tr -d '\r')\""; }
+# True when the Run value starts the test's copy (Windows compares paths without regard to case).
+dlg_run_value_is_ours() {
+  local got want
+  got=$(dlg_run_value) || return 1
+  want=$(dlg_run_value_wanted)
+  [ "${got,,}" = "${want,,}" ]
+}
+
+# Clicks the start-up box and waits until it shows $1 (1 checked, 0 not).
+dlg_click_startup() {
+  dlg_click "$1" "${SETUP_STARTUP[@]}"
+  local want=$SETUP_STARTUP_UNCHECKED
+  [ "$2" = 1 ] && want=$SETUP_STARTUP_CHECKED
+  wait_until 5 dlg_setup_shows "$want" || e2e_fail "the start-up box did not turn to $2"
+}
