@@ -1,6 +1,7 @@
 #include "hotkey/key_combination.h"
 
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -180,6 +181,9 @@ ParsedCombination ParseKeyCombination(std::string_view text) {
     } else if (const std::optional<unsigned> key = FindKey(part)) {
       combination.virtualKey = *key;
       haveKey = true;
+    } else if (part.size() == 1 && std::ispunct(static_cast<unsigned char>(part[0])) != 0) {
+      // Punctuation keys move between the JIS and US layouts, so none has a name here.
+      return Failure("「" + std::string(part) + "」のような記号のキーは使えません");
     } else {
       return Failure("「" + std::string(part) + "」というキーはありません");
     }

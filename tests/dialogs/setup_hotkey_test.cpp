@@ -91,7 +91,7 @@ TEST_F(SetupTest, TheNoteSaysWhatTheHotkeyFieldCannot) {
       {"Win+Alt+T", "設定中: Win+Alt+T"},  // the field knows no Win key
       {"D", "Ctrl, Alt, Shift, Win のどれかが要ります"},
       {"Ctrl+", "「+」の前後にキーの名前がありません"},
-      {"Ctrl+?", "「?」というキーはありません"},
+      {"Ctrl+?", "「?」のような記号のキーは使えません"},  // a key the field has no name for,
       {"Ctrl+Ctrl+D", "Ctrl が二度書かれています"},
   };
   for (const Case& c : cases) {

@@ -79,7 +79,7 @@ TEST(ParseKeyCombination, RefusesWithAReasonTheDialogCanShow) {
       {"Ctrl+Alt+F0", "「F0」というキーはありません"},
       {"Ctrl+Alt+F1x", "「F1x」というキーはありません"},
       {"Ctrl+Alt+DD", "「DD」というキーはありません"},
-      {"Ctrl+Alt+;", "「;」というキーはありません"},
+      {"Ctrl+Alt+;", "「;」のような記号のキーは使えません"},
       {"Ctrl+Alt+あ", "「あ」というキーはありません"},
       {"Ctrl+D+Alt", "キーは最後に一つだけ書けます"},
       {"Ctrl+D+E", "キーは最後に一つだけ書けます"},
