@@ -36,12 +36,27 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Runs the command in the work folder with its output in $work/out and $work/err, and its
+# exit status in $status.
+run_captured() {
+  (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
+  status=$?
+  # Rarely (once in some five hundred starts here), Wine ends a program before it has run:
+  # status 1 and not a byte on either stream, which the command itself never gives (its
+  # status 1 always comes with a report). That start is tried once more, and said so.
+  if [ "$mode" = wine ] && [ $status -eq 1 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ]; then
+    echo "note: Wine did not start koyomaru-stamp $*; starting it once more" >&2
+    (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
+    status=$?
+  fi
+}
+
 # expect_stamps "<lines, UTF-8>" args...
 expect_stamps() {
   local want=$1
   shift
-  (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
-  local status=$?
+  local status
+  run_captured "$@"
   expected_bytes "$want" >"$work/want"
   if [ $status -ne 0 ] || ! cmp -s "$work/out" "$work/want"; then
     fail "koyomaru-stamp $* (status $status)"
@@ -53,8 +68,8 @@ expect_stamps() {
 
 # expect_refusal args...: status 2, nothing on stdout, the reason on stderr in one line.
 expect_refusal() {
-  (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
-  local status=$?
+  local status
+  run_captured "$@"
   local lines
   lines=$(grep -c '^koyomaru-stamp: ' "$work/err")
   if [ $status -ne 2 ] || [ -s "$work/out" ] || [ "$lines" -ne 1 ]; then
@@ -138,8 +153,8 @@ expect_write_failure full "${at[@]}" "$(printf 'yyyy/mm/dd %.0s' {1..2000})"
 expect_check() {
   local want_status=$1 want=$2
   shift 2
-  (cd "$work" && run --check "$@") >"$work/out" 2>"$work/err"
-  local status=$?
+  local status
+  run_captured --check "$@"
   expected_bytes "$want" >"$work/want"
   if [ $status -ne "$want_status" ] || ! cmp -s "$work/out" "$work/want"; then
     fail "koyomaru-stamp --check $* (status $status, wanted $want_status)"
