@@ -110,9 +110,10 @@ e2e_past() { [ "$(date +%s%N)" -ge "$1" ]; }
 
 # Waits until $1 seconds (may be fractional) after the moment $2 (nanoseconds since the epoch).
 e2e_wait_since() {
-  local deadline
+  local deadline limit
   deadline=$(($2 + $(awk "BEGIN { printf \"%.0f\", $1 * 1000000000 }")))
-  wait_until "$(($1 + 5))" e2e_past "$deadline" || e2e_fail "the clock did not reach the moment"
+  limit=$(awk "BEGIN { printf \"%d\", $1 + 5 }")
+  wait_until "$limit" e2e_past "$deadline" || e2e_fail "the clock did not reach the moment"
 }
 
 e2e_menu_closed() { ! e2e_menu_open; }
