@@ -15,24 +15,12 @@ e2e_dismiss_menu
 e2e_wait_since 6 "$held"
 
 e2e_log "double click"
-window=$(wine_tray_window)
-# A quick double click: on Windows its messages are all waiting when the first press is
-# handled, so the double click is handled before the press's menu opens. Under Wine the tray
-# is another process (explorer) that turns X's presses into the tray's messages; a program
-# quicker than that opens its menu first, the menu takes the second press, and nothing is
-# copied. So the program is held still while the click is made, as a busy Windows would leave
-# it, and explorer meanwhile passes the whole double click on. Should X still hand the second
-# press over late, close the menu and try again.
-program=${E2E_PIDS[0]}
+# Should X still hand the second press over after the menu opened, close it and try again.
 got=
 for try in 1 2 3; do
   before=$(e2e_clipboard)
-  kill -STOP "$program"
-  xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
+  e2e_tray_double_click
   clicked=$(date +%s%N)
-  # Nothing outside explorer shows when it has passed the presses on: a moment is given.
-  e2e_wait_since 0.3 "$clicked"
-  kill -CONT "$program"
   if wait_until 4 e2e_clipboard_is_not "$before"; then
     got=$(e2e_clipboard)
     break

@@ -74,7 +74,7 @@ wait_until 10 no_error_box || e2e_fail "the error box stayed"
 # Without a window manager the program's next popup gets no keys after its own box, so the
 # copy that shows it going on is a double click on its icon.
 wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
-xdotool mousemove --window "$(wine_tray_window)" 10 10 click --repeat 2 --delay 5 1
+e2e_tray_double_click
 got=$(e2e_wait_clipboard_change "e2e-start")
 [ "$got" = "$(e2e_today)" ] || e2e_fail "clipboard '$got' after the error box"
 

@@ -83,6 +83,24 @@ e2e_tray_click() {
   date +%s%N >"$stamp"
 }
 
+# A quick left double click on the first icon. On Windows its messages are all waiting when the
+# program handles the first press, so the double click is handled before that press's menu
+# opens. Under Wine the tray is another process (explorer) that turns X's presses into the
+# tray's messages; a program quicker than that opens its menu first, the menu takes the second
+# press, and nothing is copied. So the program is held still while the click is made, as a
+# busy Windows would leave it, and explorer meanwhile passes the whole double click on.
+e2e_tray_double_click() {
+  local program=${E2E_PIDS[0]} window clicked
+  window=$(wine_tray_window)
+  [ -n "$window" ] || e2e_fail "no tray window"
+  kill -STOP "$program"
+  xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
+  clicked=$(date +%s%N)
+  # Nothing outside explorer shows when it has passed the presses on: a moment is given.
+  e2e_wait_since 0.3 "$clicked"
+  kill -CONT "$program"
+}
+
 # Clicks icon $1 (from 1) with button $2 (1 left, 3 right) and waits for the menu.
 e2e_open_menu() {
   local icon=${1:-1} button=${2:-3} window
