@@ -59,7 +59,7 @@ got=$(e2e_wait_clipboard_change "$before")
 hk_no_warning_box || e2e_fail "a warning box showed"
 
 e2e_log "the dialog shows both as saved"
-xdotool windowraise "$(wine_tray_window)" # Notepad lies over the tray window's corner
+xdotool windowraise "$(e2e_tray)" # Notepad lies over the tray window's corner
 w=$(dlg_open_setup)
 xdotool windowraise "$w" # and may lie over the dialog, which then takes no clicks
 wait_until 5 dlg_setup_shows "hotkey	$CTRL_ALT_D" || e2e_fail "shown: $(dlg_setup_controls | tr '\n' '|')"

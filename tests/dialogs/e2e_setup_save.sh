@@ -44,7 +44,7 @@ wait_until 5 dlg_state_is "$want" ||
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 
 e2e_log "the menu still pops up over the dialog; its popup starts a fresh 20-second hold-off"
-tray=$(wine_tray_window)
+tray=$(e2e_tray)
 xdotool windowraise "$tray" # the dialog lies over the tray window's corner of the screen
 e2e_tray_click "$tray" 10 10 3
 wait_until 10 e2e_windows_at_least 2 || e2e_fail "the menu did not pop up over the dialog"

@@ -16,7 +16,7 @@ wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu stayed over the dialog
 echo "screenshot: $(e2e_screenshot dialog)"
 
 e2e_log "Close1 from the tray menu while it shows"
-window=$(wine_tray_window)
+window=$(e2e_tray)
 # The dialog opens over the tray window's corner of the screen; bring the tray to the top.
 xdotool windowraise "$window"
 e2e_tray_click "$window" 10 10 3

@@ -9,7 +9,7 @@ e2e_launch 1
 
 open_tray_menu_over_dialog() {
   local window
-  window=$(wine_tray_window)
+  window=$(e2e_tray)
   xdotool windowraise "$window"
   e2e_tray_click "$window" 10 10 3
   wait_until 10 e2e_windows_at_least 2 || e2e_fail "the menu did not open"

@@ -47,6 +47,17 @@ e2e_launch() {
   wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
 }
 
+# The tray window, for a step that needs it now. A search made while other windows come and go
+# (a tool tip, a closing box) can miss it, so it is looked for until found.
+e2e_find_tray() {
+  E2E_TRAY=$(wine_tray_window)
+  [ -n "$E2E_TRAY" ]
+}
+e2e_tray() {
+  wait_until 5 e2e_find_tray || e2e_fail "no tray window"
+  echo "$E2E_TRAY"
+}
+
 # True when tray cell $1 (from 1) shows an icon: an empty cell is a single flat colour.
 e2e_cell_has_icon() {
   local window colours
@@ -91,8 +102,7 @@ e2e_tray_click() {
 # busy Windows would leave it, and explorer meanwhile passes the whole double click on.
 e2e_tray_double_click() {
   local program=${E2E_PIDS[0]} window clicked
-  window=$(wine_tray_window)
-  [ -n "$window" ] || e2e_fail "no tray window"
+  window=$(e2e_tray)
   kill -STOP "$program"
   xdotool mousemove --window "$window" 10 10 click --repeat 2 --delay 5 1
   clicked=$(date +%s%N)
@@ -104,8 +114,7 @@ e2e_tray_double_click() {
 # Clicks icon $1 (from 1) with button $2 (1 left, 3 right) and waits for the menu.
 e2e_open_menu() {
   local icon=${1:-1} button=${2:-3} window
-  window=$(wine_tray_window)
-  [ -n "$window" ] || e2e_fail "no tray window"
+  window=$(e2e_tray)
   e2e_tray_click "$window" $((20 * (icon - 1) + 10)) 10 "$button"
   wait_until 10 e2e_menu_open || e2e_fail "the menu did not open"
 }

@@ -25,7 +25,7 @@ tray_cell_drawn() {
 }
 e2e_log "the tray icon shows in a cell of the scaled tray"
 wait_until 30 tray_cell_drawn || e2e_fail "no tray icon at 144 DPI"
-window=$(wine_tray_window)
+window=$(e2e_tray)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$HEIGHT" = 28 ] || e2e_fail "the tray is $HEIGHT pixels high, not 28: the scale did not take"
 
