@@ -23,8 +23,7 @@ e2e_log "after closing, a new sign-in starts this copy from the value"
 e2e_open_menu 1 3
 e2e_choose last
 e2e_wait_exit 0
-tray_empty() { wine_tray_hidden || ! e2e_cell_has_icon 1; }
-wait_until 10 tray_empty || e2e_fail "the tray icon stayed"
+wait_until 10 e2e_tray_empty || e2e_fail "the tray icon stayed"
 (cd "$WINEPREFIX/drive_c/windows/system32" && wine wineboot) >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
   e2e_fail "wineboot failed"
 wait_until 30 e2e_has_icons 1 || e2e_fail "the sign-in did not start the program"

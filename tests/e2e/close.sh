@@ -8,6 +8,5 @@ e2e_open_menu 1 3
 e2e_choose last
 e2e_wait_exit 0
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit code $E2E_STATUS"
-tray_empty() { wine_tray_hidden || ! e2e_cell_has_icon 1; }
-wait_until 10 tray_empty || e2e_fail "the tray icon stayed"
+wait_until 10 e2e_tray_empty || e2e_fail "the tray icon stayed"
 echo PASS

@@ -67,6 +67,9 @@ e2e_cell_has_icon() {
   [ "${colours:-1}" -gt 1 ]
 }
 
+# True when the program's icon has left the tray (the tray hides once it holds no icon).
+e2e_tray_empty() { wine_tray_hidden || ! e2e_cell_has_icon 1; }
+
 # True when exactly $1 icons show (cells 1 to $1 filled, the next one empty).
 e2e_has_icons() {
   local n
