@@ -82,6 +82,13 @@ dlg_has_text() { dlg_texts "$1" | grep -q -- "$2"; }
 readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(100 74)
 readonly SETUP_OK=(123 232) SETUP_CANCEL=(210 232) SETUP_ADD=(295 102) SETUP_DELETE=(295 134)
 readonly SETUP_UP=(295 165) SETUP_DOWN=(295 196)
+# Presses OK or Cancel ($2) in the settings dialog $1 and waits until the dialog has gone.
+dlg_close_setup() {
+  local point=("${SETUP_OK[@]}") button=OK
+  if [ "$2" = Cancel ]; then point=("${SETUP_CANCEL[@]}") button=Cancel; fi
+  dlg_click "$1" "${point[@]}"
+  wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "$button did not close the dialog"
+}
 # Row $2 (from 0) of the settings dialog's list.
 dlg_click_row() { dlg_click "$1" 60 $((94 + 12 * $2)); }
 # Replaces the text of the sub-pattern field with $2 (ASCII: xdotool cannot type Japanese into

@@ -38,8 +38,7 @@ xdotool key BackSpace
 wait_until 5 dlg_state_line_is 2 "sub:h:n" || e2e_fail "the field was not put back"
 
 e2e_log "Cancel closes and writes nothing"
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 
 e2e_log "reopening shows the file again; the sub-pattern field keeps its text"
 w=$(dlg_open_setup)
@@ -49,7 +48,6 @@ cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the
 # The field last held the deleted entry, which selecting it had copied there.
 want=${from_file/$'sub:\n'/$'sub:h:n\n'}
 wait_until 5 dlg_state_is "$want" || e2e_fail "shown: $(dlg_setup_state | tr '\n' '|')"
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 echo PASS

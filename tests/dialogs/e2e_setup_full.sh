@@ -43,7 +43,6 @@ dlg_click "$w" "${SETUP_ADD[@]}"
 expect_warning '何か文字を入力して下さい'
 [ "$(dlg_setup_state | grep -c '^item:')" = 9 ] || e2e_fail "the list changed"
 
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "the settings file changed"
 echo PASS

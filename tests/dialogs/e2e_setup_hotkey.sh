@@ -33,8 +33,7 @@ dlg_setup_shows "check	0	貼り付けも行う" && dlg_setup_shows "choice	メ�
 
 e2e_log "Cancel after setting both changes neither the file nor the registry"
 set_hotkey_and_startup "$w"
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "Cancel changed the settings file"
 dlg_run_value >/dev/null && e2e_fail "Cancel wrote the Run value: $(dlg_run_value)"
 
@@ -43,8 +42,7 @@ w=$(dlg_open_setup)
 wait_until 5 dlg_setup_shows "hotkey	0000" || e2e_fail "the canceled hotkey is still shown"
 set_hotkey_and_startup "$w"
 echo "screenshot: $(dlg_screenshot "$w" setup)"
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 want_ini=$'[Main]\nMain=yyyy/mm/dd\nSMenuNum=0\n[Hotkey]\nKey=Ctrl+Alt+D\nPaste=0\nStamp=0'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 dlg_run_value_is_ours || e2e_fail "Run value '$(dlg_run_value)', want $(dlg_run_value_wanted)"
@@ -75,8 +73,7 @@ wait_until 5 dlg_setup_shows "hotkey	$CTRL_ALT_D" || e2e_fail "the keys did not 
 e2e_clipboard_is "e2e-in-dialog" || e2e_fail "the keys made a stamp: '$(e2e_clipboard)'"
 
 e2e_log "after Cancel the hotkey works again"
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 hk_focus_notepad
 xdotool key ctrl+alt+d
 got=$(e2e_wait_clipboard_change "e2e-in-dialog")

@@ -36,8 +36,7 @@ cmp -s "$E2E_INI" "$WINE_SESSION_DIR/before.ini" || e2e_fail "the locked file ch
 e2e_log "once the file is free, OK saves"
 kill "$locker"
 wait "$locker" 2>/dev/null
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 want=$'[Main]\nMain=yyyy/mm/dd\nSMenuNum=1\n[Menu1]\nName=hhnn'
 wait_until 5 dlg_ini_is "$want" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 echo PASS

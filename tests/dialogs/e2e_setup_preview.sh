@@ -70,8 +70,7 @@ second_passed() { [ "$(preview_stamp サブ形式)" != "$first" ]; }
 wait_until 5 second_passed || e2e_fail "the preview of ss kept $first"
 
 e2e_log "OK saves the fixed patterns, and the menu shows their stamps"
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 want_ini=$'[Main]\nMain=yyyy"年"mm"月"dd"日"\nSMenuNum=2\n[Menu1]\nName=h時m分\n[Menu2]\nName=h"時"m"分"'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 before=$(e2e_clipboard)

@@ -54,8 +54,7 @@ wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu did not close"
 
 e2e_log "OK saves exactly the keys, in Shift_JIS"
 wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=d/m'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 # Shift_JIS both ways: the bytes are what the UTF-8 text converts to.

@@ -15,8 +15,7 @@ e2e_log "the box writes the Run value"
 w=$(dlg_open_setup)
 wait_until 5 dlg_setup_shows "$SETUP_STARTUP_UNCHECKED" || e2e_fail "the box shows checked"
 dlg_click_startup "$w" 1
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 dlg_run_value_is_ours || e2e_fail "Run value '$(dlg_run_value)', want $(dlg_run_value_wanted)"
 
 e2e_log "after closing, a new sign-in starts this copy from the value"
@@ -39,8 +38,7 @@ wine reg add "$APPROVED_KEY" /v Koyomaru /t REG_BINARY /d 0300000000000000000000
 w=$(dlg_open_setup)
 wait_until 5 dlg_setup_shows "$SETUP_STARTUP_UNCHECKED" || e2e_fail "a switched-off value shows checked"
 dlg_click_startup "$w" 1
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 wine reg query "$APPROVED_KEY" /v Koyomaru >/dev/null 2>&1 && e2e_fail "Task Manager's record stayed"
 dlg_run_value_is_ours || e2e_fail "Run value '$(dlg_run_value)' after switching it on"
 
@@ -48,7 +46,6 @@ e2e_log "unchecking deletes the value"
 w=$(dlg_open_setup)
 wait_until 5 dlg_setup_shows "$SETUP_STARTUP_CHECKED" || e2e_fail "the box shows unchecked"
 dlg_click_startup "$w" 0
-dlg_click "$w" "${SETUP_OK[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "OK did not close the dialog"
+dlg_close_setup "$w" OK
 dlg_run_value >/dev/null && e2e_fail "the Run value stayed: $(dlg_run_value)"
 echo PASS

@@ -38,8 +38,7 @@ dlg_click "$w" 295 232
 wait_until 30 guide_opened 2 || e2e_fail "the dialog's help opened nothing; got: $(cat "$opened")"
 wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog went away"
 no_error_box || e2e_fail "an error box showed"
-dlg_click "$w" "${SETUP_CANCEL[@]}"
-wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "Cancel did not close the dialog"
+dlg_close_setup "$w" Cancel
 
 e2e_log "with KOYOMARU.hlp beside the program instead, the WinHelp viewer gets it"
 rm "$E2E_APP_DIR/koyomaru.html"
