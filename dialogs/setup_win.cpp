@@ -146,7 +146,9 @@ class SetupWindow : public DialogWindow {
   HWND Button(const char* caption, int id, const DesignRect& rect, DWORD kind = BS_PUSHBUTTON) {
     return AddControl("BUTTON", caption, kind | WS_TABSTOP, 0, id, rect, font_.get());
   }
-  HWND ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items);
+  // An editable drop-down list unless `kind` says otherwise (CBS_DROPDOWNLIST: choose only).
+  HWND ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items,
+                DWORD kind = CBS_DROPDOWN | CBS_AUTOHSCROLL);
   struct PreviewControls {
     HWND stamp = nullptr;
     HWND warning = nullptr;
@@ -220,11 +222,12 @@ void SetupWindow::OnCreate() {
   Push();
 }
 
-HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items) {
+HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std::string>& items,
+                           DWORD kind) {
   DesignRect withList = rect;
   withList.height += kDropDownHeight;
-  HWND combo = AddControl("COMBOBOX", "", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-                          0, id, withList, font_.get());
+  HWND combo =
+      AddControl("COMBOBOX", "", kind | WS_VSCROLL | WS_TABSTOP, 0, id, withList, font_.get());
   SendMessageA(combo, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
   for (const std::string& item : items) {
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -261,14 +264,7 @@ void SetupWindow::HotkeyControls() {
       AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, kHotkeyNote, kHotkeyNoteRect, font_.get());
   paste_ = Button("貼り付けも行う", kPaste, kPasteRect, BS_AUTOCHECKBOX);
   AddAutoSizeLabel("使う形式", kStampLabel, kStampLabelRect, font_.get());
-  DesignRect withList = kStampRect;
-  withList.height += kDropDownHeight;
-  stamp_ = AddControl("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, kStamp,
-                      withList, font_.get());
-  SendMessageA(stamp_, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
-  for (const std::string& item : setup_.CB_Stamp.Items) {
-    SendMessageA(stamp_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
+  stamp_ = ComboBox(kStamp, kStampRect, setup_.CB_Stamp.Items, CBS_DROPDOWNLIST);
   startup_ = Button("Windows の起動時に実行", kStartup, kStartupRect, BS_AUTOCHECKBOX);
 }
 
