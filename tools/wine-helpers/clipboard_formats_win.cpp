@@ -3,7 +3,7 @@
 // Lists what is on the clipboard, one line per format in the order EnumClipboardFormats gives
 // them: "format <number> <name>". Then, for the text formats there:
 //   "locale <hex>"          the CF_LOCALE value,
-//   "unicode <UTF-8 text>"  CF_UNICODETEXT up to its NUL, converted to UTF-8,
+//   "unicode <UTF-8 text>"  CF_UNICODETEXT up to its NUL, converted from UTF-16 to UTF-8,
 //   "unicode-hex <units>"   the same as UTF-16 code units in hex,
 //   "text-hex <bytes>"      CF_TEXT's bytes up to its NUL, in hex.
 // Exit 0; 3 when the clipboard could not be opened (another program holds it); 2 bad arguments.
@@ -15,6 +15,7 @@
 
 #include "tools/wine-helpers/helper_console_win.h"
 #include "tools/wine-helpers/open_clipboard_win.h"
+#include "tools/wine-helpers/wide_output_win.h"
 
 namespace {
 
@@ -57,13 +58,16 @@ const char* StandardName(UINT format) {
 }
 
 void PrintFormat(UINT format) {
-  char name[256] = "";
+  std::string name = "-";
   if (const char* standard = StandardName(format)) {
-    std::snprintf(name, sizeof name, "%s", standard);
-  } else if (GetClipboardFormatNameA(format, name, sizeof name) == 0) {
-    std::snprintf(name, sizeof name, "-");
+    name = standard;
+  } else {
+    wchar_t registered[256] = L"";
+    if (GetClipboardFormatNameW(format, registered, 256) > 0) {
+      name = koyomaru::helpers::Utf8(registered);
+    }
   }
-  std::printf("format %u %s\n", format, name);
+  std::printf("format %u %s\n", format, name.c_str());
 }
 
 void PrintLocale() {
@@ -80,14 +84,8 @@ void PrintUnicode() {
   std::wstring text(data.size() / sizeof(wchar_t), L'\0');
   std::memcpy(text.data(), data.bytes(), text.size() * sizeof(wchar_t));
   text.resize(std::wcslen(text.c_str()));
-  std::string utf8;
-  if (!text.empty()) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    utf8.resize(static_cast<std::size_t>(size));
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size,
-                        nullptr, nullptr);
-  }
+  // UTF-8 straight from UTF-16: no code page of this process comes between.
+  const std::string utf8 = koyomaru::helpers::Utf8(text);
   std::printf("unicode %s\nunicode-hex", utf8.c_str());
   for (wchar_t unit : text) std::printf(" %04x", static_cast<unsigned>(unit));
   std::printf("\n");

@@ -8,50 +8,60 @@
 //   <class name><TAB><text>
 //
 // List boxes and combo boxes add one line per item: "<class name>[<index>]<TAB><item text>".
-// Line breaks inside a text are printed as "\n". Texts are printed as UTF-8 (converted from
-// code page 932); --raw prints the bytes as the program holds them (code page 932). The
-// argument arrives in the ANSI code page, as Wine converts command lines.
+// Line breaks and tabs inside a text are printed as "\n" and "\t".
+// Everything is read through the W functions, so it is what the window shows whatever code page
+// the program or this helper runs under, and printed as UTF-8; --raw prints code page 932 bytes
+// instead, with "?" for a character that code page lacks. The argument is compared as UTF-16.
 // Only visible top-level windows are searched; --all includes hidden ones.
 // A Wine process sees the windows of every process of the same wineserver (the same prefix).
 // Exit 0 when a window matched, 1 when none did, 2 for bad arguments.
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "tools/wine-helpers/helper_console_win.h"
+#include "tools/wine-helpers/wide_output_win.h"
 
 namespace {
 
 struct Options {
-  std::string pattern;
+  std::wstring pattern;
   bool all = false;
   bool raw = false;
 };
 
 constexpr UINT kTimeoutMs = 2000;
 
-std::string ClassOf(HWND window) {
-  char name[256] = "";
-  GetClassNameA(window, name, sizeof name);
+// The answer to a message, or -1 when the window did not answer in time.
+LONG_PTR Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kTimeoutMs,
+                           &result)) {
+    return -1;
+  }
+  return static_cast<LONG_PTR>(result);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = L"";
+  GetClassNameW(window, name, 256);
   return name;
 }
 
 // The window's text. WM_GETTEXT reaches edit controls' contents too; a window that does not
 // answer in time falls back to the caption the system keeps.
-std::string TextOf(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length)) {
-    char caption[1024] = "";
-    GetWindowTextA(window, caption, sizeof caption);
+std::wstring TextOf(HWND window) {
+  const LONG_PTR length = Ask(window, WM_GETTEXTLENGTH, 0, 0);
+  if (length < 0) {
+    wchar_t caption[1024] = L"";
+    GetWindowTextW(window, caption, 1024);
     return caption;
   }
-  std::vector<char> text(length + 1, '\0');
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                      SMTO_ABORTIFHUNG, kTimeoutMs, &copied);
+  std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1, L'\0');
+  Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   return text.data();
 }
 
@@ -62,55 +72,24 @@ struct ItemMessages {
 };
 
 // The items of a list box or combo box; nothing for other classes.
-std::vector<std::string> ItemsOf(HWND window, const std::string& class_name) {
+std::vector<std::wstring> ItemsOf(HWND window, const std::wstring& class_name) {
   ItemMessages messages{};
-  if (_stricmp(class_name.c_str(), "ListBox") == 0) {
+  if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
     messages = {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT};
-  } else if (_stricmp(class_name.c_str(), "ComboBox") == 0) {
+  } else if (_wcsicmp(class_name.c_str(), L"ComboBox") == 0) {
     messages = {CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT};
   } else {
     return {};
   }
-  std::vector<std::string> items;
-  DWORD_PTR count = 0;
-  if (!SendMessageTimeoutA(window, messages.count, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &count) ||
-      static_cast<LONG_PTR>(count) <= 0) {
-    return items;
-  }
-  for (DWORD_PTR i = 0; i < count; ++i) {
-    DWORD_PTR length = 0;
-    SendMessageTimeoutA(window, messages.length, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length);
-    if (static_cast<LONG_PTR>(length) < 0) length = 0;
-    std::vector<char> text(length + 1, '\0');
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, messages.text, i, reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, kTimeoutMs, &ignored);
+  std::vector<std::wstring> items;
+  const LONG_PTR count = Ask(window, messages.count, 0, 0);
+  for (LONG_PTR i = 0; i < count; ++i) {
+    const LONG_PTR length = Ask(window, messages.length, static_cast<WPARAM>(i), 0);
+    std::vector<wchar_t> text(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, L'\0');
+    Ask(window, messages.text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
     items.emplace_back(text.data());
   }
   return items;
-}
-
-std::string ForOutput(const std::string& text, bool raw) {
-  std::string out = text;
-  if (!raw && !text.empty()) {
-    const int wide_length = MultiByteToWideChar(932, 0, text.data(), text.size(), nullptr, 0);
-    std::wstring wide(wide_length, L'\0');
-    MultiByteToWideChar(932, 0, text.data(), text.size(), wide.data(), wide_length);
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
-    out.assign(length, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, out.data(), length, nullptr, nullptr);
-  }
-  std::string escaped;
-  for (char c : out) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      escaped += "\\n";
-    } else {
-      escaped += c;
-    }
-  }
-  return escaped;
 }
 
 struct Search {
@@ -118,17 +97,19 @@ struct Search {
   int matches = 0;
 };
 
-void PrintLine(const std::string& label, const std::string& text, bool raw) {
-  std::printf("%s\t%s\n", label.c_str(), ForOutput(text, raw).c_str());
+void PrintLine(const std::wstring& label, const std::wstring& text, bool raw) {
+  const std::wstring line = koyomaru::helpers::OneLine(label) + L'\t' +
+                            koyomaru::helpers::OneLine(text) + L'\n';
+  koyomaru::helpers::Write(koyomaru::helpers::Encode(line, raw ? 932 : CP_UTF8));
 }
 
 BOOL CALLBACK PrintChild(HWND child, LPARAM context) {
   const auto* options = reinterpret_cast<const Options*>(context);
-  const std::string class_name = ClassOf(child);
+  const std::wstring class_name = ClassOf(child);
   PrintLine(class_name, TextOf(child), options->raw);
-  const std::vector<std::string> items = ItemsOf(child, class_name);
-  for (size_t i = 0; i < items.size(); ++i) {
-    PrintLine(class_name + "[" + std::to_string(i) + "]", items[i], options->raw);
+  const std::vector<std::wstring> items = ItemsOf(child, class_name);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PrintLine(class_name + L"[" + std::to_wstring(i) + L"]", items[i], options->raw);
   }
   return TRUE;
 }
@@ -137,9 +118,9 @@ BOOL CALLBACK VisitTopLevel(HWND window, LPARAM context) {
   auto* search = reinterpret_cast<Search*>(context);
   const Options& options = *search->options;
   if (!options.all && !IsWindowVisible(window)) return TRUE;
-  const std::string class_name = ClassOf(window);
-  const std::string title = TextOf(window);
-  if (class_name != options.pattern && title.find(options.pattern) == std::string::npos) {
+  const std::wstring class_name = ClassOf(window);
+  const std::wstring title = TextOf(window);
+  if (class_name != options.pattern && title.find(options.pattern) == std::wstring::npos) {
     return TRUE;
   }
   ++search->matches;
@@ -150,14 +131,14 @@ BOOL CALLBACK VisitTopLevel(HWND window, LPARAM context) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int wmain(int argc, wchar_t** argv) {
   koyomaru::helpers::UseBinaryStdout();
   Options options;
   bool have_pattern = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--all") == 0) {
+    if (std::wcscmp(argv[i], L"--all") == 0) {
       options.all = true;
-    } else if (std::strcmp(argv[i], "--raw") == 0) {
+    } else if (std::wcscmp(argv[i], L"--raw") == 0) {
       options.raw = true;
     } else if (!have_pattern) {
       options.pattern = argv[i];
