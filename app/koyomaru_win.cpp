@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/tray_icon_loader_win.h"
 #include "base/errors.h"
+#include "base/wide_text_win.h"
 #include "dialogs/about_win.h"
 #include "dialogs/setup_win.h"
 #include "formatting/format_settings.h"
@@ -26,8 +27,8 @@
 #include "platform/form_view_win.h"
 #include "platform/menu_presenter_win.h"
 #include "platform/timer_win.h"
+#include "settings/ini_profile_store.h"
 #include "settings/module_path.h"
-#include "settings/profile_store_win.h"
 #include "settings/settings_file.h"
 #include "startup/run_key_win.h"
 #include "startup/startup_entry.h"
@@ -73,10 +74,10 @@ int RunProgram(HINSTANCE instance) {
   Win32Application application;
   application.SetSystemLocale(systemLocale);
   application.SetOnSettingChange(
-      [&](const char*) { RefreshLocale(localeSource, formatSettings, systemLocale); });
+      [&](const std::string&) { RefreshLocale(localeSource, formatSettings, systemLocale); });
   // Off the taskbar and out of the task switcher.
   HWND appWindow = application.Handle();
-  SetWindowLongA(appWindow, GWL_EXSTYLE, GetWindowLongA(appWindow, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+  SetWindowLongW(appWindow, GWL_EXSTYLE, GetWindowLongW(appWindow, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
   application.SetTitle(kTitle);
   application.SetHelpFile(kHelpFile);
   application.SetExecutablePath(ExecutablePath());
@@ -84,7 +85,7 @@ int RunProgram(HINSTANCE instance) {
   const ErrorReporter errorBox = ErrorBoxOf(application);
   Win32TrayPlatform tray(errorBox, application.Loop());
 
-  Win32ProfileStore profiles;
+  IniProfileStore profiles;
   SystemLocalClock clock;
   Win32Clipboard clipboard(appWindow);
   Win32TimerService timers(errorBox);
@@ -92,7 +93,7 @@ int RunProgram(HINSTANCE instance) {
   Win32HotkeyRegistrar hotkeys(appWindow);
   Win32Keyboard keyboard;
   Win32RunKey runKey;
-  StartupEntry startup(runKey, &ExecutablePath, systemLocale.leadBytes);
+  StartupEntry startup(runKey, &ExecutablePath);
   MainFormServices services{application,
                             profiles,
                             &ExecutablePath,
@@ -119,10 +120,9 @@ int RunProgram(HINSTANCE instance) {
     PatternChecker check = [&clock, format](std::string_view pattern) {
       return CheckPattern(pattern, CurrentMoment(clock), format);
     };
-    return CreateSetupDialog(&form,
-                             SetupServices{application, profiles, &ExecutablePath, std::move(check),
-                                           systemLocale, &startup},
-                             application.Loop(), appWindow);
+    return CreateSetupDialog(
+        &form, SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup},
+        application.Loop(), appWindow);
   };
   services.createAbout = [&](TF_Main& form) -> TForm* {
     return CreateAboutBox(&form, application, application.Loop(), appWindow);
@@ -146,8 +146,8 @@ void ShowLastChance(const char* className, const char* message) {
   Win32LocaleSource localeSource;
   SystemLocale system;
   LoadSystemLocale(localeSource, system);
-  MessageBoxA(nullptr, LastChanceText(className, message, system).c_str(), kLastChanceCaption,
-              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  MessageBoxW(nullptr, WideFromCp932(LastChanceText(className, message, system)).c_str(),
+              WideFromCp932(kLastChanceCaption).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
 }  // namespace

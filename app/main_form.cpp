@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/setup.h"
+#include "platform/exception_boundary.h"
 
 namespace koyomaru {
 
@@ -25,11 +26,7 @@ TF_Main::TF_Main(MainFormServices services) : TForm(nullptr), services_(std::mov
   Timer1->SetOnTimer([this](Component* sender) { Timer1Timer(sender); });
   if (services_.createTrayIcon) services_.createTrayIcon(*this);
   EndLoading();
-  try {
-    FormCreate(this);
-  } catch (const std::exception& error) {
-    App().ShowException(error);
-  }
+  RunGuarded(ErrorBoxOf(App()), [this] { FormCreate(this); });
 }
 
 TF_Main::~TF_Main() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,7 @@ struct MainFormServices {
   Application& application;
   ProfileStore& profiles;
   // The running executable's path, asked at every refresh: the settings file lies beside it.
-  std::function<std::string()> executablePath;
+  std::function<std::filesystem::path()> executablePath;
   LocalClock& clock;
   FormatContext format;
   Clipboard& clipboard;

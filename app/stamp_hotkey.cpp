@@ -10,8 +10,7 @@ void TF_Main::RegisterStampHotkey() {
   if (services_.hotkeys == nullptr) return;
   services_.hotkeys->Unregister();
   hotkey_.reset();
-  const SettingsFile settings(services_.profiles,
-                              SettingsPathFor(services_.executablePath(), services_.format.system));
+  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const HotkeySettings stored = ReadHotkeySettings(settings);
   // No hotkey, or a text that names none: the dialog refuses such a text, so one that got
   // into the file by hand is passed over without a word.
@@ -44,8 +43,7 @@ void TF_Main::ResumeStampHotkey() {
 
 void TF_Main::StampHotkeyPress() {
   RefreshStampMenu();
-  const SettingsFile settings(services_.profiles,
-                              SettingsPathFor(services_.executablePath(), services_.format.system));
+  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   int visible = 0;
   while (visible < kMaxSubPatterns && M_Sub[visible]->visible) ++visible;
   const HotkeyPress press = DecideHotkeyPress(ReadHotkeySettings(settings), visible);

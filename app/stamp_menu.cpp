@@ -6,8 +6,7 @@
 namespace koyomaru {
 
 void TF_Main::RefreshStampMenu() {
-  SettingsFile settings(services_.profiles,
-                        SettingsPathFor(services_.executablePath(), services_.format.system));
+  SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const Moment moment = CurrentMoment(services_.clock);
   M_Main->caption = RenderPattern(ReadMainPattern(settings), moment, services_.format);
   const int count = ReadSubCount(settings);

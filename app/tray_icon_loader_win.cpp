@@ -11,7 +11,7 @@ void LoadTrayIcon1(TF_Main& form, HINSTANCE instance, const char* tipHelp) {
   auto* icon = new TTrayIcon(&form);
   icon->SetName("TrayIcon1");
   form.TrayIcon1 = icon;
-  icon->Icon()->SetImage(LoadSmallIconResource(instance, KOYOMARU_RES_TRAYICON));
+  icon->Icon()->SetImage(LoadSmallIconResource(instance, L"" KOYOMARU_RES_TRAYICON));
   icon->SetLBPopupMenu(form.PM_Right);
   icon->SetRBPopupMenu(form.PM_Right);
   icon->SetTipHelp(tipHelp);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "dialogs/version_line.h"
+#include "platform/exception_boundary.h"
 
 namespace koyomaru {
 
@@ -22,11 +23,7 @@ namespace {
 TF_About::TF_About(Component* owner, AboutServices services)
     : TForm(owner), services_(std::move(services)) {
   SetName("F_About");
-  try {
-    FormCreate(this);
-  } catch (const std::exception& error) {
-    services_.application.ShowException(error);
-  }
+  RunGuarded(ErrorBoxOf(services_.application), [this] { FormCreate(this); });
 }
 
 void TF_About::FormCreate(Component*) {
@@ -39,7 +36,7 @@ void TF_About::FormCreate(Component*) {
 }
 
 std::string TF_About::GetProductVersion(const std::string& key) {
-  const std::string path = services_.executablePath();
+  const std::filesystem::path path = services_.executablePath();
   std::vector<char> block(services_.versions.InfoSize(path));
   if (!services_.versions.Read(path, block)) AssertionFailure(149);
   std::string value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,7 @@ struct AboutServices {
   IconSource& icons;
   VersionBlockSource& versions;
   LinkOpener& links;
-  std::function<std::string()> executablePath;
+  std::function<std::filesystem::path()> executablePath;
 };
 
 inline constexpr Rgb kLinkBlue{0, 0, 255};

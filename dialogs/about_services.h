@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,11 @@ class VersionBlockSource {
  public:
   virtual ~VersionBlockSource() = default;
   // The size in bytes of the file's version block, 0 when it has none.
-  virtual std::uint32_t InfoSize(const std::string& path) = 0;
+  virtual std::uint32_t InfoSize(const std::filesystem::path& path) = 0;
   // Reads the block into `block`, which holds the size asked before; false on failure.
-  virtual bool Read(const std::string& path, std::vector<char>& block) = 0;
-  // Looks up a value path such as "\StringFileInfo\041103A4\FileVersion"; false on failure.
+  virtual bool Read(const std::filesystem::path& path, std::vector<char>& block) = 0;
+  // Looks up a value path such as "\StringFileInfo\041103A4\FileVersion", the value as code
+  // page 932 text; false on failure.
   virtual bool Query(const std::vector<char>& block, const std::string& subBlock,
                      std::string& value) = 0;
 };

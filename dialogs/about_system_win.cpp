@@ -3,24 +3,38 @@
 #include <shellapi.h>
 #include <urlmon.h>
 
-#include <cstring>
+#include <cwchar>
+
+#include "base/long_path_win.h"
+#include "base/wide_text_win.h"
 
 namespace koyomaru {
 
+namespace {
+
+// version.dll opens the file as a module, which a path past MAX_PATH reaches only in its
+// "\\?\" form; a shorter one is handed over as the system named it.
+std::wstring VersionFilePath(const std::filesystem::path& path) {
+  return path.native().size() < MAX_PATH ? path.native() : ExtendedLengthPath(path);
+}
+
+}  // namespace
+
 std::unique_ptr<Icon> Win32AboutSystem::Load(const std::string& name) {
-  HICON icon = LoadIconA(GetModuleHandleA(nullptr), name.c_str());
+  HICON icon = LoadIconW(GetModuleHandleW(nullptr), WideFromCp932(name).c_str());
   if (icon == nullptr) return nullptr;
   return std::make_unique<Win32Icon>(icon);
 }
 
-std::uint32_t Win32AboutSystem::InfoSize(const std::string& path) {
+std::uint32_t Win32AboutSystem::InfoSize(const std::filesystem::path& path) {
   DWORD ignored = 0;
-  return GetFileVersionInfoSizeA(path.c_str(), &ignored);
+  return GetFileVersionInfoSizeW(VersionFilePath(path).c_str(), &ignored);
 }
 
-bool Win32AboutSystem::Read(const std::string& path, std::vector<char>& block) {
+bool Win32AboutSystem::Read(const std::filesystem::path& path, std::vector<char>& block) {
   if (block.empty()) return false;  // no version block: nothing to read into
-  return GetFileVersionInfoA(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data()) != 0;
+  return GetFileVersionInfoW(VersionFilePath(path).c_str(), 0, static_cast<DWORD>(block.size()),
+                             block.data()) != 0;
 }
 
 bool Win32AboutSystem::Query(const std::vector<char>& block, const std::string& subBlock,
@@ -28,14 +42,15 @@ bool Win32AboutSystem::Query(const std::vector<char>& block, const std::string& 
   if (block.empty()) return false;
   void* found = nullptr;
   UINT length = 0;
-  if (!VerQueryValueA(block.data(), subBlock.c_str(), &found, &length) || found == nullptr) {
+  if (!VerQueryValueW(block.data(), WideFromCp932(subBlock).c_str(), &found, &length) ||
+      found == nullptr) {
     return false;
   }
   // The value is zero-terminated inside the block; never read past the block's end.
-  const char* text = static_cast<const char*>(found);
-  const char* end = block.data() + block.size();
-  if (text < block.data() || text >= end) return false;
-  value.assign(text, strnlen(text, static_cast<std::size_t>(end - text)));
+  const auto* text = static_cast<const wchar_t*>(found);
+  const auto* end = reinterpret_cast<const wchar_t*>(block.data() + block.size());
+  if (reinterpret_cast<const char*>(text) < block.data() || text >= end) return false;
+  value = Cp932FromWide({text, wcsnlen(text, static_cast<std::size_t>(end - text))}).bytes;
   return true;
 }
 
@@ -44,13 +59,9 @@ bool Win32AboutSystem::Navigate(const std::wstring& target) {
 }
 
 bool Win32AboutSystem::ShellOpen(const std::wstring& target) {
-  const int size = WideCharToMultiByte(CP_ACP, 0, target.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return false;
-  std::string narrow(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, target.c_str(), -1, narrow.data(), size, nullptr, nullptr);
   // Values above 32 mean success; the rest are error codes.
   const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteA(nullptr, "open", narrow.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+      ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
 }
 

@@ -10,7 +10,7 @@
 
 namespace koyomaru {
 
-// An icon resource loaded with LoadIconA: shared by the system, so it is never destroyed.
+// An icon resource loaded with LoadIconW: shared by the system, so it is never destroyed.
 class Win32Icon : public Icon {
  public:
   explicit Win32Icon(HICON handle) : handle_(handle) {}
@@ -24,8 +24,8 @@ class Win32Icon : public Icon {
 class Win32AboutSystem : public IconSource, public VersionBlockSource, public LinkOpener {
  public:
   std::unique_ptr<Icon> Load(const std::string& name) override;
-  std::uint32_t InfoSize(const std::string& path) override;
-  bool Read(const std::string& path, std::vector<char>& block) override;
+  std::uint32_t InfoSize(const std::filesystem::path& path) override;
+  bool Read(const std::filesystem::path& path, std::vector<char>& block) override;
   bool Query(const std::vector<char>& block, const std::string& subBlock,
              std::string& value) override;
   bool Navigate(const std::wstring& target) override;

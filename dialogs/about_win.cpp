@@ -70,7 +70,7 @@ class AboutWindow : public DialogWindow {
 
   TF_About& about_;
   std::unique_ptr<Win32AboutSystem> system_;
-  FontHandle font_, copyrightFont_, label3Font_, versionFont_, label1Font_, linkFont_;
+  UniqueFont font_, copyrightFont_, label3Font_, versionFont_, label1Font_, linkFont_;
   Link mailto_{nullptr,
                &TF_About::ST_Mailto,
                &TF_About::ST_MailtoClick,
@@ -96,7 +96,7 @@ void AboutWindow::OnCreate() {
 
   HWND icon = AddControl("STATIC", "", SS_ICON, 0, kIcon, {7, 4, 34, 34}, font_.get());
   if (auto* picture = dynamic_cast<Win32Icon*>(about_.I_Icon.Picture.get())) {
-    SendMessageA(icon, STM_SETICON, reinterpret_cast<WPARAM>(picture->Handle()), 0);
+    SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(picture->Handle()), 0);
   }
   Label(about_.L_Copyright, kCopyright, {2, 84, 301, 19}, copyrightFont_.get());
   AddAutoSizeLabel(about_.Label3.Caption, kLabel3, {83, 29, 191, 23}, label3Font_.get());
@@ -106,7 +106,7 @@ void AboutWindow::OnCreate() {
   AddAutoSizeLabel(about_.Label1.Caption, kLabel1, {49, 6, 155, 21}, label1Font_.get());
   AddControl("BUTTON", "&OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, kOk, {112, 193, 75, 25},
              font_.get());
-  SendMessageA(Handle(), DM_SETDEFID, kOk, 0);
+  SendMessageW(Handle(), DM_SETDEFID, kOk, 0);
   AddLink(mailto_, kMailto, {1, 126, 302, 22});
   AddLink(webPage_, kWebPage, {0, 165, 302, 22});
 }
@@ -115,7 +115,7 @@ HWND AboutWindow::AddLink(Link& link, int id, const DesignRect& rect) {
   link.window = AddControl("STATIC", (about_.*link.state).Caption.c_str(),
                            SS_CENTER | SS_NOTIFY | SS_SUNKEN, 0, id, rect, linkFont_.get());
   link.shown = (about_.*link.state).FontColor;
-  staticProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+  staticProcedure_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
       link.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AboutWindow::LinkProcedure)));
   return link.window;
 }
@@ -141,20 +141,20 @@ void AboutWindow::RefreshLinks() {
 
 LRESULT CALLBACK AboutWindow::LinkProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
-  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrA(GetParent(window), DWLP_USER));
-  if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+  auto* self = reinterpret_cast<AboutWindow*>(GetWindowLongPtrW(GetParent(window), DWLP_USER));
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   Link& link = window == self->mailto_.window ? self->mailto_ : self->webPage_;
   const WNDPROC original = self->staticProcedure_;
   bool handled = false;
   RunGuarded(self->Report(), [&] { handled = self->OnLinkMessage(link, message, lParam); });
   if (handled) return TRUE;
-  return CallWindowProcA(original, window, message, wParam, lParam);
+  return CallWindowProcW(original, window, message, wParam, lParam);
 }
 
 bool AboutWindow::OnLinkMessage(Link& link, UINT message, LPARAM lParam) {
   switch (message) {
     case WM_SETCURSOR:
-      SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649)));  // IDC_HAND
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
       return true;
     case WM_MOUSEMOVE:
       Run(link.mouseMove);
@@ -211,7 +211,7 @@ bool AboutWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
                                                       : nullptr;
       if (link == nullptr) return false;
       HDC dc = reinterpret_cast<HDC>(wParam);
-      result = DefWindowProcA(Handle(), message, wParam, lParam);
+      result = DefWindowProcW(Handle(), message, wParam, lParam);
       SetTextColor(dc, ColorOf((about_.*link->state).FontColor));
       return true;
     }

@@ -7,31 +7,14 @@
 
 namespace koyomaru {
 
-namespace {
-
-struct ScreenDc {
-  HDC dc = GetDC(nullptr);
-  ~ScreenDc() { ReleaseDC(nullptr, dc); }
-};
-
-struct MemoryDc {
-  HDC dc;
-  HGDIOBJ previous = nullptr;
-  explicit MemoryDc(HDC compatible) : dc(CreateCompatibleDC(compatible)) {}
-  ~MemoryDc() {
-    if (previous != nullptr) SelectObject(dc, previous);
-    DeleteDC(dc);
-  }
-};
-
-}  // namespace
-
-BitmapHandle BitmapFromRaster(const Raster& raster, int width, int height) {
-  ScreenDc screen;
-  BitmapHandle bitmap(CreateCompatibleBitmap(screen.dc, width, height));
-  MemoryDc memory(screen.dc);
-  if (!bitmap || memory.dc == nullptr) throw EOutOfMemory("ビットマップを作成できません");
-  memory.previous = SelectObject(memory.dc, bitmap.get());
+UniqueBitmap BitmapFromRaster(const Raster& raster, int width, int height) {
+  const WindowDc screen(nullptr);
+  UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+  const UniqueMemoryDc memory(CreateCompatibleDC(screen.get()));
+  if (!bitmap || !memory) throw EOutOfMemory("ビットマップを作成できません");
+  // Deselected again on return: a bitmap can be selected into one device context at a time,
+  // and the caller draws it through its own.
+  const DcSelection drawing(memory.get(), bitmap.get());
 
   std::vector<std::uint32_t> pixels;
   pixels.reserve(raster.Pixels().size());
@@ -46,8 +29,8 @@ BitmapHandle BitmapFromRaster(const Raster& raster, int width, int height) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  SetStretchBltMode(memory.dc, COLORONCOLOR);
-  StretchDIBits(memory.dc, 0, 0, width, height, 0, 0, raster.Width(), raster.Height(),
+  SetStretchBltMode(memory.get(), COLORONCOLOR);
+  StretchDIBits(memory.get(), 0, 0, width, height, 0, 0, raster.Width(), raster.Height(),
                 pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   return bitmap;
 }

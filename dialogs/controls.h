@@ -20,10 +20,13 @@ struct ButtonState {
   int Tag = 0;
 };
 
-// An editable drop-down list: the edit field's text and the items of the list.
+// An editable drop-down list: the edit field's text and the items of the list. A user may
+// type or paste characters that the program's code page lacks: Text then holds "?" in their
+// place, and Unrepresentable names them, so that nothing saves the "?" in their stead.
 struct ComboBoxState {
   std::string Text;
   std::vector<std::string> Items;
+  std::vector<char32_t> Unrepresentable;
 };
 
 // A single-selection list; ItemIndex is -1 when no entry is selected. A drop-down list that

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "base/errors.h"
+#include "base/wide_text_win.h"
+#include "base/win_handles.h"
 
 namespace koyomaru {
 
@@ -30,9 +32,8 @@ EmptyTemplate MakeTemplate(DWORD style, DWORD exStyle, bool defaultPosition) {
 
 DialogWindow::DialogWindow(TForm& form, Application& application, MessageLoop& loop, HWND owner)
     : Win32FormView(form, loop, owner, ErrorBoxOf(application)), owner_(owner) {
-  if (HDC screen = GetDC(nullptr)) {
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+  if (const WindowDc screen(nullptr); screen.get() != nullptr) {
+    dpi_ = GetDeviceCaps(screen.get(), LOGPIXELSY);
   }
   if (dpi_ <= 0) dpi_ = 96;
 }
@@ -40,7 +41,7 @@ DialogWindow::DialogWindow(TForm& form, Application& application, MessageLoop& l
 DialogWindow::~DialogWindow() {
   if (window_ == nullptr) return;
   // Messages that destruction still sends must not reach this half-destroyed object.
-  SetWindowLongPtrA(window_, DWLP_USER, 0);
+  SetWindowLongPtrW(window_, DWLP_USER, 0);
   DestroyWindow(window_);
 }
 
@@ -49,7 +50,7 @@ void DialogWindow::Create(const Frame& frame) {
   creating_ = &frame;
   std::exception_ptr failure;
   Creation creation{this, &failure};
-  HWND window = CreateDialogIndirectParamA(GetModuleHandleA(nullptr),
+  HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                            reinterpret_cast<const DLGTEMPLATE*>(blank.words),
                                            owner_, &Procedure, reinterpret_cast<LPARAM>(&creation));
   creating_ = nullptr;
@@ -68,18 +69,18 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
     DialogWindow* self = creation.self;
     self->window_ = window;
     self->SetWindow(window,
-                    [window](MSG& message) { return IsDialogMessageA(window, &message) != FALSE; });
-    SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
+                    [window](MSG& message) { return IsDialogMessageW(window, &message) != FALSE; });
+    SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
     try {
       self->Place(*self->creating_);
       self->OnCreate();
     } catch (...) {
-      SetWindowLongPtrA(window, DWLP_USER, 0);
+      SetWindowLongPtrW(window, DWLP_USER, 0);
       *creation.failure = std::current_exception();
     }
     return TRUE;  // the dialog manager gives the focus to the first control in tab order
   }
-  auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrA(window, DWLP_USER));
+  auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrW(window, DWLP_USER));
   if (self == nullptr) return FALSE;
   return self->Dispatch(message, wParam, lParam);
 }
@@ -104,10 +105,10 @@ INT_PTR DialogWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void DialogWindow::Place(const Frame& frame) {
-  SetWindowTextA(window_, frame.caption);
+  SetWindowTextW(window_, WideFromCp932(frame.caption).c_str());
   RECT rect{0, 0, Scale(frame.clientWidth), Scale(frame.clientHeight)};
-  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
+  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -127,36 +128,37 @@ RECT DialogWindow::ScaledRect(const DesignRect& rect) const {
               Scale(rect.top + rect.height)};
 }
 
-FontHandle DialogWindow::MakeFont(const char* face, int designHeight, BYTE charSet,
+UniqueFont DialogWindow::MakeFont(const char* face, int designHeight, BYTE charSet,
                                   bool underline) {
-  HFONT font = CreateFontA(-Scale(designHeight), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
+  HFONT font = CreateFontW(-Scale(designHeight), 0, 0, 0, FW_NORMAL, FALSE, underline, FALSE,
                            charSet, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, face);
+                           DEFAULT_PITCH | FF_DONTCARE, WideFromCp932(face).c_str());
   if (font == nullptr) throw EOutOfMemory("フォントを作成できません");
-  return FontHandle(font);
+  return UniqueFont(font);
 }
 
 HWND DialogWindow::AddControl(const char* className, const char* text, DWORD style, DWORD exStyle,
                               int id, const DesignRect& rect, HFONT font) {
   const RECT scaled = ScaledRect(rect);
-  HWND control = CreateWindowExA(
-      exStyle, className, text, WS_CHILD | WS_VISIBLE | style, scaled.left, scaled.top,
-      scaled.right - scaled.left, scaled.bottom - scaled.top, window_,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+  HWND control = CreateWindowExW(
+      exStyle, WideFromCp932(className).c_str(), WideFromCp932(text).c_str(),
+      WS_CHILD | WS_VISIBLE | style, scaled.left, scaled.top, scaled.right - scaled.left,
+      scaled.bottom - scaled.top, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      GetModuleHandleW(nullptr), nullptr);
   if (control == nullptr) throw EOutOfMemory("コントロールを作成できません");
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }
 
 HWND DialogWindow::AddAutoSizeLabel(const std::string& text, int id, const DesignRect& rect,
                                     HFONT font) {
   HWND label = AddControl("STATIC", text.c_str(), SS_LEFTNOWORDWRAP, 0, id, rect, font);
-  if (HDC dc = GetDC(label)) {
-    const HGDIOBJ previous = SelectObject(dc, font);
+  if (const WindowDc dc(label); dc.get() != nullptr) {
     RECT size{0, 0, 0, 0};
-    DrawTextA(dc, text.c_str(), -1, &size, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, previous);
-    ReleaseDC(label, dc);
+    {
+      const DcSelection selected(dc.get(), font);
+      DrawTextW(dc.get(), WideFromCp932(text).c_str(), -1, &size, DT_CALCRECT | DT_SINGLELINE);
+    }
     SetWindowPos(label, nullptr, 0, 0, size.right, size.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/gdi_win.h"
+#include "base/win_handles.h"
 #include "platform/application.h"
 #include "platform/form_view_win.h"
 
@@ -72,7 +72,7 @@ class DialogWindow : public Win32FormView {
 
   int Scale(int designPixels) const { return MulDiv(designPixels, dpi_, 96); }
   RECT ScaledRect(const DesignRect& rect) const;
-  FontHandle MakeFont(const char* face, int designHeight, BYTE charSet, bool underline = false);
+  UniqueFont MakeFont(const char* face, int designHeight, BYTE charSet, bool underline = false);
   HWND AddControl(const char* className, const char* text, DWORD style, DWORD exStyle, int id,
                   const DesignRect& rect, HFONT font);
   // A label that takes the size of its one-line text in its font, wherever the designed size

@@ -1,5 +1,7 @@
 #include "dialogs/pattern_preview.h"
 
+#include "base/cp932_text.h"
+
 namespace koyomaru {
 
 PatternPreviewState PreviewOf(const PatternCheck& check) {
@@ -8,6 +10,12 @@ PatternPreviewState PreviewOf(const PatternCheck& check) {
   if (!check.findings.empty()) preview.Warning = "※" + check.findings.front().message;
   preview.Fix = check.fix;
   return preview;
+}
+
+std::string UnrepresentableMessage(const std::vector<char32_t>& characters) {
+  if (characters.empty()) return {};
+  // The character itself cannot show in the program's code page: its number names it.
+  return CodePointName(characters.front()) + " は Shift_JIS にない文字のため保存できません";
 }
 
 }  // namespace koyomaru

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formatting/pattern_check.h"
 
@@ -22,5 +23,9 @@ struct PatternPreviewState {
 };
 
 PatternPreviewState PreviewOf(const PatternCheck& check);
+
+// Why a box that holds characters the program's code page lacks cannot be saved, naming the
+// first of them.
+std::string UnrepresentableMessage(const std::vector<char32_t>& characters);
 
 }  // namespace koyomaru

@@ -53,11 +53,11 @@ void TF_Setup::FormShow() {
   ListBox1.Items.clear();
   ListBox1.ItemIndex = -1;
   M_CB.Text.clear();
-  settings_.emplace(services_.profiles,
-                    SettingsPathFor(services_.executablePath(), services_.system));
+  settings_.emplace(services_.profiles, SettingsPathFor(services_.executablePath()));
   // The list holds what the menu shows, so that OK gives back every sub pattern it had.
   StampSettings stored = ReadStampSettings(*settings_);
   M_CB.Text = std::move(stored.mainPattern);
+  M_CB.Unrepresentable.clear();
   ListBox1.Items = std::move(stored.subPatterns);
   shownHotkey_ = ReadHotkeySettings(*settings_);
   HK_Key.Text = shownHotkey_.key;
@@ -71,6 +71,13 @@ void TF_Setup::FormShow() {
 void TF_Setup::Button1Click(Component*) {
   // Without a showing there is no file to write to; OK can only be pressed while shown.
   if (!settings_) return;
+  // A character the file cannot hold would be saved as "?": nothing is written instead.
+  if (!M_CB.Unrepresentable.empty()) {
+    services_.application.MessageBox(
+        "メイン形式を保存できません: " + UnrepresentableMessage(M_CB.Unrepresentable), "エラー",
+        kWarningBox);
+    return;
+  }
   // A hotkey text that names no combination stops the save before anything is written.
   const ParsedCombination hotkey = ParseKeyCombination(HK_Key.Text);
   if (!HK_Key.Text.empty() && !hotkey.combination) {
@@ -107,7 +114,11 @@ void TF_Setup::Button2Click(Component*) { services_.application.HelpCommand(kHel
 void TF_Setup::Button3Click(Component*) { SetModalResult(kModalResultCancel); }
 
 void TF_Setup::Button4Click(Component*) {
-  if (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty()) {
+  if (!CB_Sub.Unrepresentable.empty()) {
+    services_.application.MessageBox(
+        "サブ形式を追加できません: " + UnrepresentableMessage(CB_Sub.Unrepresentable), "エラー",
+        kWarningBox);
+  } else if (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty()) {
     ListBox1.Items.push_back(CB_Sub.Text);
   } else if (ListBox1.Items.size() >= kMaxSubPatterns) {
     services_.application.MessageBox("11個以上のアイテムを追加することは出来ません。", "エラー",
@@ -142,6 +153,7 @@ void TF_Setup::ListBox1Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   CB_Sub.Text = ListBox1.Items[i];
+  CB_Sub.Unrepresentable.clear();
   PatternChange(this);
 }
 
@@ -149,17 +161,25 @@ void TF_Setup::PatternChange(Component*) {
   if (!services_.checkPattern) return;
   MainPreview = PreviewOf(services_.checkPattern(M_CB.Text));
   SubPreview = PreviewOf(services_.checkPattern(CB_Sub.Text));
+  // Before any trap of the pattern: a "?" in the stamp is no trap the user set.
+  for (auto [box, preview] : {std::pair{&M_CB, &MainPreview}, std::pair{&CB_Sub, &SubPreview}}) {
+    if (box->Unrepresentable.empty()) continue;
+    preview->Warning = "※" + UnrepresentableMessage(box->Unrepresentable);
+    preview->Fix.reset();
+  }
 }
 
 void TF_Setup::MainFixClick(Component*) {
   if (!MainPreview.Fix) return;
   M_CB.Text = *MainPreview.Fix;
+  M_CB.Unrepresentable.clear();
   PatternChange(this);
 }
 
 void TF_Setup::SubFixClick(Component*) {
   if (!SubPreview.Fix) return;
   CB_Sub.Text = *SubPreview.Fix;
+  CB_Sub.Unrepresentable.clear();
   PatternChange(this);
 }
 

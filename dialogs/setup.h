@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,11 +22,9 @@ namespace koyomaru {
 struct SetupServices {
   Application& application;
   ProfileStore& profiles;
-  std::function<std::string()> executablePath;
+  std::function<std::filesystem::path()> executablePath;
   // Renders and checks what the pattern boxes hold; without it the previews stay empty.
   PatternChecker checkPattern;
-  // The lead bytes by which the executable's path is read.
-  const SystemLocale& system;
   // Starting with Windows; without it the box stays unchecked and saving leaves it alone.
   StartupEntry* startup = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/wide_text_win.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
 #include "hotkey/key_combination.h"
@@ -101,18 +102,29 @@ constexpr DesignRect kLabel1Rect{8, 5, 123, 15};
 constexpr int kDropDownHeight = 12 * 13;  // room for twelve items below the edit field
 constexpr int kItemHeight = 12;
 
-std::string WindowText(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+Cp932Text WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
-      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Cp932FromWide(text);
+}
+
+// Only a change is set: a static control given its text again is drawn again, and an edit
+// field given its text again loses the caret's place.
+void ShowText(HWND window, const std::string& text) {
+  if (WindowText(window).bytes != text) SetWindowTextW(window, WideFromCp932(text).c_str());
+}
+
+void AddString(HWND list, UINT message, const std::string& item) {
+  const std::wstring wide = WideFromCp932(item);
+  SendMessageW(list, message, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 // As the previews: a control given its state again is drawn again, so only a change is set.
 void SetCheck(HWND box, bool checked) {
   const WPARAM state = checked ? BST_CHECKED : BST_UNCHECKED;
-  if (static_cast<WPARAM>(SendMessageA(box, BM_GETCHECK, 0, 0)) != state) {
-    SendMessageA(box, BM_SETCHECK, state, 0);
+  if (static_cast<WPARAM>(SendMessageW(box, BM_GETCHECK, 0, 0)) != state) {
+    SendMessageW(box, BM_SETCHECK, state, 0);
   }
 }
 
@@ -167,10 +179,10 @@ class SetupWindow : public DialogWindow {
   void PaintBand(HDC dc);
 
   TF_Setup& setup_;
-  FontHandle font_;
-  FontHandle titleFont_;
-  BitmapHandle band_;
-  BrushHandle bandBrush_;
+  UniqueFont font_;
+  UniqueFont titleFont_;
+  UniqueBitmap band_;
+  UniqueBrush bandBrush_;
   RECT imageRect_{};
   HWND label1_ = nullptr;
   HWND mainCombo_ = nullptr;
@@ -210,7 +222,7 @@ void SetupWindow::OnCreate() {
   subCombo_ = ComboBox(kSubCombo, {7, 64, 243, 20}, setup_.CB_Sub.Items);
   listBox_ = AddControl("LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
                         WS_EX_CLIENTEDGE, kListBox1, {7, 86, 244, 124}, font_.get());
-  SendMessageA(listBox_, LB_SETITEMHEIGHT, 0, Scale(kItemHeight));
+  SendMessageW(listBox_, LB_SETITEMHEIGHT, 0, Scale(kItemHeight));
   Button("追加(&A)", kButton4, {258, 89, 75, 27}, BS_DEFPUSHBUTTON);
   Button("削除(&D)", kButton5, {258, 122, 75, 25});
   Button("上へ(&U)", kButton6, {258, 153, 75, 25});
@@ -218,7 +230,7 @@ void SetupWindow::OnCreate() {
   mainPreview_ = Preview("メイン形式", "修正(&F)", kMainPreviewLabel, kMainPreviewLayout);
   subPreview_ = Preview("サブ形式", "修正(&X)", kSubPreviewLabel, kSubPreviewLayout);
   HotkeyControls();
-  SendMessageA(Handle(), DM_SETDEFID, kButton4, 0);
+  SendMessageW(Handle(), DM_SETDEFID, kButton4, 0);
   Push();
 }
 
@@ -228,10 +240,8 @@ HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std
   withList.height += kDropDownHeight;
   HWND combo =
       AddControl("COMBOBOX", "", kind | WS_VSCROLL | WS_TABSTOP, 0, id, withList, font_.get());
-  SendMessageA(combo, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
-  for (const std::string& item : items) {
-    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-  }
+  SendMessageW(combo, CB_SETITEMHEIGHT, 0, Scale(kItemHeight));
+  for (const std::string& item : items) AddString(combo, CB_ADDSTRING, item);
   return combo;
 }
 
@@ -255,9 +265,9 @@ void SetupWindow::HotkeyControls() {
   InitCommonControlsEx(&classes);
   AddControl("STATIC", "", SS_ETCHEDHORZ, 0, kHotkeySeparator, kSeparator, nullptr);
   AddAutoSizeLabel("ホットキー", kHotkeyLabel, kHotkeyLabelRect, font_.get());
-  hotkey_ = AddControl(HOTKEY_CLASSA, "", WS_TABSTOP, 0, kHotkey, kHotkeyRect, font_.get());
+  hotkey_ = AddControl("msctls_hotkey32", "", WS_TABSTOP, 0, kHotkey, kHotkeyRect, font_.get());
   // A key alone, or with Shift alone, would fire while typing: the field adds Ctrl+Alt.
-  SendMessageA(hotkey_, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
+  SendMessageW(hotkey_, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
                MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
   Button("クリア(&L)", kHotkeyClear, kHotkeyClearRect);
   hotkeyNote_ =
@@ -269,15 +279,15 @@ void SetupWindow::HotkeyControls() {
 }
 
 void SetupWindow::PullHotkey() {
-  const auto value = static_cast<std::uint16_t>(SendMessageA(hotkey_, HKM_GETHOTKEY, 0, 0));
+  const auto value = static_cast<std::uint16_t>(SendMessageW(hotkey_, HKM_GETHOTKEY, 0, 0));
   if (value != shownHotkeyValue_) {
     setup_.HK_Key.Text = HotkeyControlText(value);
     shownHotkeyValue_ = value;
     shownHotkeyText_ = setup_.HK_Key.Text;
   }
-  setup_.CB_Paste.Checked = SendMessageA(paste_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  setup_.CB_Startup.Checked = SendMessageA(startup_, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const LRESULT stamp = SendMessageA(stamp_, CB_GETCURSEL, 0, 0);
+  setup_.CB_Paste.Checked = SendMessageW(paste_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  setup_.CB_Startup.Checked = SendMessageW(startup_, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  const LRESULT stamp = SendMessageW(stamp_, CB_GETCURSEL, 0, 0);
   setup_.CB_Stamp.ItemIndex = stamp == CB_ERR ? -1 : static_cast<int>(stamp);
 }
 
@@ -287,27 +297,21 @@ void SetupWindow::PushHotkey() {
         ParseKeyCombination(setup_.HK_Key.Text).combination;
     shownHotkeyValue_ = combination ? HotkeyControlValue(*combination).value_or(0) : 0;
     shownHotkeyText_ = setup_.HK_Key.Text;
-    SendMessageA(hotkey_, HKM_SETHOTKEY, shownHotkeyValue_, 0);
+    SendMessageW(hotkey_, HKM_SETHOTKEY, shownHotkeyValue_, 0);
   }
-  if (WindowText(hotkeyNote_) != setup_.L_HotkeyNote.Caption) {
-    SetWindowTextA(hotkeyNote_, setup_.L_HotkeyNote.Caption.c_str());
-  }
+  ShowText(hotkeyNote_, setup_.L_HotkeyNote.Caption);
   SetCheck(paste_, setup_.CB_Paste.Checked);
   SetCheck(startup_, setup_.CB_Startup.Checked);
-  if (SendMessageA(stamp_, CB_GETCURSEL, 0, 0) != setup_.CB_Stamp.ItemIndex) {
-    SendMessageA(stamp_, CB_SETCURSEL, static_cast<WPARAM>(setup_.CB_Stamp.ItemIndex), 0);
+  if (SendMessageW(stamp_, CB_GETCURSEL, 0, 0) != setup_.CB_Stamp.ItemIndex) {
+    SendMessageW(stamp_, CB_SETCURSEL, static_cast<WPARAM>(setup_.CB_Stamp.ItemIndex), 0);
   }
 }
 
 // Only what changed is set: the timer refreshes every second, and a static control that is
 // given its text again is drawn again.
 void SetupWindow::Show(const PreviewControls& controls, const PatternPreviewState& preview) {
-  if (WindowText(controls.stamp) != preview.Stamp) {
-    SetWindowTextA(controls.stamp, preview.Stamp.c_str());
-  }
-  if (WindowText(controls.warning) != preview.Warning) {
-    SetWindowTextA(controls.warning, preview.Warning.c_str());
-  }
+  ShowText(controls.stamp, preview.Stamp);
+  ShowText(controls.warning, preview.Warning);
   const BOOL fixable = preview.Fix.has_value();
   if ((IsWindowEnabled(controls.fix) != FALSE) != (fixable != FALSE)) {
     EnableWindow(controls.fix, fixable);
@@ -315,31 +319,32 @@ void SetupWindow::Show(const PreviewControls& controls, const PatternPreviewStat
 }
 
 void SetupWindow::Pull() {
-  setup_.M_CB.Text = WindowText(mainCombo_);
-  setup_.CB_Sub.Text = WindowText(subCombo_);
-  const LRESULT selected = SendMessageA(listBox_, LB_GETCURSEL, 0, 0);
+  for (auto [box, state] :
+       {std::pair{mainCombo_, &setup_.M_CB}, std::pair{subCombo_, &setup_.CB_Sub}}) {
+    Cp932Text text = WindowText(box);
+    state->Text = std::move(text.bytes);
+    state->Unrepresentable = std::move(text.lost);
+  }
+  const LRESULT selected = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
   setup_.ListBox1.ItemIndex = selected == LB_ERR ? -1 : static_cast<int>(selected);
   PullHotkey();
 }
 
 void SetupWindow::Push() {
-  if (WindowText(mainCombo_) != setup_.M_CB.Text) {
-    SetWindowTextA(mainCombo_, setup_.M_CB.Text.c_str());
-  }
-  if (WindowText(subCombo_) != setup_.CB_Sub.Text) {
-    SetWindowTextA(subCombo_, setup_.CB_Sub.Text.c_str());
+  // A box that holds what the code page lacks keeps it: its "?" form would replace the text.
+  for (auto [box, state] :
+       {std::pair{mainCombo_, &setup_.M_CB}, std::pair{subCombo_, &setup_.CB_Sub}}) {
+    if (state->Unrepresentable.empty()) ShowText(box, state->Text);
   }
   if (shownItems_ != setup_.ListBox1.Items) {
-    SendMessageA(listBox_, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(listBox_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : setup_.ListBox1.Items) {
-      SendMessageA(listBox_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    }
-    SendMessageA(listBox_, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
+    for (const std::string& item : setup_.ListBox1.Items) AddString(listBox_, LB_ADDSTRING, item);
+    SendMessageW(listBox_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(listBox_, nullptr, TRUE);
     shownItems_ = setup_.ListBox1.Items;
   }
-  SendMessageA(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
+  SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
   Show(mainPreview_, setup_.MainPreview);
   Show(subPreview_, setup_.SubPreview);
   PushHotkey();
@@ -366,7 +371,7 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
   switch (message) {
     case WM_COMMAND: {
       if (LOWORD(wParam) == kMainCombo || LOWORD(wParam) == kSubCombo) {
-        if (HIWORD(wParam) == CBN_SELCHANGE) PostMessageA(Handle(), kPatternChosen, 0, 0);
+        if (HIWORD(wParam) == CBN_SELCHANGE) PostMessageW(Handle(), kPatternChosen, 0, 0);
       }
       const auto handler = CommandHandler(kCommands, wParam);
       if (handler == nullptr) return false;
@@ -374,11 +379,11 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
       // A fix button goes grey with its fix applied; the focus goes back to its pattern box.
       if (LOWORD(wParam) == kMainFix || LOWORD(wParam) == kSubFix) {
         HWND box = LOWORD(wParam) == kMainFix ? mainCombo_ : subCombo_;
-        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
+        SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
       }
       // Cleared, the field takes the keys of the next combination.
       if (LOWORD(wParam) == kHotkeyClear) {
-        SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hotkey_), TRUE);
+        SendMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hotkey_), TRUE);
       }
       return true;
     }

@@ -4,6 +4,7 @@
 // The Application interface has a MessageBox of its own.
 #undef MessageBox
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,13 +30,13 @@ class Win32Application : public Application {
   // The WinHelp file that help opens when the guide is missing, looked for beside the program.
   void SetHelpFile(std::string helpFile) { helpFile_ = std::move(helpFile); }
   // The program's own path: the help lies in its folder.
-  void SetExecutablePath(std::string path) { executablePath_ = std::move(path); }
+  void SetExecutablePath(std::filesystem::path path) { executablePath_ = std::move(path); }
   // The window that owns the browser's hand-off and the help viewer: the main form's.
   void SetMainFormWindow(HWND window) { mainFormWindow_ = window; }
   // The lead bytes the error box walks its text by; none until the locale is loaded.
   void SetSystemLocale(const SystemLocale& system) { system_ = system; }
   // Told of WM_WININICHANGE (the section name, or empty) before anything else handles it.
-  void SetOnSettingChange(std::function<void(const char* section)> handler) {
+  void SetOnSettingChange(std::function<void(const std::string& section)> handler) {
     onSettingChange_ = std::move(handler);
   }
 
@@ -59,10 +60,10 @@ class Win32Application : public Application {
 
   std::string title_;
   std::string helpFile_;
-  std::string executablePath_;
+  std::filesystem::path executablePath_;
   SystemLocale system_;
   HWND mainFormWindow_ = nullptr;
-  std::function<void(const char*)> onSettingChange_;
+  std::function<void(const std::string&)> onSettingChange_;
   std::function<void(int)> onHotkey_;
   MessageLoop loop_;
   std::unique_ptr<HiddenWindow> window_;

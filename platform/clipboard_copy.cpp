@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/cp932_text.h"
+
 namespace koyomaru {
 
 namespace {
@@ -30,17 +32,15 @@ void CopyTextToClipboard(ClipboardPort& port, const std::string& text) {
   if (!clipboard.IsOpen()) return;
 
   auto ansi = port.Allocate(text.c_str(), text.size() + 1);
-  std::unique_ptr<ClipboardBlock> unicode;
-  if (const std::optional<std::u16string> wide = port.AnsiToUtf16(text)) {
-    unicode = port.Allocate(wide->c_str(), (wide->size() + 1) * sizeof(char16_t));
-  }
-  const std::uint32_t locale = port.ThreadLocale();
+  const std::u16string wide = Utf16FromCp932(text);
+  auto unicode = port.Allocate(wide.c_str(), (wide.size() + 1) * sizeof(char16_t));
+  const std::uint32_t locale = kClipboardTextLocale;
   auto localeBlock = port.Allocate(&locale, sizeof locale);
 
   if (!port.Empty()) return;
   // The most descriptive format first, as Windows asks of a program that puts several; the
   // locale ahead of the ANSI text it describes.
-  if (unicode) port.Put(kClipboardUnicodeText, std::move(unicode));
+  port.Put(kClipboardUnicodeText, std::move(unicode));
   port.Put(kClipboardLocale, std::move(localeBlock));
   port.Put(kClipboardText, std::move(ansi));
 }

@@ -3,13 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace koyomaru {
 
 // The clipboard formats a copy puts, numbered as Windows numbers them.
-inline constexpr unsigned kClipboardText = 1;          // ANSI code page bytes and a NUL
+inline constexpr unsigned kClipboardText = 1;          // code page 932 bytes and a NUL
 inline constexpr unsigned kClipboardUnicodeText = 13;  // UTF-16 and a NUL
 inline constexpr unsigned kClipboardLocale = 16;       // the locale identifier of the text
 
@@ -32,15 +31,14 @@ class ClipboardPort {
   virtual std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) = 0;
   // SetClipboardData: on success the clipboard keeps the block, otherwise it is freed here.
   virtual bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) = 0;
-  // GetThreadLocale.
-  virtual std::uint32_t ThreadLocale() = 0;
-  // MultiByteToWideChar from the ANSI code page; nothing when the conversion fails.
-  virtual std::optional<std::u16string> AnsiToUtf16(const std::string& text) = 0;
 };
 
+// The locale of the program's text, Japanese, whose code page is 932 whatever the system's is.
+inline constexpr std::uint32_t kClipboardTextLocale = 0x0411;
+
 // Replaces the clipboard's content with the text: its bytes exactly as CF_TEXT, the same text
-// in UTF-16 as CF_UNICODETEXT, and the thread locale as CF_LOCALE, so that no reader has to
-// guess the code page (Windows would take the keyboard layout's). Everything is made before the
+// in UTF-16 as CF_UNICODETEXT, and Japanese as CF_LOCALE, so that no reader has to guess the
+// code page of CF_TEXT (Windows would take the keyboard layout's). Everything is made before the
 // clipboard is emptied: when the clipboard is held by another program or memory runs out,
 // the clipboard keeps what it had, and nothing is reported.
 void CopyTextToClipboard(ClipboardPort& port, const std::string& text);

@@ -59,20 +59,4 @@ bool Win32ClipboardPort::Put(unsigned format, std::unique_ptr<ClipboardBlock> bl
   return true;
 }
 
-std::uint32_t Win32ClipboardPort::ThreadLocale() { return GetThreadLocale(); }
-
-std::optional<std::u16string> Win32ClipboardPort::AnsiToUtf16(const std::string& text) {
-  // An empty text converts to nothing, which the function reports as a failure.
-  if (text.empty()) return std::u16string();
-  const int length = static_cast<int>(text.size());
-  const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-  if (wide <= 0) return std::nullopt;
-  std::u16string result(static_cast<std::size_t>(wide), u'\0');
-  if (MultiByteToWideChar(CP_ACP, 0, text.data(), length, reinterpret_cast<wchar_t*>(result.data()),
-                          wide) != wide) {
-    return std::nullopt;
-  }
-  return result;
-}
-
 }  // namespace koyomaru

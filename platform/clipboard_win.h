@@ -16,8 +16,6 @@ class Win32ClipboardPort : public ClipboardPort {
   bool Empty() override;
   std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) override;
   bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) override;
-  std::uint32_t ThreadLocale() override;
-  std::optional<std::u16string> AnsiToUtf16(const std::string& text) override;
 
  private:
   HWND owner_;

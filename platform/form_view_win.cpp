@@ -1,5 +1,7 @@
 #include "platform/form_view_win.h"
 
+#include "base/wide_text_win.h"
+
 namespace koyomaru {
 
 namespace {
@@ -33,7 +35,7 @@ Win32FormView::Win32FormView(TForm& form, MessageLoop& loop, HWND owner, ErrorRe
       loop_(loop),
       report_(std::move(report)),
       hidden_(
-          form.Name().c_str(), owner,
+          WideFromCp932(form.Name()).c_str(), owner,
           [this](UINT message, WPARAM, LPARAM, LRESULT& result) {
             return OnMessage(message, result);
           },
@@ -70,10 +72,10 @@ int Win32FormView::RunModal() {
 void Win32FormView::EndModal(int result) {
   if (!running_) return;
   modalResult_ = result;
-  PostMessageA(Handle(), WM_NULL, 0, 0);  // wakes the loop if this came from outside it
+  PostMessageW(Handle(), WM_NULL, 0, 0);  // wakes the loop if this came from outside it
 }
 
-void Win32FormView::PostRelease() { PostMessageA(hidden_.Handle(), kReleaseMessage, 0, 0); }
+void Win32FormView::PostRelease() { PostMessageW(hidden_.Handle(), kReleaseMessage, 0, 0); }
 
 bool Win32FormView::OnMessage(UINT message, LRESULT& result) {
   if (message != kReleaseMessage) return false;

@@ -11,9 +11,10 @@ class Win32HelpSystem final : public HelpSystem {
  public:
   explicit Win32HelpSystem(HWND owner) : owner_(owner) {}
 
-  bool FileExists(const std::string& path) const override;
-  bool OpenDocument(const std::string& path) override;
-  void OpenWinHelp(const std::string& path, unsigned command, std::uintptr_t data) override;
+  bool FileExists(const std::filesystem::path& path) const override;
+  bool OpenDocument(const std::filesystem::path& path) override;
+  void OpenWinHelp(const std::filesystem::path& path, unsigned command,
+                   std::uintptr_t data) override;
 
  private:
   HWND owner_;

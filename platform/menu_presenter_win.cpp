@@ -4,17 +4,14 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/wide_text_win.h"
+#include "base/win_handles.h"
 
 namespace koyomaru {
 
 namespace {
 
 constexpr UINT kRunPosted = WM_APP + 2;
-
-struct MenuDeleter {
-  void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
-using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
 std::string ShownText(const TMenuItem& item) {
   if (item.shortcutText.empty()) return item.caption;
@@ -37,9 +34,9 @@ void RepaintOpenMenus() {
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND window, LPARAM) -> BOOL {
-        char className[16] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (IsWindowVisible(window) && std::string_view(className) == "#32768") {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (IsWindowVisible(window) && std::wstring_view(className) == L"#32768") {
           InvalidateRect(window, nullptr, TRUE);
         }
         return TRUE;
@@ -51,12 +48,12 @@ void RepaintOpenMenus() {
 
 Win32MenuPresenter::Win32MenuPresenter(const ErrorReporter& report)
     : poster_(
-          "", HWND_MESSAGE,
+          L"", HWND_MESSAGE,
           [this](UINT message, WPARAM, LPARAM, LRESULT&) { return OnMessage(message); }, report) {}
 
 void Win32MenuPresenter::Post(std::function<void()> action) {
   posted_.push_back(std::move(action));
-  if (!PostMessageA(poster_.Handle(), kRunPosted, 0, 0)) {
+  if (!PostMessageW(poster_.Handle(), kRunPosted, 0, 0)) {
     posted_.pop_back();
     throw EOutOfMemory("メッセージを送れません");
   }
@@ -90,7 +87,9 @@ void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
     entry.shown = item.visible;
     entry.shownText = ShownText(item);
     if (!item.visible) continue;
-    MENUITEMINFOA info{};
+    // The menu keeps a copy of the text, so the converted text need last only for the call.
+    std::wstring text;
+    MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
     info.wID = id;
@@ -99,7 +98,8 @@ void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
     } else {
       info.fMask |= MIIM_STRING;
       info.fType = MFT_STRING;
-      info.dwTypeData = entry.shownText.data();
+      text = WideFromCp932(entry.shownText);
+      info.dwTypeData = text.data();
       if (item.isDefault) info.fState = MFS_DEFAULT;
       if (!item.Items().empty()) {
         info.fMask |= MIIM_SUBMENU;
@@ -107,7 +107,7 @@ void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
         Fill(info.hSubMenu, item);
       }
     }
-    InsertMenuItemA(menu, GetMenuItemCount(menu), TRUE, &info);
+    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
   }
 }
 
@@ -125,7 +125,7 @@ void Win32MenuPresenter::Clear(HMENU menu) {
 }
 
 TMenuItem* Win32MenuPresenter::Track(TMenuItem& root, int x, int y) {
-  MenuHandle menu(CreatePopupMenu());
+  UniqueMenu menu(CreatePopupMenu());
   if (!menu) throw EOutOfMemory("メニューを作成できません");
   entries_.clear();
   Number(root);
@@ -139,7 +139,7 @@ TMenuItem* Win32MenuPresenter::Track(TMenuItem& root, int x, int y) {
   SetForegroundWindow(owner_);
   const UINT chosen =
       static_cast<UINT>(TrackPopupMenu(menu.get(), flags, x, y, 0, owner_, nullptr));
-  PostMessageA(owner_, WM_NULL, 0, 0);
+  PostMessageW(owner_, WM_NULL, 0, 0);
   if (chosen == 0 || chosen > entries_.size()) return nullptr;
   return entries_[chosen - 1].item;
 }
@@ -159,11 +159,12 @@ void Win32MenuPresenter::ItemsChanged(TMenuItem& root) {
     std::string text = ShownText(*entry.item);
     if (text == entry.shownText) continue;
     entry.shownText = std::move(text);
-    MENUITEMINFOA info{};
+    std::wstring wide = WideFromCp932(entry.shownText);
+    MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STRING;
-    info.dwTypeData = entry.shownText.data();
-    SetMenuItemInfoA(menu_, static_cast<UINT>(i + 1), FALSE, &info);
+    info.dwTypeData = wide.data();
+    SetMenuItemInfoW(menu_, static_cast<UINT>(i + 1), FALSE, &info);
     changed = true;
   }
   if (changed) RepaintOpenMenus();

@@ -5,7 +5,7 @@ namespace koyomaru {
 void MessageLoop::RunUntil(const std::function<bool()>& done, const Filter& filter) {
   MSG message{};
   while (!terminated_ && !done()) {
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
       terminated_ = true;
       return;
     }
@@ -15,7 +15,7 @@ void MessageLoop::RunUntil(const std::function<bool()>& done, const Filter& filt
 
 void MessageLoop::ProcessPending() {
   MSG message{};
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       terminated_ = true;
       return;
@@ -27,7 +27,7 @@ void MessageLoop::ProcessPending() {
 void MessageLoop::Handle(MSG& message, const Filter& filter) {
   if (filter && filter(message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace koyomaru

@@ -17,7 +17,7 @@ class Win32TimerService::Handle : public TimerHandle {
 
 Win32TimerService::Win32TimerService(const ErrorReporter& report) : report_(report) {
   window_ = std::make_unique<HiddenWindow>(
-      "", nullptr,
+      L"", nullptr,
       [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return OnMessage(message, wParam, lParam, result);
       },

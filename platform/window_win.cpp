@@ -6,40 +6,40 @@ namespace koyomaru {
 
 namespace {
 
-constexpr char kClassName[] = "TKoyomaruHiddenWindow";
+constexpr wchar_t kClassName[] = L"TKoyomaruHiddenWindow";
 
 void RegisterOnce() {
   static const bool registered = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kClassName;
-    return RegisterClassA(&windowClass) != 0;
+    return RegisterClassW(&windowClass) != 0;
   }();
   if (!registered) throw EOutOfMemory("ウィンドウクラスを登録できません");
 }
 
 }  // namespace
 
-HiddenWindow::HiddenWindow(const char* title, HWND parent, Handler handler, ErrorReporter report)
+HiddenWindow::HiddenWindow(const wchar_t* title, HWND parent, Handler handler, ErrorReporter report)
     : handler_(std::move(handler)), report_(std::move(report)) {
   RegisterOnce();
   // A tool window: should anything ever show it, it stays off the taskbar.
-  window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, title, WS_POPUP, 0, 0, 0, 0, parent,
-                            nullptr, GetModuleHandleA(nullptr), nullptr);
+  window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, title, WS_POPUP, 0, 0, 0, 0, parent,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr) throw EOutOfMemory("ウィンドウを作成できません");
   // Set once the window exists: the messages of its creation need no handler.
-  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
 }
 
 HiddenWindow::~HiddenWindow() {
-  SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   DestroyWindow(window_);
 }
 
 LRESULT CALLBACK HiddenWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<HiddenWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<HiddenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self != nullptr && self->handler_) {
     LRESULT result = 0;
     bool handled = false;
@@ -51,7 +51,7 @@ LRESULT CALLBACK HiddenWindow::Procedure(HWND window, UINT message, WPARAM wPara
     }
     if (handled) return result;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace koyomaru

@@ -17,7 +17,7 @@ class HiddenWindow {
 
   // `parent`: an owner window or nullptr for a top-level window (which the shell's broadcasts
   // reach), HWND_MESSAGE for a message-only one. The window is never shown.
-  HiddenWindow(const char* title, HWND parent, Handler handler, ErrorReporter report);
+  HiddenWindow(const wchar_t* title, HWND parent, Handler handler, ErrorReporter report);
   ~HiddenWindow();
   HiddenWindow(const HiddenWindow&) = delete;
   HiddenWindow& operator=(const HiddenWindow&) = delete;

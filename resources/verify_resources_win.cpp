@@ -296,7 +296,9 @@ void CheckManifest(HINSTANCE instance) {
   const std::string_view manifest(text ? text : "", text ? SizeofResource(instance, found) : 0);
   for (const char* part : {"Microsoft.Windows.Common-Controls", "6.0.0.0", "asInvoker",
                            "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
-                           "WindowsSettings\">true</dpiAware>"}) {
+                           "WindowsSettings\">true</dpiAware>",
+                           "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/"
+                           "WindowsSettings\">true</longPathAware>"}) {
     Check(manifest.find(part) != std::string_view::npos, std::string("the manifest names ") + part);
   }
 }

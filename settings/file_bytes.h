@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,10 @@ struct FileBytes {
 // kMissing when the file or a folder on its path does not exist; kUnreadable for anything but
 // a regular file in its place (a folder, a FIFO, a device), which is never waited for, and for
 // any other failure (no permission, an I/O error).
-FileBytes ReadFileBytes(const std::string& path);
+FileBytes ReadFileBytes(const std::filesystem::path& path);
 
 // The stamp of the regular file at `path`; nothing for anything else or no file at all.
-std::optional<FileStamp> StampOfFile(const std::string& path);
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path);
 
 // The system clock now, in nanoseconds since 1970 as modification times count.
 std::int64_t FileClockNow();

@@ -22,7 +22,7 @@ FileStamp StampOf(const struct stat& status) {
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::string& path) {
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
   FileBytes result;
   // O_NONBLOCK: a FIFO in the file's place would block the open until a writer came, and a
   // device might never stop answering, so neither is read at all.
@@ -58,7 +58,7 @@ FileBytes ReadFileBytes(const std::string& path) {
   return result;
 }
 
-std::optional<FileStamp> StampOfFile(const std::string& path) {
+std::optional<FileStamp> StampOfFile(const std::filesystem::path& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   return StampOf(status);

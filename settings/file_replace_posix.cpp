@@ -155,13 +155,14 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 FileReplaceSteps SystemReplaceSteps() {
-  return {WriteAll, [](const std::string& from, const std::string& to) {
+  return {WriteAll, [](const std::filesystem::path& from, const std::filesystem::path& to) {
             return ::rename(from.c_str(), to.c_str()) == 0;
           }};
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
                       const FileReplaceSteps& steps) {
+  const std::string& path = file.native();
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||

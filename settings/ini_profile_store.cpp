@@ -27,8 +27,9 @@ std::string InFileText(IniEncoding encoding, std::string_view ansi) {
 
 }  // namespace
 
-const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::string& path) {
-  if (keptSettled_ && path == keptPath_ && StampOfFile(path) == keptStamp_) return kept_;
+const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::filesystem::path& path) {
+  if (keptSettled_ && path.native() == keptPath_.native() && StampOfFile(path) == keptStamp_)
+    return kept_;
 
   // The old copy goes first, so that a large file is never held twice (an assignment of an
   // empty string would keep the old string's room).
@@ -44,7 +45,7 @@ const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::string& path
   return kept_;
 }
 
-std::string IniProfileStore::ReadString(const std::string& path, std::string_view section,
+std::string IniProfileStore::ReadString(const std::filesystem::path& path, std::string_view section,
                                         std::string_view key, std::string_view fallback) {
   // A file that cannot be read holds no keys: every read yields its default.
   const IniText& file = Load(path).text;
@@ -55,7 +56,7 @@ std::string IniProfileStore::ReadString(const std::string& path, std::string_vie
   return value ? ProfileValueAsRead(AnsiFromUtf8(*value)) : ProfileValueAsRead(fallback);
 }
 
-bool IniProfileStore::WriteString(const std::string& path, std::string_view section,
+bool IniProfileStore::WriteString(const std::filesystem::path& path, std::string_view section,
                                   std::string_view key, std::string_view value) {
   // Writing what could not be read would drop every other key of the file.
   const LoadedFile& file = Load(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,10 +23,10 @@ class IniProfileStore : public ProfileStore {
   IniProfileStore() : IniProfileStore(SystemReplaceSteps()) {}
   explicit IniProfileStore(FileReplaceSteps steps) : steps_(std::move(steps)) {}
 
-  std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
-                         std::string_view fallback) override;
-  bool WriteString(const std::string& path, std::string_view section, std::string_view key,
-                   std::string_view value) override;
+  std::string ReadString(const std::filesystem::path& path, std::string_view section,
+                         std::string_view key, std::string_view fallback) override;
+  bool WriteString(const std::filesystem::path& path, std::string_view section,
+                   std::string_view key, std::string_view value) override;
 
  private:
   struct LoadedFile {
@@ -34,10 +35,10 @@ class IniProfileStore : public ProfileStore {
   };
 
   // The file as it is now, read anew unless the kept copy is known to be the same.
-  const LoadedFile& Load(const std::string& path);
+  const LoadedFile& Load(const std::filesystem::path& path);
 
   FileReplaceSteps steps_;
-  std::string keptPath_;
+  std::filesystem::path keptPath_;
   FileStamp keptStamp_;
   bool keptSettled_ = false;  // the stamp tells every later change of the kept file apart
   LoadedFile kept_;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 namespace koyomaru {
 
-// The full path of the running executable, as the system reports it for the program's own
-// module; the settings file lies beside it (SettingsPathFor).
-std::string ExecutablePath();
+// The full path of the running executable, as the system names the program's own module; the
+// settings file lies beside it (SettingsPathFor).
+std::filesystem::path ExecutablePath();
 
 }  // namespace koyomaru

@@ -6,7 +6,7 @@
 
 namespace koyomaru {
 
-std::string ExecutablePath() {
+std::filesystem::path ExecutablePath() {
   std::string path(256, '\0');
   for (;;) {
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());

@@ -1,17 +1,26 @@
 #include <windows.h>
 
-#include <cstring>
 #include <string>
 
 #include "settings/module_path.h"
 
 namespace koyomaru {
 
-std::string ExecutablePath() {
-  char buffer[MAX_PATH + 1] = {};
-  GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-  // An over-long path comes back cut and, on older systems, without its NUL.
-  return std::string(buffer, strnlen(buffer, MAX_PATH));
+std::filesystem::path ExecutablePath() {
+  // The name may be longer than MAX_PATH (a long folder, or a "\\?\" start), and a cut one
+  // names no file at all, so the room grows until the whole name fits.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return {};
+    if (length < buffer.size()) {
+      buffer.resize(length);
+      return buffer;
+    }
+    if (buffer.size() >= 32768) return {};  // no Windows path is longer
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 }  // namespace koyomaru

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,21 +10,21 @@ namespace koyomaru {
 // The most bytes a read returns: the profile functions fill a 1024-byte buffer, NUL included.
 inline constexpr std::size_t kProfileValueLimit = 1023;
 
-// The platform's profile functions on an initialization file. On Windows these are
-// GetPrivateProfileStringA and WritePrivateProfileStringA; elsewhere the portable IniProfileStore.
+// The profile functions on an initialization file: the portable IniProfileStore on every
+// system, since Windows' own would read and write the file in the system's code page.
 class ProfileStore {
  public:
   virtual ~ProfileStore() = default;
 
   // The key's value cut to 1023 bytes, or `fallback` when the file, section or key is missing.
   // Never creates the file.
-  virtual std::string ReadString(const std::string& path, std::string_view section,
+  virtual std::string ReadString(const std::filesystem::path& path, std::string_view section,
                                  std::string_view key, std::string_view fallback) = 0;
 
   // Stores the key, creating file, section or key as needed and keeping everything else.
   // Returns false when the file cannot be written; the file is then unchanged.
-  virtual bool WriteString(const std::string& path, std::string_view section, std::string_view key,
-                           std::string_view value) = 0;
+  virtual bool WriteString(const std::filesystem::path& path, std::string_view section,
+                           std::string_view key, std::string_view value) = 0;
 };
 
 }  // namespace koyomaru

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "settings/profile_integer.h"
 
 namespace koyomaru {
@@ -40,7 +41,7 @@ void SettingsFile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
   if (!store_.WriteString(path_, section, key, AsStored(value))) {
     // Joined rather than formatted: a "%" in the path must reach the message as it is.
-    throw Exception(path_ + " に書き込めません");
+    throw Exception(PathText(path_) + " に書き込めません");
   }
 }
 

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "formatting/system_locale.h"
 #include "settings/profile_store.h"
 
 namespace koyomaru {
 
-// The executable's path with its extension replaced by ".ini", read by the system's lead bytes.
-std::string SettingsPathFor(std::string_view executablePath, const SystemLocale& system);
+// The executable's path with its extension replaced by ".ini".
+std::filesystem::path SettingsPathFor(const std::filesystem::path& executablePath);
 
 // The settings-file accessor: holds only the path, caches nothing, every call reaches the file.
 class SettingsFile {
  public:
-  SettingsFile(ProfileStore& store, std::string path) : store_(store), path_(std::move(path)) {}
+  SettingsFile(ProfileStore& store, std::filesystem::path path)
+      : store_(store), path_(std::move(path)) {}
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
@@ -30,7 +31,7 @@ class SettingsFile {
 
  private:
   ProfileStore& store_;
-  std::string path_;
+  std::filesystem::path path_;
 };
 
 }  // namespace koyomaru

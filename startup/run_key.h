@@ -6,8 +6,9 @@
 
 namespace koyomaru {
 
-// The value "Koyomaru" of the current user's Run key, and Windows' record of whether the user
-// turned it off. On Windows the registry; tests use a double that behaves as Windows does.
+// The value "Koyomaru" of the current user's Run key, as UTF-8 text, and Windows' record of
+// whether the user turned it off. On Windows the registry; tests use a double that behaves as
+// Windows does.
 class RunKey {
  public:
   virtual ~RunKey() = default;

@@ -2,32 +2,29 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
+#include <string>
 #include <vector>
+
+#include "base/cp932_text.h"
+#include "base/win_handles.h"
 
 namespace koyomaru {
 
 namespace {
 
-constexpr char kRunKeyPath[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-constexpr char kApprovedKeyPath[] =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
-constexpr char kValueName[] = "Koyomaru";
-
-struct KeyCloser {
-  void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using KeyHandle = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
+constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+constexpr wchar_t kApprovedKeyPath[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+constexpr wchar_t kValueName[] = L"Koyomaru";
 
 // Deletes the program's value under `path`; true also when there was no key or no value.
-bool DeleteValue(const char* path) {
+bool DeleteValue(const wchar_t* path) {
   HKEY opened = nullptr;
-  LSTATUS status = RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &opened);
+  LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_SET_VALUE, &opened);
   if (status == ERROR_FILE_NOT_FOUND) return true;
   if (status != ERROR_SUCCESS) return false;
-  const KeyHandle key(opened);
-  status = RegDeleteValueA(key.get(), kValueName);
+  const UniqueRegistryKey key(opened);
+  status = RegDeleteValueW(key.get(), kValueName);
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
@@ -35,61 +32,61 @@ bool DeleteValue(const char* path) {
 
 std::optional<std::string> Win32RunKey::Read() {
   HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKeyPath, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kRunKeyPath, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  const KeyHandle key(opened);
+  const UniqueRegistryKey key(opened);
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExW(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
       (type != REG_SZ && type != REG_EXPAND_SZ)) {
     return std::nullopt;
   }
-  // A stored string need not end in a NUL: room for one more.
-  std::string value(size + 1, '\0');
-  DWORD read = size;
-  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
+  // A stored string need not end in a NUL, nor fill whole characters: room for one more.
+  std::u16string value(size / sizeof(char16_t) + 1, u'\0');
+  DWORD read = static_cast<DWORD>(value.size() * sizeof(char16_t));
+  if (RegQueryValueExW(key.get(), kValueName, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
                        &read) != ERROR_SUCCESS) {
     return std::nullopt;
   }
-  value.resize(read);
-  while (!value.empty() && value.back() == '\0') value.pop_back();
-  return value;
+  value.resize(read / sizeof(char16_t));
+  while (!value.empty() && value.back() == u'\0') value.pop_back();
+  return Utf8FromUtf16(value);
 }
 
 bool Win32RunKey::Write(std::string_view value) {
   // The key exists on every Windows; a profile without it gets it.
   HKEY created = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, kRunKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, kRunKeyPath, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                       &created, nullptr) != ERROR_SUCCESS) {
     return false;
   }
-  const KeyHandle key(created);
-  const std::string text(value);
-  return RegSetValueExA(key.get(), kValueName, 0, REG_SZ,
+  const UniqueRegistryKey key(created);
+  const std::u16string text = Utf16FromUtf8(value);
+  return RegSetValueExW(key.get(), kValueName, 0, REG_SZ,
                         reinterpret_cast<const BYTE*>(text.c_str()),
-                        static_cast<DWORD>(text.size() + 1)) == ERROR_SUCCESS;
+                        static_cast<DWORD>((text.size() + 1) * sizeof(char16_t))) == ERROR_SUCCESS;
 }
 
 bool Win32RunKey::Delete() { return DeleteValue(kRunKeyPath); }
 
 bool Win32RunKey::TurnedOff() {
   HKEY opened = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kApprovedKeyPath, 0, KEY_QUERY_VALUE, &opened) !=
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kApprovedKeyPath, 0, KEY_QUERY_VALUE, &opened) !=
       ERROR_SUCCESS) {
     return false;  // never switched: Windows starts what the Run key names
   }
-  const KeyHandle key(opened);
+  const UniqueRegistryKey key(opened);
   DWORD type = 0;
   DWORD size = 0;
-  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+  if (RegQueryValueExW(key.get(), kValueName, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
       type != REG_BINARY || size == 0) {
     return false;
   }
   // Only the first byte tells; the rest is when the switch was made. A buffer too small
   // would leave even that undefined, so the whole record is read.
   std::vector<BYTE> record(size);
-  if (RegQueryValueExA(key.get(), kValueName, nullptr, &type, record.data(), &size) !=
+  if (RegQueryValueExW(key.get(), kValueName, nullptr, &type, record.data(), &size) !=
           ERROR_SUCCESS ||
       size == 0) {
     return false;

@@ -8,16 +8,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool SameFileName(std::string_view a, std::string_view b, const std::bitset<256>& leadBytes) {
+bool SameFileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (leadBytes[static_cast<unsigned char>(a[i])]) {
-      // A trail byte may look like an ASCII letter; folding it would match another character.
-      if (a[i] != b[i] || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (Fold(a[i]) != Fold(b[i])) {
-      return false;
-    }
+    if (Fold(a[i]) != Fold(b[i])) return false;
   }
   return true;
 }
@@ -38,19 +32,17 @@ std::string_view RunValueProgram(std::string_view value) {
   return value;
 }
 
-bool RunValueNames(std::string_view value, std::string_view executablePath,
-                   const std::bitset<256>& leadBytes) {
+bool RunValueNames(std::string_view value, std::string_view executablePath) {
   const std::string_view program = RunValueProgram(value);
-  return !program.empty() && SameFileName(program, executablePath, leadBytes);
+  return !program.empty() && SameFileName(program, executablePath);
 }
 
 RunValueChange DecideRunValueChange(const std::optional<std::string>& stored,
-                                    std::string_view executablePath, bool wanted,
-                                    const std::bitset<256>& leadBytes) {
+                                    std::string_view executablePath, bool wanted) {
   if (wanted) {
     return stored == RunValueFor(executablePath) ? RunValueChange::kNone : RunValueChange::kWrite;
   }
-  if (stored && RunValueNames(*stored, executablePath, leadBytes)) return RunValueChange::kDelete;
+  if (stored && RunValueNames(*stored, executablePath)) return RunValueChange::kDelete;
   return RunValueChange::kNone;
 }
 

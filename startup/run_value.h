@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +8,8 @@ namespace koyomaru {
 
 // The value "Koyomaru" under HKCU\Software\Microsoft\Windows\CurrentVersion\Run that starts the
 // program with Windows: the executable's full path in double quotes, so that a path with
-// blanks is not cut at the first one.
+// blanks is not cut at the first one. A path may hold any character, so the value is handled
+// as UTF-8 text (the registry keeps it as UTF-16).
 std::string RunValueFor(std::string_view executablePath);
 
 // The program that a stored value starts: the text inside its leading pair of double quotes,
@@ -17,10 +17,9 @@ std::string RunValueFor(std::string_view executablePath);
 std::string_view RunValueProgram(std::string_view value);
 
 // Whether a stored value starts this executable. Paths compare as Windows compares file
-// names, ignoring the case of ASCII letters; the byte after a lead byte is the second half of
-// a double-byte character and compares exactly.
-bool RunValueNames(std::string_view value, std::string_view executablePath,
-                   const std::bitset<256>& leadBytes);
+// names, ignoring the case of ASCII letters; every other character compares exactly (no byte
+// of a UTF-8 sequence is ASCII, so none folds).
+bool RunValueNames(std::string_view value, std::string_view executablePath);
 
 enum class RunValueChange { kNone, kWrite, kDelete };
 
@@ -28,7 +27,6 @@ enum class RunValueChange { kNone, kWrite, kDelete };
 // Checked writes the quoted path unless exactly that is stored; unchecked deletes a value that
 // starts this executable and leaves one that starts another copy alone.
 RunValueChange DecideRunValueChange(const std::optional<std::string>& stored,
-                                    std::string_view executablePath, bool wanted,
-                                    const std::bitset<256>& leadBytes);
+                                    std::string_view executablePath, bool wanted);
 
 }  // namespace koyomaru

@@ -1,6 +1,7 @@
 #include "startup/startup_entry.h"
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "startup/run_value.h"
 
 namespace koyomaru {
@@ -11,12 +12,12 @@ constexpr char kCannotRegister[] = "Windows の起動時に実行するよう登
 
 bool StartupEntry::Registered() {
   const std::optional<std::string> stored = key_.Read();
-  return stored && RunValueNames(*stored, executablePath_(), leadBytes_) && !key_.TurnedOff();
+  return stored && RunValueNames(*stored, PathUtf8(executablePath_())) && !key_.TurnedOff();
 }
 
 void StartupEntry::Apply(bool wanted) {
-  const std::string path = executablePath_();
-  switch (DecideRunValueChange(key_.Read(), path, wanted, leadBytes_)) {
+  const std::string path = PathUtf8(executablePath_());
+  switch (DecideRunValueChange(key_.Read(), path, wanted)) {
     case RunValueChange::kNone:
       break;
     case RunValueChange::kWrite:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bitset>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,8 +12,8 @@ namespace koyomaru {
 // Starting with Windows, as the settings dialog shows and saves it.
 class StartupEntry {
  public:
-  StartupEntry(RunKey& key, std::function<std::string()> executablePath, std::bitset<256> leadBytes)
-      : key_(key), executablePath_(std::move(executablePath)), leadBytes_(leadBytes) {}
+  StartupEntry(RunKey& key, std::function<std::filesystem::path()> executablePath)
+      : key_(key), executablePath_(std::move(executablePath)) {}
 
   // Whether Windows starts this executable at sign-in: a value naming a copy elsewhere (the
   // user moved the folder), or one the user turned off in Task Manager, shows as not
@@ -25,8 +25,7 @@ class StartupEntry {
 
  private:
   RunKey& key_;
-  std::function<std::string()> executablePath_;
-  std::bitset<256> leadBytes_;
+  std::function<std::filesystem::path()> executablePath_;
 };
 
 }  // namespace koyomaru

@@ -32,7 +32,7 @@ namespace {
 class CallbackWindowWin : public TrayWindowHandle {
  public:
   CallbackWindowWin(TCallbackWindow& target, UINT taskbarCreated, const ErrorReporter& report)
-      : window_("", nullptr, Handler(target, taskbarCreated), report) {}
+      : window_(L"", nullptr, Handler(target, taskbarCreated), report) {}
 
   std::uintptr_t Handle() const override {
     return reinterpret_cast<std::uintptr_t>(window_.Handle());
@@ -58,7 +58,7 @@ class CallbackWindowWin : public TrayWindowHandle {
 }  // namespace
 
 CallbackWindowFactoryWin::CallbackWindowFactoryWin(ErrorReporter report)
-    : report_(std::move(report)), taskbarCreated_(RegisterWindowMessageA("TaskbarCreated")) {}
+    : report_(std::move(report)), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
 
 std::unique_ptr<TrayWindowHandle> CallbackWindowFactoryWin::Create(TCallbackWindow& target) {
   return std::make_unique<CallbackWindowWin>(target, taskbarCreated_, report_);

@@ -12,7 +12,7 @@ constexpr UINT kRunCompletion = WM_APP + 1;
 
 ClickWaiterWin::ClickWaiterWin(const ErrorReporter& report)
     : window_(
-          "", HWND_MESSAGE,
+          L"", HWND_MESSAGE,
           [](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
             if (message != kRunCompletion) return false;
             (*reinterpret_cast<std::function<void()>*>(lParam))();
@@ -24,7 +24,7 @@ void ClickWaiterWin::StartWait(unsigned milliseconds, std::function<void()> comp
   HWND target = window_.Handle();
   std::thread([target, milliseconds, completion = std::move(completion)] {
     Sleep(milliseconds);
-    SendMessageA(target, kRunCompletion, 0, reinterpret_cast<LPARAM>(&completion));
+    SendMessageW(target, kRunCompletion, 0, reinterpret_cast<LPARAM>(&completion));
   }).detach();
 }
 

@@ -21,8 +21,8 @@ std::shared_ptr<const IconImage> OwnedIconImage(HICON icon) {
   return std::make_shared<OwnedIcon>(icon);
 }
 
-std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const char* name) {
-  return OwnedIconImage(static_cast<HICON>(LoadImageA(
+std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const wchar_t* name) {
+  return OwnedIconImage(static_cast<HICON>(LoadImageW(
       module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0)));
 }
 

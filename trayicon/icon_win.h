@@ -15,6 +15,6 @@ std::shared_ptr<const IconImage> OwnedIconImage(HICON icon);
 // An icon resource of the module at the system's small-icon size (SM_CXSMICON, which grows with
 // the display's scale), or none when it has no such icon. Windows takes the image of that size
 // when the icon has one, and stretches the nearest otherwise.
-std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const char* name);
+std::shared_ptr<const IconImage> LoadSmallIconResource(HINSTANCE module, const wchar_t* name);
 
 }  // namespace koyomaru

@@ -1,32 +1,36 @@
 #include "trayicon/shell_notify_win.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <string_view>
+
+#include "base/wide_text_win.h"
 
 namespace koyomaru {
 
 namespace {
-// The first form ends with the 64-byte tip: 88 bytes with 32-bit handles, and 104 on 64-bit
-// Windows, where the handles and their alignment grow.
-static_assert(NOTIFYICONDATAA_V1_SIZE == (sizeof(void*) == 4 ? 88 : 104));
-// The tip ends the first form: the shell reads no further than its 64 bytes.
-static_assert(NOTIFYICONDATAA_V1_SIZE == offsetof(NOTIFYICONDATAA, szTip) + kNotifyIconTipSize);
+// The tip of at most 63 bytes of code page 932 takes at most 63 UTF-16 units: it always fits
+// the 128 of the current form, with its NUL.
+static_assert(std::size(NOTIFYICONDATAW{}.szTip) >= kNotifyIconTipSize);
 
 bool Call(DWORD message, const NotifyIconRecord& record) {
-  NOTIFYICONDATAA data = NativeNotifyIconData(record);
-  return Shell_NotifyIconA(message, &data) != FALSE;
+  NOTIFYICONDATAW data = NativeNotifyIconData(record);
+  return Shell_NotifyIconW(message, &data) != FALSE;
 }
 }  // namespace
 
-NOTIFYICONDATAA NativeNotifyIconData(const NotifyIconRecord& record) {
-  NOTIFYICONDATAA data{};
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
   data.hWnd = reinterpret_cast<HWND>(record.hWnd);
   data.uID = record.uID;
   data.uFlags = record.uFlags;
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
-  std::copy(record.szTip.begin(), record.szTip.end(), data.szTip);
+  const std::string_view tip(
+      record.szTip.data(),
+      std::find(record.szTip.begin(), record.szTip.end(), '\0') - record.szTip.begin());
+  const std::wstring wide = WideFromCp932(tip);
+  std::copy_n(wide.begin(), std::min(wide.size(), std::size(data.szTip) - 1), data.szTip);
   return data;
 }
 

@@ -8,11 +8,11 @@
 
 namespace koyomaru {
 
-// The native record that Shell_NotifyIconA is given for a tray icon's record: the first form,
-// whose size the shell reads in cbSize.
-NOTIFYICONDATAA NativeNotifyIconData(const NotifyIconRecord& record);
+// The native record that Shell_NotifyIconW is given for a tray icon's record: the current
+// form, whose size the shell reads in cbSize, with the tip in UTF-16.
+NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record);
 
-// The notification area through Shell_NotifyIconA with the first form of NOTIFYICONDATAA.
+// The notification area through Shell_NotifyIconW.
 class ShellNotifyWin : public TrayShell {
  public:
   bool Add(const NotifyIconRecord& record) override;

@@ -41,7 +41,7 @@ constexpr int kTextQueryRoom = 256;
 constexpr int kCharQueryRoom = 2;
 constexpr int kCalendarQueryRoom = 256;
 
-// The lead-byte field of the ANSI code page: up to six (first, last) pairs, ended early by a
+// The lead-byte field of a code page: up to six (first, last) pairs, ended early by a
 // pair of two 0 bytes.
 using LeadByteField = std::array<unsigned char, 12>;
 
@@ -50,7 +50,7 @@ inline int SubLanguageOf(LocaleId locale) { return static_cast<int>((locale >> 1
 
 // The questions that the locale load and the era calendar put to the system. On Windows each
 // one is a single Win32 call; elsewhere a source answers them from tables of its own. Answers
-// are text in the ANSI code page.
+// are text in code page 932, the program's own.
 class LocaleSource {
  public:
   virtual ~LocaleSource() = default;
@@ -65,7 +65,7 @@ class LocaleSource {
   // Whether the system supports double-byte characters.
   virtual bool DoubleByteEnabled() = 0;
 
-  // The lead-byte field of the ANSI code page; false when the code page cannot be asked.
+  // The lead-byte field of code page 932; false when the code page cannot be asked.
   virtual bool AnsiLeadBytes(LeadByteField& field) = 0;
 
   // Renders a date picture ("gg", "yy", "yyyy") in the locale's alternative calendar into the

@@ -7,9 +7,9 @@
 
 namespace koyomaru {
 
-// The locale questions answered by the system: GetThreadLocale, GetLocaleInfoA,
-// GetSystemMetrics(SM_DBCSENABLED), GetCPInfo(CP_ACP), GetDateFormatA with
-// DATE_USE_ALT_CALENDAR, SetThreadLocale. Holds no state of its own.
+// The locale questions answered by the system: GetThreadLocale, GetLocaleInfoW, GetCPInfo(932),
+// GetDateFormatW with DATE_USE_ALT_CALENDAR, SetThreadLocale; text answers converted to code
+// page 932. Holds no state of its own.
 class Win32LocaleSource final : public LocaleSource {
  public:
   LocaleId ThreadLocale() override;

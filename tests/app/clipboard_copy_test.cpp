@@ -59,7 +59,7 @@ TEST(CopyTextToClipboard, UnicodeProgramsReadTheStampWhateverTheKeyboardLayout) 
   }
 }
 
-TEST(CopyTextToClipboard, TheLocaleKeepsTheTextRightWhereTheConversionFails) {
+TEST(CopyTextToClipboard, TheTextNamesItsLocaleSinceCfTextAloneReadsAsMojibake) {
   const Stamp& stamp = kStamps[0];
   // What CF_TEXT alone gives a Unicode program when the user has switched to a US layout.
   FakeClipboard textOnly;
@@ -68,15 +68,20 @@ TEST(CopyTextToClipboard, TheLocaleKeepsTheTextRightWhereTheConversionFails) {
   const std::u16string mojibake = u"\u2014\u00DF\u02DCa08/12/15(\u2030\u00CE)";  // —ß˜a…(‰Î)
   EXPECT_EQ(textOnly.ReadUnicodeText(), mojibake);
 
-  // Without its own UTF-16 the copy still names its locale, so Windows converts right.
+  // A program that reads CF_TEXT through CF_LOCALE gets it right too.
   FakeClipboard clipboard;
   clipboard.keyboardLocale = 0x0409;
-  clipboard.conversionFails = true;
   CopyTextToClipboard(clipboard, stamp.bytes);
-  EXPECT_EQ(clipboard.Formats(), (Formats{kClipboardLocale, kClipboardText}));
-  EXPECT_EQ(clipboard.Data(kClipboardText), std::string(stamp.bytes) + '\0');
+  EXPECT_EQ(clipboard.Data(kClipboardLocale), LocaleBytes(0x0411));
   EXPECT_EQ(clipboard.ReadUnicodeText(), stamp.text);
-  EXPECT_EQ(clipboard.LeakedBlocks(), 0);
+}
+
+TEST(CopyTextToClipboard, BytesThatAreNoCharacterReachUnicodeProgramsAsReplacements) {
+  // A stamp holds what the settings file held, which may be no code page 932 text at all.
+  FakeClipboard clipboard;
+  CopyTextToClipboard(clipboard, "a\x85\x40z\x94");
+  EXPECT_EQ(clipboard.Data(kClipboardText), std::string("a\x85\x40z\x94") + '\0');
+  EXPECT_EQ(clipboard.Data(kClipboardUnicodeText), Utf16Bytes(u"a\uFFFDz\uFFFD"));
 }
 
 TEST(CopyTextToClipboard, AHeldClipboardIsLeftAsItWas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,13 +44,13 @@ class RecordingApplication : public Application {
 // An initialization file in memory; counts reads so that tests can see a refresh happen.
 class MemoryProfileStore : public ProfileStore {
  public:
-  std::string ReadString(const std::string&, std::string_view section, std::string_view key,
-                         std::string_view fallback) override {
+  std::string ReadString(const std::filesystem::path&, std::string_view section,
+                         std::string_view key, std::string_view fallback) override {
     ++reads;
     auto it = values.find({std::string(section), std::string(key)});
     return it == values.end() ? std::string(fallback) : it->second;
   }
-  bool WriteString(const std::string&, std::string_view section, std::string_view key,
+  bool WriteString(const std::filesystem::path&, std::string_view section, std::string_view key,
                    std::string_view value) override {
     values[{std::string(section), std::string(key)}] = std::string(value);
     return true;

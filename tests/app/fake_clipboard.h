@@ -83,12 +83,9 @@ class FakeClipboard : public ClipboardPort {
 
   // The program's end of the clipboard: its window (0 for none).
   int programWindow = 1;
-  std::uint32_t threadLocale = 0x0411;
   std::uint32_t keyboardLocale = 0x0411;
   // The allocation (counted from 1) that runs out of memory, if any.
   std::optional<int> outOfMemoryAt;
-  // The conversion fails, as MultiByteToWideChar does for a text it cannot take.
-  bool conversionFails = false;
 
   bool Open() override {
     if (openBy_) return false;
@@ -121,11 +118,6 @@ class FakeClipboard : public ClipboardPort {
     if (!formats_.count(format)) order_.push_back(format);
     formats_[format].reset(static_cast<Block*>(block.release()));
     return true;
-  }
-  std::uint32_t ThreadLocale() override { return threadLocale; }
-  std::optional<std::u16string> AnsiToUtf16(const std::string& text) override {
-    if (conversionFails) return std::nullopt;
-    return DecodeCodePage(932, text);
   }
 
   // Another program copies its text (CF_TEXT alone) and keeps the clipboard open, or lets go.

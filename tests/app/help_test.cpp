@@ -1,5 +1,6 @@
 #include "platform/help.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 
 namespace koyomaru {
 namespace {
@@ -15,35 +17,32 @@ namespace {
 // Files and hand-offs as Windows has them.
 class FakeHelpSystem final : public HelpSystem {
  public:
-  std::set<std::string> files;
+  // Paths compare as their parts: "C:/Tools\\a" and "C:/Tools/a" name one file on Windows.
+  std::set<std::filesystem::path> files;
   bool browserTakes = true;
-  std::vector<std::string> documents;
-  std::vector<std::tuple<std::string, unsigned, std::uintptr_t>> winHelps;
+  std::vector<std::filesystem::path> documents;
+  std::vector<std::tuple<std::filesystem::path, unsigned, std::uintptr_t>> winHelps;
 
-  bool FileExists(const std::string& path) const override { return files.contains(path); }
-  bool OpenDocument(const std::string& path) override {
+  bool FileExists(const std::filesystem::path& path) const override { return files.contains(path); }
+  bool OpenDocument(const std::filesystem::path& path) override {
     documents.push_back(path);
     return browserTakes;
   }
-  void OpenWinHelp(const std::string& path, unsigned command, std::uintptr_t data) override {
+  void OpenWinHelp(const std::filesystem::path& path, unsigned command,
+                   std::uintptr_t data) override {
     winHelps.emplace_back(path, command, data);
   }
 };
 
-SystemLocale Japanese() {
-  SystemLocale system;
-  system.leadBytes = Cp932LeadBytes();
-  return system;
-}
-
-constexpr char kExe[] = "C:\\Tools\\Koyomaru\\koyomaru.exe";
-constexpr char kGuide[] = "C:\\Tools\\Koyomaru\\koyomaru.html";
-constexpr char kHlp[] = "C:\\Tools\\Koyomaru\\KOYOMARU.hlp";
+// "/" separates folders on every system the tests run on.
+constexpr char kExe[] = "C:/Tools/Koyomaru/koyomaru.exe";
+constexpr char kGuide[] = "C:/Tools/Koyomaru/koyomaru.html";
+constexpr char kHlp[] = "C:/Tools/Koyomaru/KOYOMARU.hlp";
 
 // The error box's text for a help command, or "" when it opened something.
-std::string ErrorOf(FakeHelpSystem& system, std::string_view exe = kExe) {
+std::string ErrorOf(FakeHelpSystem& system, const std::filesystem::path& exe = kExe) {
   try {
-    OpenHelp(system, Japanese(), exe, "KOYOMARU.hlp", 11, 0);
+    OpenHelp(system, exe, "KOYOMARU.hlp", 11, 0);
   } catch (const Exception& error) {
     return error.what();
   }
@@ -54,7 +53,7 @@ TEST(OpenHelp, TheGuideGoesToTheBrowserAndWinsOverAnOldHelpFile) {
   FakeHelpSystem system;
   system.files = {kGuide, kHlp};
   EXPECT_EQ(ErrorOf(system), "");
-  EXPECT_EQ(system.documents, std::vector<std::string>{kGuide});
+  EXPECT_EQ(system.documents, std::vector<std::filesystem::path>{kGuide});
   EXPECT_TRUE(system.winHelps.empty());
 }
 
@@ -63,14 +62,15 @@ TEST(OpenHelp, AWinHelpFileWithoutTheGuideOpensInTheViewerAsBefore) {
   system.files = {kHlp};
   EXPECT_EQ(ErrorOf(system), "");
   ASSERT_EQ(system.winHelps.size(), 1u);
-  EXPECT_EQ(system.winHelps[0], std::make_tuple(std::string(kHlp), 11u, std::uintptr_t{0}));
+  EXPECT_EQ(system.winHelps[0],
+            std::make_tuple(std::filesystem::path(kHlp), 11u, std::uintptr_t{0}));
   EXPECT_TRUE(system.documents.empty());
 }
 
 TEST(OpenHelp, NeitherFileNamesTheMissingGuide) {
   FakeHelpSystem system;
-  system.files = {"C:\\Tools\\koyomaru.html", "C:\\Tools\\Koyomaru\\koyomaru.ini"};
-  EXPECT_EQ(ErrorOf(system), std::string("ヘルプ ") + kGuide + " が見つかりません");
+  system.files = {"C:/Tools/koyomaru.html", "C:/Tools/Koyomaru/koyomaru.ini"};
+  EXPECT_EQ(ErrorOf(system), "ヘルプ " + PathText(kGuide) + " が見つかりません");
   EXPECT_TRUE(system.documents.empty());
   EXPECT_TRUE(system.winHelps.empty());
 }
@@ -79,37 +79,30 @@ TEST(OpenHelp, ABrowserThatDoesNotTakeTheGuideIsReported) {
   FakeHelpSystem system;
   system.files = {kGuide, kHlp};
   system.browserTakes = false;
-  EXPECT_EQ(ErrorOf(system), std::string("ヘルプ ") + kGuide + " を開けません");
+  EXPECT_EQ(ErrorOf(system), "ヘルプ " + PathText(kGuide) + " を開けません");
   EXPECT_TRUE(system.winHelps.empty()) << "the guide was there: no fall-back to the old viewer";
 }
 
 TEST(OpenHelp, APercentSignInThePathReachesTheMessageUnchanged) {
   FakeHelpSystem system;
-  EXPECT_EQ(ErrorOf(system, "C:\\100%s\\koyomaru.exe"),
-            "ヘルプ C:\\100%s\\koyomaru.html が見つかりません");
+  EXPECT_EQ(ErrorOf(system, "C:/100%s/koyomaru.exe"),
+            "ヘルプ " + PathText("C:/100%s/koyomaru.html") + " が見つかりません");
 }
 
-TEST(FolderOf, KeepsTheLastSeparatorAndSkipsTrailBytesThatLookLikeOne) {
-  const SystemLocale system = Japanese();
-  struct Case {
-    const char* path;
-    const char* folder;
-  };
-  const Case cases[] = {
-      {"C:\\Tools\\koyomaru.exe", "C:\\Tools\\"},
-      {"C:\\koyomaru.exe", "C:\\"},
-      {"C:koyomaru.exe", "C:"},
-      {"\\\\server\\share\\koyomaru.exe", "\\\\server\\share\\"},
-      // "ソ" and "表" end in 0x5C, the byte of "\".
-      {"C:\\ソフト\\koyomaru.exe", "C:\\ソフト\\"},
-      {"C:\\ソフト\\暦丸ソ.exe", "C:\\ソフト\\"},
-      {"D:\\表\\", "D:\\表\\"},
-      {"koyomaru.exe", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(FolderOf(c.path, system), c.folder);
-  }
+TEST(OpenHelp, AFolderNamedOutsideTheCodePageFindsTheGuideBesideTheProgram) {
+  // Such a folder has no code page 932 name at all; the guide is found by the system's own.
+  FakeHelpSystem system;
+  const std::filesystem::path exe(u8"C:/Users/𠮷田/José/한국/koyomaru.exe");
+  const std::filesystem::path guide(u8"C:/Users/𠮷田/José/한국/koyomaru.html");
+  system.files = {guide};
+  EXPECT_EQ(ErrorOf(system, exe), "");
+  EXPECT_EQ(system.documents, std::vector<std::filesystem::path>{guide});
+
+  // The message can show only what code page 932 holds.
+  system.files.clear();
+  const std::filesystem::path jose(u8"D:/José/koyomaru.exe");
+  const std::string error = ErrorOf(system, jose);
+  EXPECT_EQ(error.rfind("ヘルプ D:/Jos?", 0), 0u) << error;
 }
 
 }  // namespace

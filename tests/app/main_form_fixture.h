@@ -30,12 +30,11 @@ class MainFormFixture : public ::testing::Test {
                               {}};
     services.createSetup = [this](TF_Main& form) {
       ++setupsCreated;
-      return new TF_Setup(&form,
-                          SetupServices{application,
-                                        profiles,
-                                        [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
-                                        {},
-                                        system});
+      return new TF_Setup(
+          &form, SetupServices{application,
+                               profiles,
+                               [] { return std::filesystem::path("C:/koyomaru/koyomaru.exe"); },
+                               {}});
     };
     services.createAbout = createAbout;
     services.createTrayIcon = createTrayIcon;

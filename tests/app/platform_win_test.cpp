@@ -70,7 +70,7 @@ TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
 
   clipboard.SetText("kept");
   // Another window holds the clipboard open: the copy does nothing and raises nothing.
-  HiddenWindow holder("holder", nullptr, {}, {});
+  HiddenWindow holder(L"holder", nullptr, {}, {});
   ASSERT_TRUE(OpenClipboard(holder.Handle()));
   EXPECT_NO_THROW(clipboard.SetText("lost"));
   CloseClipboard();
@@ -80,7 +80,7 @@ TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
 TEST(HiddenWindow, WhatTheHandlerThrowsGoesToTheReporterAndNoFurther) {
   ErrorLog log;
   HiddenWindow window(
-      "", HWND_MESSAGE,
+      L"", HWND_MESSAGE,
       [](UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
         if (message != WM_APP) return false;
         if (wParam == 1) throw EOutOfMemory("メモリが不足しています");
@@ -98,7 +98,7 @@ TEST(HiddenWindow, WhatTheHandlerThrowsGoesToTheReporterAndNoFurther) {
 TEST(MessageLoop, AQuitRequestEndsTheRunningLoopAndEveryLoopAfterIt) {
   MessageLoop loop;
   std::vector<WPARAM> handled;
-  HiddenWindow window("", HWND_MESSAGE,
+  HiddenWindow window(L"", HWND_MESSAGE,
                       [&](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
                         if (message != WM_APP) return false;
                         handled.push_back(wParam);
@@ -130,7 +130,7 @@ TEST(MessageLoop, ProcessingWaitingMessagesTakesAQuitRequestForTheLoops) {
 TEST(MessageLoop, TheFilterSeesEachMessageFirstAndKeepsWhatItHandles) {
   MessageLoop loop;
   std::vector<WPARAM> dispatched;
-  HiddenWindow window("", HWND_MESSAGE,
+  HiddenWindow window(L"", HWND_MESSAGE,
                       [&](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
                         if (message != WM_APP) return false;
                         dispatched.push_back(wParam);
@@ -204,7 +204,7 @@ TEST(Win32MenuPresenter, APostedChoiceRunsFromTheLoopOnceTheHandlerHasReturned) 
   std::vector<std::string> events;
   // Stands in for the tray's callback window, whose handler pops the menu up.
   HiddenWindow tray(
-      "", HWND_MESSAGE,
+      L"", HWND_MESSAGE,
       [&](UINT message, WPARAM, LPARAM, LRESULT&) {
         if (message != WM_APP) return false;
         inHandler = true;

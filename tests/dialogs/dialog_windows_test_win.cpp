@@ -31,7 +31,6 @@ using Items = std::vector<std::string>;
 
 constexpr const char* kExe = "C:\\koyomaru\\koyomaru.exe";
 // The tests' paths are ASCII, which a system without double-byte characters reads alike.
-const SystemLocale kSingleByte{};
 constexpr const char* kIni = "C:\\koyomaru\\koyomaru.ini";
 
 HWND WindowOf(TForm& form) { return dynamic_cast<DialogWindow&>(*form.View()).Handle(); }
@@ -117,11 +116,11 @@ class SetupWindowTest : public ::testing::Test {
       : form(CreateSetupDialog(
             nullptr,
             SetupServices{
-                app, store, [] { return kExe; },
+                app, store, [] { return std::filesystem::path(kExe); },
                 [this](std::string_view pattern) {
                   return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
                 },
-                japanese, &startup},
+                &startup},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -140,7 +139,7 @@ class SetupWindowTest : public ::testing::Test {
   RecordingApplication app;
   MemoryProfileStore store;
   FakeRunKey runKey;
-  StartupEntry startup{runKey, [] { return std::string(kExe); }, Cp932LeadBytes()};
+  StartupEntry startup{runKey, [] { return std::filesystem::path(kExe); }};
   std::unique_ptr<TF_Setup> form;
   HWND window;
 };
@@ -421,7 +420,8 @@ TEST(SetupWindowRelease, AReleaseWhileShowingEndsTheShowingFirst) {
   MemoryProfileStore store;
   Component owner(nullptr);
   TF_Setup* setup = CreateSetupDialog(
-      &owner, SetupServices{app, store, [] { return kExe; }, {}, kSingleByte}, loop, nullptr);
+      &owner, SetupServices{app, store, [] { return std::filesystem::path(kExe); }, {}}, loop,
+      nullptr);
   const int result = ShowWith(*setup, {[&] { setup->Release(); }});
   EXPECT_EQ(result, kModalResultCancel);
   EXPECT_EQ(owner.Components().size(), 1u);

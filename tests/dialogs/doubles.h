@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,19 +58,19 @@ struct Write {
 // them from a given write on, as a file held open by another program does.
 class MemoryProfileStore : public ProfileStore {
  public:
-  std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
-                         std::string_view fallback) override {
-    auto it = values.find({path, std::string(section), std::string(key)});
+  std::string ReadString(const std::filesystem::path& path, std::string_view section,
+                         std::string_view key, std::string_view fallback) override {
+    auto it = values.find({path.string(), std::string(section), std::string(key)});
     return it == values.end() ? std::string(fallback) : it->second;
   }
-  bool WriteString(const std::string& path, std::string_view section, std::string_view key,
-                   std::string_view value) override {
+  bool WriteString(const std::filesystem::path& path, std::string_view section,
+                   std::string_view key, std::string_view value) override {
     if (refuseFrom && writes.size() + 1 >= *refuseFrom) {
       ++refused;
       return false;
     }
-    writes.push_back({path, std::string(section), std::string(key), std::string(value)});
-    values[{path, std::string(section), std::string(key)}] = std::string(value);
+    writes.push_back({path.string(), std::string(section), std::string(key), std::string(value)});
+    values[{path.string(), std::string(section), std::string(key)}] = std::string(value);
     return true;
   }
   void Set(const std::string& path, const std::string& section, const std::string& key,
@@ -131,11 +132,11 @@ class RecordingIcons : public IconSource {
 // whether the caller hands back the block it was given.
 class TableVersionBlock : public VersionBlockSource {
  public:
-  std::uint32_t InfoSize(const std::string& path) override {
-    sizePaths.push_back(path);
+  std::uint32_t InfoSize(const std::filesystem::path& path) override {
+    sizePaths.push_back(path.string());
     return size;
   }
-  bool Read(const std::string&, std::vector<char>& block) override {
+  bool Read(const std::filesystem::path&, std::vector<char>& block) override {
     ++reads;
     // As on Windows: a file without a version block has nothing to read.
     if (!readable || size == 0 || block.size() != size) return false;

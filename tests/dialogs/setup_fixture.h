@@ -37,11 +37,11 @@ class SetupTest : public ::testing::Test {
     form = std::make_unique<TF_Setup>(
         nullptr,
         SetupServices{
-            app, store, [this] { return exe; },
+            app, store, [this] { return std::filesystem::path(exe); },
             [this](std::string_view pattern) {
               return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
             },
-            japanese, &startup});
+            &startup});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));
@@ -66,7 +66,7 @@ class SetupTest : public ::testing::Test {
   Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
   FakeRunKey runKey;
-  StartupEntry startup{runKey, [this] { return exe; }, Cp932LeadBytes()};
+  StartupEntry startup{runKey, [this] { return std::filesystem::path(exe); }};
   std::vector<std::string> viewLog;
   std::unique_ptr<TF_Setup> form;
 

@@ -435,5 +435,50 @@ TEST_F(SetupTest, OkSavesWhatIsTypedWarningsOrNot) {
   EXPECT_EQ(store.Get(kIni, "Menu1", "Name"), "'unclosed");
 }
 
+TEST_F(SetupTest, ACharacterShiftJisLacksIsNamedAndNeverSavedAsAQuestionMark) {
+  // What the window reads from a box holding "yyyy/mm/dd 𠮷田": the character in its "?" form,
+  // and named.
+  constexpr char32_t kYoshi = 0x20BB7;
+  Show([&] {
+    form->M_CB.Text = "yyyy/mm/dd ??田";
+    form->M_CB.Unrepresentable = {kYoshi};
+    form->CB_Sub.Text = "h:n ??";
+    form->CB_Sub.Unrepresentable = {0xD55C, 0xAD6D};
+    form->PatternChange(form.get());
+    EXPECT_EQ(form->MainPreview.Warning, "※U+20BB7 は Shift_JIS にない文字のため保存できません");
+    EXPECT_EQ(form->SubPreview.Warning, "※U+D55C は Shift_JIS にない文字のため保存できません");
+    EXPECT_FALSE(form->MainPreview.Fix);
+
+    form->Button4Click(form.get());
+    EXPECT_TRUE(form->ListBox1.Items.empty());
+    form->Button1Click(form.get());
+  });
+  EXPECT_TRUE(store.writes.empty());
+  ASSERT_EQ(app.boxes.size(), 2u);
+  EXPECT_EQ(app.boxes[0].text,
+            "サブ形式を追加できません: U+D55C は Shift_JIS にない文字のため保存できません");
+  EXPECT_EQ(app.boxes[1].text,
+            "メイン形式を保存できません: U+20BB7 は Shift_JIS にない文字のため保存できません");
+  EXPECT_EQ(app.boxes[1].caption, "エラー");
+}
+
+TEST_F(SetupTest, AListChoiceReplacesUnrepresentableTextAndItsWarning) {
+  store.Set(kIni, "Main", "SMenuNum", "1");
+  store.Set(kIni, "Menu1", "Name", "h:n");
+  Show([&] {
+    form->CB_Sub.Text = "Jos? h:n";
+    form->CB_Sub.Unrepresentable = {0xE9};
+    form->PatternChange(form.get());
+    ASSERT_NE(form->SubPreview.Warning, "");
+    form->ListBox1.ItemIndex = 0;
+    form->ListBox1Click(form.get());
+    EXPECT_EQ(form->CB_Sub.Text, "h:n");
+    EXPECT_TRUE(form->CB_Sub.Unrepresentable.empty());
+    EXPECT_EQ(form->SubPreview.Warning, "");
+    form->Button4Click(form.get());
+    EXPECT_EQ(form->ListBox1.Items, (std::vector<std::string>{"h:n", "h:n"}));
+  });
+}
+
 }  // namespace
 }  // namespace koyomaru

@@ -12,23 +12,16 @@
 namespace koyomaru {
 namespace {
 
-// Lead bytes of code page 932.
-std::bitset<256> Cp932() {
-  std::bitset<256> lead;
-  for (unsigned b = 0x81; b <= 0x9F; ++b) lead.set(b);
-  for (unsigned b = 0xE0; b <= 0xFC; ++b) lead.set(b);
-  return lead;
-}
-
-// "C:\Program Files\暦丸 ツール\koyomaru.exe" in code page 932: blanks, and trail bytes in the
-// ASCII range (ツ is 0x83 0x63, "c"; ー is 0x81 0x5B, "[").
+// "C:\Program Files\暦丸 ツール\𠮷田\koyomaru.exe" in UTF-8: blanks, and characters that code
+// page 932 either holds with second bytes in the ASCII range (ツ is 0x83 0x63, "c") or lacks.
 const std::string kJapanesePath =
-    "C:\\Program Files\\\x97\xEF\x8A\xDB \x83\x63\x81\x5B\x83\x8B\\koyomaru.exe";
+    "C:\\Program Files\\\xE6\x9A\xA6\xE4\xB8\xB8 \xE3\x83\x84\xE3\x83\xBC\xE3\x83\xAB\\"
+    "\xF0\xA0\xAE\xB7\xE7\x94\xB0\\koyomaru.exe";
 
 TEST(RunValue, IsTheQuotedFullPath) {
   EXPECT_EQ(RunValueFor("C:\\Tools\\koyomaru.exe"), "\"C:\\Tools\\koyomaru.exe\"");
   EXPECT_EQ(RunValueFor(kJapanesePath), "\"" + kJapanesePath + "\"");
-  EXPECT_TRUE(RunValueNames(RunValueFor(kJapanesePath), kJapanesePath, Cp932()));
+  EXPECT_TRUE(RunValueNames(RunValueFor(kJapanesePath), kJapanesePath));
 }
 
 TEST(RunValue, NamesThisExecutableQuotedOrNot) {
@@ -52,17 +45,18 @@ TEST(RunValue, NamesThisExecutableQuotedOrNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(RunValueNames(c.value, exe, Cp932()), c.names);
+    EXPECT_EQ(RunValueNames(c.value, exe), c.names);
   }
 }
 
-TEST(RunValue, ATrailByteThatLooksLikeALetterComparesExactly) {
-  // ツ is 0x83 0x63: folding its trail byte "c" to "C" would make it match 0x83 0x43, イ.
-  const std::string exe = "C:\\\x83\x63\\koyomaru.exe";
-  EXPECT_TRUE(RunValueNames("\"C:\\\x83\x63\\KOYOMARU.EXE\"", exe, Cp932()));
-  EXPECT_FALSE(RunValueNames("\"C:\\\x83\x43\\koyomaru.exe\"", exe, Cp932()));
-  EXPECT_TRUE(RunValueNames("\"" + kJapanesePath + "\"", kJapanesePath, Cp932()));
-  EXPECT_TRUE(RunValueNames(kJapanesePath, kJapanesePath, Cp932()));
+TEST(RunValue, OnlyAsciiLettersFoldAndEveryOtherCharacterComparesExactly) {
+  // "É" and "é" are one letter to the file system, but the program writes the value it compares
+  // with itself, from the same path, so only the ASCII case that users retype may differ.
+  const std::string exe = "C:\\Jos\xC3\xA9\\koyomaru.exe";
+  EXPECT_TRUE(RunValueNames("\"c:\\JOS\xC3\xA9\\KOYOMARU.EXE\"", exe));
+  EXPECT_FALSE(RunValueNames("\"C:\\JOS\xC3\x89\\koyomaru.exe\"", exe));
+  EXPECT_TRUE(RunValueNames("\"" + kJapanesePath + "\"", kJapanesePath));
+  EXPECT_TRUE(RunValueNames(kJapanesePath, kJapanesePath));
 }
 
 TEST(DecideRunValueChange, WritesDeletesOrLeavesTheValue) {
@@ -86,15 +80,14 @@ TEST(DecideRunValueChange, WritesDeletesOrLeavesTheValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DecideRunValueChange(c.stored, exe, c.wanted, Cp932()), c.want);
+    EXPECT_EQ(DecideRunValueChange(c.stored, exe, c.wanted), c.want);
   }
 }
 
 TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) {
   FakeRunKey key;
   key.value = "\"D:\\Old place\\koyomaru.exe\"";
-  StartupEntry entry(
-      key, [] { return kJapanesePath; }, Cp932());
+  StartupEntry entry(key, [] { return kJapanesePath; });
   EXPECT_FALSE(entry.Registered());
   entry.Apply(false);
   EXPECT_EQ(key.value, "\"D:\\Old place\\koyomaru.exe\"");
@@ -112,8 +105,7 @@ TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) 
 // not start the program, so the box must not show it checked.
 TEST(StartupEntry, AValueSwitchedOffInTaskManagerShowsUncheckedAndSavingCheckedTurnsItOn) {
   FakeRunKey key;
-  StartupEntry entry(
-      key, [] { return kJapanesePath; }, Cp932());
+  StartupEntry entry(key, [] { return kJapanesePath; });
   key.value = "\"" + kJapanesePath + "\"";
   key.record = FakeRunKey::SwitchedOn();
   EXPECT_TRUE(entry.Registered());
@@ -142,8 +134,7 @@ TEST(StartupEntry, AValueSwitchedOffInTaskManagerShowsUncheckedAndSavingCheckedT
 TEST(StartupEntry, ARefusedWriteIsAnError) {
   FakeRunKey key;
   key.refuse = true;
-  StartupEntry entry(
-      key, [] { return std::string("C:\\koyomaru.exe"); }, Cp932());
+  StartupEntry entry(key, [] { return std::string("C:\\koyomaru.exe"); });
   EXPECT_THROW(entry.Apply(true), Exception);
   key.value = "\"C:\\koyomaru.exe\"";
   EXPECT_THROW(entry.Apply(false), Exception);

@@ -420,7 +420,7 @@ TEST(ExecutablePath, NamesThisTestProgram) {
   const std::string path = ExecutablePath();
   EXPECT_EQ(std::filesystem::path(path).filename(), "settings_tests");
   EXPECT_TRUE(std::filesystem::path(path).is_absolute());
-  EXPECT_EQ(SettingsPathFor(path, SystemLocale{}), path + ".ini");
+  EXPECT_EQ(SettingsPathFor(path), path + ".ini");
 }
 
 }  // namespace

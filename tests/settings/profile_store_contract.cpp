@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
 #include "tests/settings/test_folder.h"
@@ -25,8 +26,8 @@ constexpr char kHandWritten[] =
     "Name=h\"時\"n\"分\"\r\n";
 
 TEST_P(ProfileStoreContract, MissingFileYieldsTheDefaultAndIsNotCreated) {
-  const std::string path = folder_.Path("koyomaru.ini");
-  const std::string inMissingFolder = folder_.Path("nowhere") + "/koyomaru.ini";
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path inMissingFolder = folder_.Path("nowhere") / "koyomaru.ini";
 
   EXPECT_EQ(Read(path, "Main", "Main", "yyyy/mm/dd"), "yyyy/mm/dd");
   EXPECT_EQ(Read(path, "Main", "SMenuNum", ""), "");
@@ -36,7 +37,7 @@ TEST_P(ProfileStoreContract, MissingFileYieldsTheDefaultAndIsNotCreated) {
 }
 
 TEST_P(ProfileStoreContract, HandWrittenShiftJisCrlfFileReadsBack) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   WriteBytes(path, kHandWritten);
 
   EXPECT_EQ(Read(path, "Main", "Main"), "gggee/mm/dd(aaa)");
@@ -86,7 +87,7 @@ std::vector<ForeignFile> ForeignFiles() {
 }
 
 TEST_P(ProfileStoreContract, ForeignLineEndsAndUnicodeFilesReadAsTheProfileFunctionsReadThem) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   for (const ForeignFile& file : ForeignFiles()) {
     SCOPED_TRACE(file.name);
     WriteBytes(path, file.bytes);
@@ -99,7 +100,7 @@ TEST_P(ProfileStoreContract, ForeignLineEndsAndUnicodeFilesReadAsTheProfileFunct
 }
 
 TEST_P(ProfileStoreContract, WritesKeepAForeignFileInItsEncoding) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   for (const ForeignFile& file : ForeignFiles()) {
     SCOPED_TRACE(file.name);
     WriteBytes(path, file.bytes);
@@ -114,7 +115,7 @@ TEST_P(ProfileStoreContract, WritesKeepAForeignFileInItsEncoding) {
 }
 
 TEST_P(ProfileStoreContract, EmptyValueIsNotAMissingKey) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   WriteBytes(path, "[Main]\r\nMain=\r\n");
   EXPECT_EQ(Read(path, "Main", "Main", "yyyy/mm/dd"), "");
   EXPECT_EQ(Read(path, "Main", "SMenuNum", "0"), "0");
@@ -124,7 +125,7 @@ TEST_P(ProfileStoreContract, EmptyValueIsNotAMissingKey) {
 }
 
 TEST_P(ProfileStoreContract, FileSyntaxAsTheProfileFunctionsReadIt) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   WriteBytes(path,
              "; made by hand\r\n"
              "[main]\r\n"
@@ -154,7 +155,7 @@ TEST_P(ProfileStoreContract, FileSyntaxAsTheProfileFunctionsReadIt) {
 }
 
 TEST_P(ProfileStoreContract, LongValuesAreCutTo1023Bytes) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   const std::string ascii(2000, 'y');
   WriteBytes(path, "[Main]\r\nMain=" + ascii + "\r\n");
   EXPECT_EQ(Read(path, "Main", "Main"), ascii.substr(0, 1023));
@@ -173,7 +174,7 @@ TEST_P(ProfileStoreContract, LongValuesAreCutTo1023Bytes) {
 }
 
 TEST_P(ProfileStoreContract, WrittenValuesReadBackUnchanged) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   // The second bytes of 表 and ソ are "\", of ー and ゼ "[", of ゾ "]": a byte-wise reader that
   // looked for those characters would cut these values apart.
   const char* values[] = {
@@ -208,7 +209,7 @@ TEST_P(ProfileStoreContract, AccessorReadsBackPatternsThatTheFileSyntaxWouldAlte
 }
 
 TEST_P(ProfileStoreContract, WriteCreatesTheFileAndItsSections) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   ASSERT_TRUE(store_->WriteString(path, "Main", "Main", "gggee/mm/dd(aaa)"));
   ASSERT_TRUE(store_->WriteString(path, "Main", "SMenuNum", "2"));
   ASSERT_TRUE(store_->WriteString(path, "Menu1", "Name", "yyyy/mm/dd"));
@@ -224,7 +225,7 @@ TEST_P(ProfileStoreContract, WriteCreatesTheFileAndItsSections) {
 TEST_P(ProfileStoreContract, FirstSaveLaysTheCountOutBesideTheMainPattern) {
   // The count is written after the sub patterns, yet it joins its own section: the file reads
   // as it did when the count came second.
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   SettingsFile settings(*store_, path);
   SaveStampSettings(settings, {"gggee/mm/dd(aaa)", {"yyyy/mm/dd", "h:n"}});
   std::string lines;
@@ -238,7 +239,7 @@ TEST_P(ProfileStoreContract, FirstSaveLaysTheCountOutBesideTheMainPattern) {
 }
 
 TEST_P(ProfileStoreContract, WriteKeepsEveryOtherSectionAndKey) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   WriteBytes(path, std::string(kHandWritten) +
                        "[Menu11]\r\nName=beyond the menu\r\n"
                        "[Other]\r\nkept=as it was\r\n");
@@ -257,7 +258,7 @@ TEST_P(ProfileStoreContract, WriteKeepsEveryOtherSectionAndKey) {
 }
 
 TEST_P(ProfileStoreContract, WriteFindsTheKeyRegardlessOfCase) {
-  const std::string path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
   WriteBytes(path, "[main]\r\nmain=old\r\nsmenunum=1\r\n");
   ASSERT_TRUE(store_->WriteString(path, "Main", "Main", "new"));
   // Had the write opened a second [Main], the first one's old value would still be read.
@@ -278,9 +279,9 @@ TEST_P(ProfileStoreContract, IntegersRoundTripThroughTheAccessor) {
 TEST_P(ProfileStoreContract, RefusedWriteReportsTheFileAndChangesNothing) {
   // A regular file where the settings file's folder should be: no system lets that be written,
   // whoever runs the test.
-  const std::string blocker = folder_.Path("blocker");
+  const std::filesystem::path blocker = folder_.Path("blocker");
   WriteBytes(blocker, "not a folder\r\n");
-  const std::string path = (folder_.Root() / "blocker" / "koyomaru.ini").string();
+  const std::filesystem::path path = folder_.Root() / "blocker" / "koyomaru.ini";
 
   EXPECT_FALSE(store_->WriteString(path, "Main", "Main", "yyyy"));
 
@@ -289,7 +290,7 @@ TEST_P(ProfileStoreContract, RefusedWriteReportsTheFileAndChangesNothing) {
     settings.WriteString("Main", "Main", "yyyy");
     FAIL() << "the refused write raised nothing";
   } catch (const Exception& error) {
-    EXPECT_EQ(std::string(error.what()), path + " に書き込めません");
+    EXPECT_EQ(std::string(error.what()), PathText(path) + " に書き込めません");
     EXPECT_STREQ(error.ClassName(), "Exception");
   }
   EXPECT_EQ(ReadBytes(blocker), "not a folder\r\n");

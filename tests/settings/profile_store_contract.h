@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -31,7 +32,7 @@ class ProfileStoreContract : public ::testing::TestWithParam<StoreBinding> {
  protected:
   void SetUp() override { store_ = GetParam().make(); }
 
-  std::string Read(const std::string& path, const char* section, const char* key,
+  std::string Read(const std::filesystem::path& path, const char* section, const char* key,
                    const char* fallback = "<default>") {
     return store_->ReadString(path, section, key, fallback);
   }

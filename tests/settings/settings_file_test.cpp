@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,16 +21,16 @@ class MemoryStore : public ProfileStore {
  public:
   using Key = std::pair<std::string, std::string>;
 
-  std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
-                         std::string_view fallback) override {
+  std::string ReadString(const std::filesystem::path& path, std::string_view section,
+                         std::string_view key, std::string_view fallback) override {
     lastPath = path;
     ++reads;
     const auto found = values.find({std::string(section), std::string(key)});
     return found == values.end() ? std::string(fallback) : found->second;
   }
 
-  bool WriteString(const std::string& path, std::string_view section, std::string_view key,
-                   std::string_view value) override {
+  bool WriteString(const std::filesystem::path& path, std::string_view section,
+                   std::string_view key, std::string_view value) override {
     lastPath = path;
     if (refuseWrites) return false;
     values[{std::string(section), std::string(key)}] = std::string(value);
@@ -37,39 +38,33 @@ class MemoryStore : public ProfileStore {
   }
 
   std::map<Key, std::string> values;
-  std::string lastPath;
+  std::filesystem::path lastPath;
   int reads = 0;
   bool refuseWrites = false;
 };
 
 TEST(SettingsPathFor, ReplacesTheExtensionOfTheFileName) {
   struct Case {
-    const char* executable;
-    const char* want;
+    const char8_t* executable;
+    const char8_t* want;
   };
   const Case cases[] = {
-      {"C:\\Tools\\koyomaru.exe", "C:\\Tools\\koyomaru.ini"},
-      {"C:\\Tools\\koyomaru.backup.exe", "C:\\Tools\\koyomaru.backup.ini"},
-      {"C:\\Tools\\koyomaru", "C:\\Tools\\koyomaru.ini"},
-      {"C:\\Tools.d\\koyomaru", "C:\\Tools.d\\koyomaru.ini"},
-      {"C:koyomaru.exe", "C:koyomaru.ini"},
-      {"C:.d\\koyomaru", "C:.d\\koyomaru.ini"},
-      {"D:.hidden", "D:.ini"},
-      {"C:\\Tools\\koyomaru.", "C:\\Tools\\koyomaru.ini"},
-      {"C:\\暦丸\\暦丸くん.exe", "C:\\暦丸\\暦丸くん.ini"},
-      // "表" and "ソ" end in 0x5C, which alone would be a folder separator.
-      {"C:\\Tools\\koyomaru.表", "C:\\Tools\\koyomaru.ini"},
-      {"C:\\ソフト.d\\koyomaru", "C:\\ソフト.d\\koyomaru.ini"},
-      {"/opt/koyomaru.d/koyomaru-stamp", "/opt/koyomaru.d/koyomaru-stamp.ini"},
-      {"/opt/koyomaru/koyomaru.exe", "/opt/koyomaru/koyomaru.ini"},
-      {"koyomaru.exe", "koyomaru.ini"},
-      {"", ".ini"},
+      {u8"C:/Tools/koyomaru.exe", u8"C:/Tools/koyomaru.ini"},
+      {u8"C:/Tools/koyomaru.backup.exe", u8"C:/Tools/koyomaru.backup.ini"},
+      {u8"C:/Tools/koyomaru", u8"C:/Tools/koyomaru.ini"},
+      {u8"C:/Tools.d/koyomaru", u8"C:/Tools.d/koyomaru.ini"},
+      {u8"C:/Tools/koyomaru.", u8"C:/Tools/koyomaru.ini"},
+      // Folders named outside code page 932, and names whose code page 932 form would end in
+      // the byte of "\\" ("表", "ソ").
+      {u8"C:/Users/𠮷田/José/한국/暦丸くん.exe", u8"C:/Users/𠮷田/José/한국/暦丸くん.ini"},
+      {u8"C:/Tools/koyomaru.表", u8"C:/Tools/koyomaru.ini"},
+      {u8"C:/ソフト.d/koyomaru", u8"C:/ソフト.d/koyomaru.ini"},
+      {u8"/opt/koyomaru.d/koyomaru-stamp", u8"/opt/koyomaru.d/koyomaru-stamp.ini"},
+      {u8"koyomaru.exe", u8"koyomaru.ini"},
   };
-  SystemLocale japanese;
-  japanese.leadBytes = Cp932LeadBytes();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.executable);
-    EXPECT_EQ(SettingsPathFor(c.executable, japanese), c.want);
+    SCOPED_TRACE(reinterpret_cast<const char*>(c.executable));
+    EXPECT_EQ(SettingsPathFor(c.executable), std::filesystem::path(c.want));
   }
 }
 
@@ -142,13 +137,13 @@ TEST(SettingsFileReadInteger, MissingKeyGivesTheDefault) {
 
 TEST(SettingsFile, EveryCallReachesTheStoreWithTheFilesPath) {
   MemoryStore store;
-  const SettingsFile settings(store, "C:\\Tools\\koyomaru.ini");
+  const SettingsFile settings(store, "C:/Tools/koyomaru.ini");
   EXPECT_EQ(settings.ReadString("Main", "Main", "yyyy/mm/dd"), "yyyy/mm/dd");
   store.values[{"Main", "Main"}] = "h:n";
   // Nothing is kept from the last read: a change made in between shows at once.
   EXPECT_EQ(settings.ReadString("Main", "Main", "yyyy/mm/dd"), "h:n");
   EXPECT_EQ(store.reads, 2);
-  EXPECT_EQ(store.lastPath, "C:\\Tools\\koyomaru.ini");
+  EXPECT_EQ(store.lastPath, "C:/Tools/koyomaru.ini");
 }
 
 TEST(SettingsFile, WritesIntegersAsPlainDecimalAndEmptyTextAsAValue) {
@@ -168,8 +163,9 @@ TEST(SettingsFile, WritesIntegersAsPlainDecimalAndEmptyTextAsAValue) {
 TEST(SettingsFile, RefusedWriteRaisesTheErrorNamingTheWholePath) {
   MemoryStore store;
   store.refuseWrites = true;
-  // A "%" in the path must not be taken for a format directive.
-  const std::string path = "C:\\Program Files\\100%\\暦丸.ini";
+  // A "%" in the path must not be taken for a format directive; the message shows the path in
+  // the program's code page, with "?" for what it lacks.
+  const std::filesystem::path path(u8"C:/Program Files/100%/José/暦丸.ini");
   SettingsFile settings(store, path);
   for (const bool integer : {false, true}) {
     SCOPED_TRACE(integer ? "WriteInteger" : "WriteString");
@@ -178,7 +174,7 @@ TEST(SettingsFile, RefusedWriteRaisesTheErrorNamingTheWholePath) {
               : settings.WriteString("Main", "Main", "yyyy");
       ADD_FAILURE() << "no error raised";
     } catch (const Exception& error) {
-      EXPECT_EQ(std::string(error.what()), path + " に書き込めません");
+      EXPECT_EQ(std::string(error.what()), "C:/Program Files/100%/Jos?/暦丸.ini に書き込めません");
       EXPECT_STREQ(error.ClassName(), "Exception");
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,13 +22,13 @@ using Patterns = std::vector<std::string>;
 // writes from a given one on.
 class RecordingStore : public ProfileStore {
  public:
-  std::string ReadString(const std::string&, std::string_view section, std::string_view key,
-                         std::string_view fallback) override {
+  std::string ReadString(const std::filesystem::path&, std::string_view section,
+                         std::string_view key, std::string_view fallback) override {
     ++reads;
     const auto found = values.find(Name(section, key));
     return found == values.end() ? std::string(fallback) : found->second;
   }
-  bool WriteString(const std::string&, std::string_view section, std::string_view key,
+  bool WriteString(const std::filesystem::path&, std::string_view section, std::string_view key,
                    std::string_view value) override {
     if (refuseFrom != 0 && writes.size() + 1 >= refuseFrom) return false;
     writes.push_back(Name(section, key) + "=" + std::string(value));

@@ -25,20 +25,20 @@ TestFolder::~TestFolder() {
   std::filesystem::remove_all(root_, ignored);
 }
 
-std::string TestFolder::Path(std::string_view name) const { return (root_ / name).string(); }
+std::filesystem::path TestFolder::Path(std::string_view name) const { return root_ / name; }
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, std::string_view bytes) {
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write " + path);
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
-bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+bool Exists(const std::filesystem::path& path) { return std::filesystem::exists(path); }
 
 }  // namespace koyomaru::testing

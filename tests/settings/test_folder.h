@@ -15,15 +15,15 @@ class TestFolder {
   ~TestFolder();
 
   // The native path of `name` inside the folder.
-  std::string Path(std::string_view name) const;
+  std::filesystem::path Path(std::string_view name) const;
   const std::filesystem::path& Root() const { return root_; }
 
  private:
   std::filesystem::path root_;
 };
 
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, std::string_view bytes);
-bool Exists(const std::string& path);
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+bool Exists(const std::filesystem::path& path);
 
 }  // namespace koyomaru::testing

@@ -101,22 +101,22 @@ TEST(TrayMouseDecoding, TheShellsMouseMessagesBecomeEventsAndTheRestOther) {
   }
 }
 
-TEST_F(TrayBindingTest, TheShellIsGivenTheFirstFormOfTheRecordTheIconMade) {
+TEST_F(TrayBindingTest, TheShellIsGivenTheRecordTheIconMadeWithItsTipInUtf16) {
   auto* icon = new TTrayIcon(form.get());
   icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));
   icon->SetTipHelp("暦丸");
   icon->SetVisible(true);
   ASSERT_EQ(shell.calls.size(), 1u);
-  const NOTIFYICONDATAA data = NativeNotifyIconData(shell.calls[0].record);
-  // The first form's size as the running build lays it out: 88 bytes with 32-bit handles,
-  // 104 with 64-bit ones.
-  EXPECT_EQ(data.cbSize, sizeof(void*) == 4 ? 88u : 104u);
+  const NOTIFYICONDATAW data = NativeNotifyIconData(shell.calls[0].record);
+  // The current form as the running build lays it out: 956 bytes with 32-bit handles, 976
+  // with 64-bit ones.
+  EXPECT_EQ(data.cbSize, sizeof(void*) == 4 ? 956u : 976u);
   EXPECT_EQ(data.hWnd, reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle()));
   EXPECT_EQ(data.uID, 1u);
   EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_EQ(data.uCallbackMessage, kTrayCallbackMessage);
   EXPECT_EQ(data.hIcon, reinterpret_cast<HICON>(0x51));
-  EXPECT_STREQ(data.szTip, "暦丸");
+  EXPECT_STREQ(data.szTip, L"暦丸");
 }
 
 TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {

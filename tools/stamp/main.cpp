@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ void Print(std::string_view text) {
 std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
   if (arguments.iniFile) {
     const auto store = PlatformProfileStore();
-    return StampMenuPatterns(SettingsFile(*store, ProfilePathOf(*arguments.iniFile)));
+    return StampMenuPatterns(SettingsFile(*store, std::filesystem::path(*arguments.iniFile)));
   }
   std::vector<std::string> patterns;
   for (const std::string& argument : arguments.patterns) {

@@ -21,7 +21,4 @@ std::string ConsoleText(std::string_view text);
 
 std::unique_ptr<ProfileStore> PlatformProfileStore();
 
-// The path under which the store finds the file named on the command line.
-std::string ProfilePathOf(std::string_view file);
-
 }  // namespace koyomaru::stamp

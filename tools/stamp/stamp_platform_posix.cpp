@@ -1,4 +1,4 @@
-#include "settings/iconv_conversion.h"
+#include "base/iconv_conversion.h"
 #include "settings/ini_profile_store.h"
 #include "tools/stamp/stamp_platform.h"
 
@@ -20,7 +20,5 @@ std::string ConsoleText(std::string_view text) {
 }
 
 std::unique_ptr<ProfileStore> PlatformProfileStore() { return std::make_unique<IniProfileStore>(); }
-
-std::string ProfilePathOf(std::string_view file) { return std::string(file); }
 
 }  // namespace koyomaru::stamp

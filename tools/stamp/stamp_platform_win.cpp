@@ -1,6 +1,6 @@
-#include <windows.h>
+#include <filesystem>
 
-#include "settings/profile_store_win.h"
+#include "settings/ini_profile_store.h"
 #include "tools/stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {
@@ -9,18 +9,6 @@ std::optional<std::string> ArgumentText(std::string_view argument) { return std:
 
 std::string ConsoleText(std::string_view text) { return std::string(text); }
 
-std::unique_ptr<ProfileStore> PlatformProfileStore() {
-  return std::make_unique<Win32ProfileStore>();
-}
-
-// The profile functions look for a file named without a folder in the Windows folder, not in
-// the current one.
-std::string ProfilePathOf(std::string_view file) {
-  const std::string name(file);
-  char full[MAX_PATH];
-  const DWORD length = GetFullPathNameA(name.c_str(), sizeof full, full, nullptr);
-  if (length == 0 || length >= sizeof full) return name;
-  return std::string(full, length);
-}
+std::unique_ptr<ProfileStore> PlatformProfileStore() { return std::make_unique<IniProfileStore>(); }
 
 }  // namespace koyomaru::stamp

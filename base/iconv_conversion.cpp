@@ -1,4 +1,4 @@
-#include "settings/iconv_conversion.h"
+#include "base/iconv_conversion.h"
 
 namespace koyomaru {
 

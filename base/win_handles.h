@@ -1,0 +1,99 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+namespace koyomaru {
+
+// Owners of the Win32 handles the bindings hold: each closes its handle the one way Windows
+// wants that kind closed, so no binding writes a deleter of its own.
+
+namespace handle_closers {
+struct Window {
+  void operator()(HWND window) const { DestroyWindow(window); }
+};
+struct Menu {
+  void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+struct GdiObject {
+  void operator()(void* object) const { DeleteObject(static_cast<HGDIOBJ>(object)); }
+};
+struct MemoryDc {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct Icon {
+  void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+struct RegistryKey {
+  void operator()(HKEY key) const { RegCloseKey(key); }
+};
+struct GlobalMemory {
+  void operator()(HGLOBAL memory) const { GlobalFree(memory); }
+};
+struct File {
+  void operator()(HANDLE file) const { CloseHandle(file); }
+};
+}  // namespace handle_closers
+
+using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, handle_closers::Window>;
+using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, handle_closers::Menu>;
+template <typename Handle>
+using UniqueGdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, handle_closers::GdiObject>;
+using UniqueFont = UniqueGdiObject<HFONT>;
+using UniqueBitmap = UniqueGdiObject<HBITMAP>;
+using UniqueBrush = UniqueGdiObject<HBRUSH>;
+// A device context of the program's own (CreateCompatibleDC), deleted rather than released.
+using UniqueMemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, handle_closers::MemoryDc>;
+using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, handle_closers::Icon>;
+using UniqueRegistryKey = std::unique_ptr<std::remove_pointer_t<HKEY>, handle_closers::RegistryKey>;
+using UniqueGlobalMemory =
+    std::unique_ptr<std::remove_pointer_t<HGLOBAL>, handle_closers::GlobalMemory>;
+
+// A file handle: CreateFileW reports failure as INVALID_HANDLE_VALUE, not null.
+class UniqueFile {
+ public:
+  UniqueFile() = default;
+  explicit UniqueFile(HANDLE file) : file_(file == INVALID_HANDLE_VALUE ? nullptr : file) {}
+
+  explicit operator bool() const { return file_ != nullptr; }
+  HANDLE get() const { return file_.get(); }
+  // Closes now; false when the close itself failed (a write the system held back was lost).
+  bool Close() { return file_ ? CloseHandle(file_.release()) != 0 : true; }
+
+ private:
+  std::unique_ptr<void, handle_closers::File> file_;
+};
+
+// A device context borrowed from a window with GetDC, given back to that window.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  ~WindowDc() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// An object selected into a device context for one scope, the old one put back at its end.
+class DcSelection {
+ public:
+  DcSelection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
+  ~DcSelection() { SelectObject(dc_, old_); }
+  DcSelection(const DcSelection&) = delete;
+  DcSelection& operator=(const DcSelection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+}  // namespace koyomaru

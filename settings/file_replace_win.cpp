@@ -1,0 +1,110 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "base/long_path_win.h"
+#include "base/win_handles.h"
+#include "settings/file_replace.h"
+
+namespace koyomaru {
+namespace {
+
+bool WriteAll(NativeFile file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// ReplaceFileW gives the new file the old one's attributes, security and streams, as an edit
+// in place would; a file that is not there yet simply takes its name. Both stay on one volume,
+// so the name changes hands in one step. Without a backup name, ReplaceFileW leaves the old file
+// where it was when it fails, except where it could not rename the new one after removing the
+// old (ERROR_UNABLE_TO_MOVE_REPLACEMENT): the move then finishes the job.
+bool ReplaceOrMove(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::wstring source = ExtendedLengthPath(from);
+  const std::wstring target = ExtendedLengthPath(to);
+  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr)) {
+      return true;
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+        GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      SetLastError(error);
+      return false;
+    }
+  }
+  return MoveFileExW(source.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// "<name>.<8 hex digits>.tmp", beside the file.
+std::filesystem::path TemporaryName(const std::filesystem::path& path) {
+  static std::random_device random;
+  wchar_t suffix[16];
+  std::swprintf(suffix, 16, L".%08x.tmp", static_cast<unsigned>(random()));
+  std::filesystem::path name = path;
+  name += suffix;
+  return name;
+}
+
+// Removes what earlier saves, killed between creating their temporary file and the rename,
+// left beside `path`. A save under way holds its temporary file open without sharing it, so
+// the delete fails for that one and it stays.
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  std::filesystem::path pattern = path;
+  pattern += L".????????.tmp";
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      DeleteFileW(ExtendedLengthPath(folder / found.cFileName).c_str());
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
+
+}  // namespace
+
+FileReplaceSteps SystemReplaceSteps() { return {WriteAll, ReplaceOrMove}; }
+
+bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                      const FileReplaceSteps& steps) {
+  // As the profile functions do, a read-only file is refused rather than replaced.
+  const DWORD attributes = GetFileAttributesW(ExtendedLengthPath(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+    return false;
+  }
+  RemoveStaleTemporaries(path);
+
+  std::filesystem::path temporaryName;
+  UniqueFile temporary;
+  for (int attempt = 0; attempt < 16 && !temporary; ++attempt) {
+    temporaryName = TemporaryName(path);
+    temporary = UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE, 0,
+                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!temporary && GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  if (!temporary) return false;
+
+  const bool written = steps.write(temporary.get(), bytes) && FlushFileBuffers(temporary.get());
+  // Closed before the rename, which needs the file unshared; the data is on the disk already.
+  const bool closed = temporary.Close();
+  if (written && closed && steps.rename(temporaryName, path)) return true;
+  DeleteFileW(ExtendedLengthPath(temporaryName).c_str());
+  return false;
+}
+
+}  // namespace koyomaru

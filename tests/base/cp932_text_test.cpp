@@ -1,0 +1,95 @@
+#include "base/cp932_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace koyomaru {
+namespace {
+
+// Narrow literals are stored as code page 932, so "年" here is the program's own bytes.
+struct RoundTrip {
+  const char* cp932;
+  const char16_t* utf16;
+};
+
+TEST(Cp932Text, CharactersOfTheCodePageCrossBothWaysUnchanged) {
+  const RoundTrip cases[] = {
+      {"", u""},
+      {"yyyy/mm/dd", u"yyyy/mm/dd"},
+      {"令和08年12月15日(火)", u"令和08年12月15日(火)"},
+      {"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ", u"ｱﾌﾟﾘｹｰｼｮﾝ ｴﾗｰ"},
+      // Second bytes that read as ASCII on their own: "表" ends in 0x5C, "ソ" too.
+      {"表\\ソ", u"表\\ソ"},
+      {"①㈱～∥－", u"①㈱～∥－"},
+  };
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.cp932);
+    EXPECT_EQ(Utf16FromCp932(c.cp932), c.utf16);
+    const Cp932Text back = Cp932FromUtf16(c.utf16);
+    EXPECT_EQ(back.bytes, c.cp932);
+    EXPECT_TRUE(back.Complete());
+  }
+}
+
+struct Lost {
+  const char16_t* utf16;
+  const char* cp932;
+  std::vector<char32_t> lost;
+};
+
+TEST(Cp932Text, CharactersTheCodePageLacksBecomeQuestionMarksAndAreListed) {
+  const Lost cases[] = {
+      {u"José", "Jos?", {U'é'}},
+      // Outside the basic plane: two UTF-16 units, two question marks, one lost character.
+      {u"𠮷田", "??田", {U'𠮷'}},
+      {u"한국", "??", {U'한', U'국'}},
+      // No best fit: a look-alike would change what the text means, a folder separator worst.
+      {u"C:∖Users", "C:?Users", {U'∖'}},
+      {u"〜", "?", {U'〜'}},
+      {u"a\xD842z", "a?z", {0xD842}},  // an unpaired surrogate
+  };
+  for (const Lost& c : cases) {
+    SCOPED_TRACE(c.cp932);
+    const Cp932Text text = Cp932FromUtf16(c.utf16);
+    EXPECT_EQ(text.bytes, c.cp932);
+    EXPECT_EQ(text.lost, c.lost);
+    EXPECT_FALSE(text.Complete());
+  }
+}
+
+TEST(Cp932Text, BytesThatAreNoCharacterBecomeReplacementCharacters) {
+  const RoundTrip cases[] = {
+      {"年\x94", u"年\uFFFD"},  // a lead byte at the end stands alone
+      {"\x94", u"\uFFFD"},
+      // A lead byte takes its second byte along, as every walk of the program's text does.
+      {"a\x85\x40z", u"a\uFFFDz"},
+  };
+  for (const RoundTrip& c : cases) {
+    SCOPED_TRACE(c.cp932);
+    EXPECT_EQ(Utf16FromCp932(c.cp932), c.utf16);
+  }
+}
+
+// Outside the assertions, whose text is kept as code page 932, which has no "é".
+const std::u16string kJoseYoshi = u"José 𠮷";
+constexpr char32_t kEAcute = U'é';
+constexpr char32_t kYoshi = U'𠮷';
+
+TEST(Cp932Text, Utf8CrossesToUtf16AndBack) {
+  EXPECT_EQ(Utf16FromUtf8("Jos\xC3\xA9 \xF0\xA0\xAE\xB7"), kJoseYoshi);
+  EXPECT_EQ(Utf8FromUtf16(kJoseYoshi), "Jos\xC3\xA9 \xF0\xA0\xAE\xB7");
+  EXPECT_EQ(Utf16FromUtf8(""), u"");
+  // A broken sequence costs its first byte; what follows is read again.
+  EXPECT_EQ(Utf16FromUtf8("a\xC3(b\xFF"), u"a\uFFFD(b\uFFFD");
+  EXPECT_EQ(Utf8FromUtf16(u"a\xDC00z"), "a\xEF\xBF\xBDz");
+}
+
+TEST(Cp932Text, CodePointNameSpellsTheNumber) {
+  EXPECT_EQ(CodePointName(kEAcute), "U+00E9");
+  EXPECT_EQ(CodePointName(kYoshi), "U+20BB7");
+}
+
+}  // namespace
+}  // namespace koyomaru

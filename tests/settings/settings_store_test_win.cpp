@@ -1,0 +1,109 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/errors.h"
+#include "base/long_path_win.h"
+#include "base/path_text.h"
+#include "base/win_handles.h"
+#include "settings/ini_profile_store.h"
+#include "settings/module_path.h"
+#include "settings/settings_file.h"
+#include "tests/settings/profile_store_contract.h"
+#include "tests/settings/test_folder.h"
+
+namespace koyomaru::testing {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Windows, ProfileStoreContract,
+                         ::testing::Values(StoreBinding{
+                             "IniProfileStoreOnWin32Files",
+                             [] { return std::make_unique<IniProfileStore>(); }}),
+                         BindingName);
+
+constexpr char kBefore[] = "[Main]\r\nMain=h:n\r\nSMenuNum=0\r\n";
+
+// Another program's hold on the file that lets it be read but not written.
+UniqueFile HoldWithReadSharing(const std::filesystem::path& path) {
+  return UniqueFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+TEST(SettingsStoreOnWindows, WriteToAFileHeldByAnotherProgramFailsAndLeavesItWhole) {
+  TestFolder folder;
+  const std::filesystem::path path = folder.Path("koyomaru.ini");
+  WriteBytes(path, kBefore);
+  IniProfileStore store;
+  {
+    const UniqueFile hold = HoldWithReadSharing(path);
+    ASSERT_TRUE(hold);
+    // Reading still works: the menu goes on showing the file's stamps.
+    EXPECT_EQ(store.ReadString(path, "Main", "Main", ""), "h:n");
+    EXPECT_FALSE(store.WriteString(path, "Main", "Main", "yyyy"));
+
+    SettingsFile settings(store, path);
+    try {
+      settings.WriteInteger("Main", "SMenuNum", 3);
+      FAIL() << "the refused write raised nothing";
+    } catch (const Exception& error) {
+      EXPECT_EQ(std::string(error.what()), PathText(path) + " に書き込めません");
+    }
+  }
+  EXPECT_EQ(ReadBytes(path), kBefore);
+  // Nothing of the refused saves is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+}
+
+TEST(SettingsStoreOnWindows, AReadOnlyFileIsRefusedAsTheProfileFunctionsRefuseIt) {
+  TestFolder folder;
+  const std::filesystem::path path = folder.Path("koyomaru.ini");
+  WriteBytes(path, kBefore);
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  IniProfileStore store;
+  EXPECT_FALSE(store.WriteString(path, "Main", "Main", "yyyy"));
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadBytes(path), kBefore);
+}
+
+// Folders whose names code page 932 cannot hold, and one whose path passes MAX_PATH.
+TEST(SettingsStoreOnWindows, FoldersOfAnyNameAndLengthAreReadAndWritten) {
+  TestFolder folder;
+  std::filesystem::path deep = folder.Root() / std::u8string(u8"𠮷田 José 한국");
+  while (deep.native().size() < 300) deep /= "a-folder-to-make-the-path-long";
+  // The standard library's own calls stop at MAX_PATH; the "\\?\" form does not.
+  ASSERT_TRUE(std::filesystem::create_directories(ExtendedLengthPath(deep)));
+
+  IniProfileStore store;
+  const std::filesystem::path path = deep / "koyomaru.ini";
+  EXPECT_EQ(store.ReadString(path, "Main", "Main", "missing"), "missing");
+  ASSERT_TRUE(store.WriteString(path, "Main", "Main", "gggee\"年\""));
+  ASSERT_TRUE(store.WriteString(path, "Menu1", "Name", "h\"時\""));
+  EXPECT_EQ(store.ReadString(path, "Main", "Main", ""), "gggee\"年\"");
+  EXPECT_EQ(ReadBytes(ExtendedLengthPath(path)),
+            "[Main]\r\nMain=gggee\"年\"\r\n[Menu1]\r\nName=h\"時\"\r\n");
+  std::filesystem::remove_all(
+      ExtendedLengthPath(folder.Root() / std::u8string(u8"𠮷田 José 한국")));
+}
+
+TEST(ExtendedLengthPath, GivesFullPathsTheFormThatPassesMaxPath) {
+  EXPECT_EQ(ExtendedLengthPath(L"C:\\Tools\\koyomaru.ini"), L"\\\\?\\C:\\Tools\\koyomaru.ini");
+  EXPECT_EQ(ExtendedLengthPath(L"C:/Tools/./x/../koyomaru.ini"), L"\\\\?\\C:\\Tools\\koyomaru.ini");
+  EXPECT_EQ(ExtendedLengthPath(L"\\\\server\\share\\koyomaru.ini"),
+            L"\\\\?\\UNC\\server\\share\\koyomaru.ini");
+  EXPECT_EQ(ExtendedLengthPath(L"\\\\?\\C:\\Tools\\koyomaru.ini"),
+            L"\\\\?\\C:\\Tools\\koyomaru.ini");
+  EXPECT_EQ(ExtendedLengthPath(L"koyomaru.ini"), L"koyomaru.ini");
+}
+
+TEST(ExecutablePath, NamesThisTestProgram) {
+  const std::filesystem::path path = ExecutablePath();
+  EXPECT_EQ(path.filename(), "settings_contract_win.exe");
+  EXPECT_EQ(SettingsPathFor(path), path.parent_path() / "settings_contract_win.ini");
+}
+
+}  // namespace
+}  // namespace koyomaru::testing
