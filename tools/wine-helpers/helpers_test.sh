@@ -79,6 +79,10 @@ for path in "$wide/𠮷田 José.ini" "$long/koyomaru.ini"; do
     fail "file-locker did not open $path"
 done
 
+# shell-open reports the shell's refusal of a file that is not there.
+helper shell-open 'Z:\no\such\folder\guide.html' >"$work/open" 2>&1
+[ $? -eq 1 ] && grep -q '^result=2 ' "$work/open" || fail "shell-open printed '$(cat "$work/open")'"
+
 # What the helpers print must not depend on the ANSI code page of their own process, which
 # Wine takes from the Unix locale: each is run under code page 932 and under 1252.
 cp1252() { LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@"; }
