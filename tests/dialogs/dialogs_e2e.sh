@@ -5,6 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 # Title patterns for xdotool, and titles for window-text (which matches a part of the title).
 readonly SETUP_TITLE='^ $' SETUP_NAME=' '
 readonly ABOUT_TITLE='^バージョン情報$' ABOUT_NAME='バージョン情報'
+# The About box's version line, from the program's version block.
+readonly ABOUT_VERSION=$'Static\tVer.0.0.3 [build : 50] (Release)'
 
 # Wine stands in IPAゴシック (fixed pitch) for "ＭＳ Ｐゴシック" and a fixed-pitch font for the
 # missing "Times New Roman" (Liberation Serif has its metrics), both wider than the designed fonts, so fixed-size labels cut their
@@ -136,14 +138,22 @@ readonly SETUP_STARTUP_UNCHECKED=$'check\t0\tWindows の起動時に実行'
 # off.
 readonly RUN_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 readonly APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run'
-# The Run value "Koyomaru"; fails when there is none.
+# The Run value "Koyomaru"; fails when there is none or it is not a REG_SZ. It is read from an
+# export, which is UTF-16: reg query prints in the console's code page (932 here), where José
+# becomes Jose and 𠮷 or 한 become "?".
 dlg_run_value() {
-  wine reg query "$RUN_KEY" /v Koyomaru 2>/dev/null | tr -d '\r' |
-    awk '$1 == "Koyomaru" && $2 == "REG_SZ" { sub(/^[ \t]*Koyomaru[ \t]+REG_SZ[ \t]+/, ""); print; found = 1 }
-         END { exit !found }'
+  local file=$WINE_SESSION_DIR/run-key.reg
+  rm -f "$file"
+  (cd "$WINE_SESSION_DIR" && wine reg export "$RUN_KEY" run-key.reg /y) >/dev/null 2>&1 || return 1
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk '
+    index($0, "\"Koyomaru\"=\"") == 1 {
+      value = substr($0, 13, length($0) - 13)
+      gsub(/\\\\/, "\001", value); gsub(/\\"/, "\"", value); gsub(/\001/, "\\", value)
+      print value; found = 1 }
+    END { exit !found }'
 }
 # What the Run value must hold for the test's copy of the program: its quoted Windows path.
-dlg_run_value_wanted() { echo "\"$(wine winepath -w "$E2E_APP_DIR/koyomaru.exe" 2>/dev/null | tr -d '\r')\""; }
+dlg_run_value_wanted() { echo "\"$(e2e_windows_path "$E2E_APP_DIR/koyomaru.exe")\""; }
 # True when the Run value starts the test's copy (Windows compares paths without regard to case).
 dlg_run_value_is_ours() {
   local got want

@@ -6,22 +6,15 @@ set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
 e2e_begin about_box
 
-recorder=$WINE_SESSION_DIR/record-link.sh
 links=$WINE_SESSION_DIR/links.log
-printf '#!/bin/sh\necho "$@" >>"%s"\n' "$links" >"$recorder"
-chmod +x "$recorder"
-: >"$links"
-for list in Browsers Mailers; do
-  wine reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /d "$recorder" /f >/dev/null 2>&1 ||
-    e2e_fail "could not set the $list list"
-done
+e2e_record_browser "$links"
 dlg_use_design_fonts
 e2e_launch 1
 
 e2e_log "the box shows the version line and the copyright"
 w=$(dlg_open_about)
 texts=$(dlg_texts "$ABOUT_NAME")
-for line in $'Static\tVer.0.0.3 [build : 50] (Release)' \
+for line in "$ABOUT_VERSION" \
   $'Static\t(C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
   $'Static\tmailto:koyomaru@example.com' $'Static\thttps://koyomaru.example.org/' $'Button\t&OK'; do
   grep -qxF "$line" <<<"$texts" || e2e_fail "missing '$line'; shown: $(tr '\n' '|' <<<"$texts")"

@@ -10,16 +10,8 @@ source "$(dirname "$0")/../dialogs/dialogs_e2e.sh"
 e2e_begin help
 cp "$(dirname "$0")/../../docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
 
-recorder=$WINE_SESSION_DIR/record-browser.sh
 opened=$WINE_SESSION_DIR/opened.log
-printf '#!/bin/sh\necho "$@" >>"%s"\n' "$opened" >"$recorder"
-chmod +x "$recorder"
-: >"$opened"
-wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$recorder" /f >/dev/null 2>&1 ||
-  e2e_fail "could not set the browser list"
-# Windows always knows .html. Wine learns it when mshtml registers itself, which the sessions
-# switch off (no Gecko), so the test gives it the association mshtml would have made.
-wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 || e2e_fail "could not associate .html"
+e2e_record_browser "$opened"
 e2e_launch 1
 
 # True once the browser was handed the guide $1 times.

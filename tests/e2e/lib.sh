@@ -10,11 +10,17 @@ source "$E2E_LIB_DIR/../wine/session.sh"
 
 E2E_PIDS=()
 
-# Ends the test, also from inside a command substitution (which runs in a subshell).
+# Ends the test, also from inside a command substitution (which runs in a subshell). Inside a
+# part (e2e_part) it ends only that part, and the failure is kept for the report.
 e2e_fail() {
-  echo "FAIL: $*" >&2
-  e2e_screenshot "failure" >/dev/null 2>&1
-  [ "$BASHPID" = "$$" ] || kill -TERM "$$"
+  echo "FAIL${E2E_PART:+ [$E2E_PART]}: $*" >&2
+  e2e_screenshot "failure${E2E_PART:+-$E2E_PART}" >/dev/null 2>&1
+  if [ -n "${E2E_PART_SHELL:-}" ]; then
+    echo "[$E2E_PART] $*" >>"$E2E_FAILURES"
+    [ "$BASHPID" = "$E2E_PART_SHELL" ] || kill -TERM "$E2E_PART_SHELL"
+  else
+    [ "$BASHPID" = "$$" ] || kill -TERM "$$"
+  fi
   exit 1
 }
 
@@ -30,11 +36,16 @@ e2e_begin() {
   mkdir -p "$E2E_APP_DIR"
   cp "$KOYOMARU_EXE" "$E2E_APP_DIR/koyomaru.exe"
   E2E_INI=$E2E_APP_DIR/koyomaru.ini
+  E2E_FAILURES=$WINE_SESSION_DIR/failures E2E_SKIPS=$WINE_SESSION_DIR/skips
   E2E_OUT=${E2E_OUTPUT_DIR:-$E2E_LIB_DIR/output}/$E2E_NAME
   mkdir -p "$E2E_OUT"
   # Let the clipboard start with a marker, so that every later copy shows as a change.
   e2e_set_clipboard "e2e-start"
 }
+
+# Wine gives a program the ANSI code page of the Unix locale of its wine command: C.UTF-8 is
+# code page 1252, as on an English Windows. Runs a step (e2e_launch, a helper) under it.
+e2e_in_cp1252() { LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@"; }
 
 # Starts one more instance; its PID is appended to E2E_PIDS. Waits for its tray icon (number
 # $1, counted from 1, default 1). $2 is the folder of the copy that runs, with its own settings
@@ -44,6 +55,7 @@ e2e_launch() {
   [ -f "$folder/koyomaru.exe" ] || cp "$KOYOMARU_EXE" "$folder/koyomaru.exe"
   (cd "$folder" && exec wine koyomaru.exe) >"$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log" 2>&1 &
   E2E_PIDS+=($!)
+  echo $! >>"$WINE_SESSION_DIR/launched"
   wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
 }
 
@@ -58,12 +70,13 @@ e2e_tray() {
   echo "$E2E_TRAY"
 }
 
-# True when tray cell $1 (from 1) shows an icon: an empty cell is a single flat colour.
+# True when tray cell $1 (from 1) shows an icon: an empty cell is a single flat colour. import
+# can wait for ever on a tray window that Wine is just replacing, so it gets a few seconds.
 e2e_cell_has_icon() {
   local window colours
   window=$(wine_tray_window)
   [ -n "$window" ] || return 1
-  colours=$(import -window "$window" -crop "20x20+$((20 * ($1 - 1)))+0" +repage -format %k info: 2>/dev/null)
+  colours=$(timeout 5 import -window "$window" -crop "20x20+$((20 * ($1 - 1)))+0" +repage -format %k info: 2>/dev/null)
   [ "${colours:-1}" -gt 1 ]
 }
 
@@ -233,3 +246,99 @@ e2e_wait_exit() {
 
 # The date as the default main pattern renders it.
 e2e_today() { date +%Y/%m/%d; }
+
+# Parts: a scenario that runs one case after another in one session (a folder, a code page)
+# runs each with `e2e_part <label> <command...>`, in a subshell. A failed step (e2e_fail) ends
+# its part only, and the scenario goes on with the next, so one run names every case that
+# fails. e2e_check records a failed check and lets the part go on; e2e_skip records a case that
+# Wine itself cannot show. e2e_report ends the scenario with all of them.
+e2e_part() {
+  local label=$1 status
+  shift
+  e2e_log "[$label]"
+  (
+    trap 'exit 1' TERM
+    E2E_PART=$label E2E_PART_SHELL=$BASHPID
+    "$@"
+  )
+  status=$?
+  if [ $status -ne 0 ] && ! grep -qF "[$label]" "$E2E_FAILURES" 2>/dev/null; then
+    echo "[$label] ended with status $status" >>"$E2E_FAILURES"
+  fi
+  return $status
+}
+
+# e2e_check <what> <command...>: runs the command; when it fails, records "<what>" as failed.
+e2e_check() {
+  local what=$1
+  shift
+  "$@" && return 0
+  echo "FAIL${E2E_PART:+ [$E2E_PART]}: $what" >&2
+  echo "${E2E_PART:+[$E2E_PART] }$what" >>"$E2E_FAILURES"
+  return 1
+}
+
+e2e_skip() {
+  echo "SKIP${E2E_PART:+ [$E2E_PART]}: $*"
+  echo "${E2E_PART:+[$E2E_PART] }$*" >>"$E2E_SKIPS"
+}
+
+e2e_report() {
+  if [ -s "$E2E_SKIPS" ]; then
+    echo "skipped, because Wine cannot show them:"
+    sed 's/^/  /' "$E2E_SKIPS"
+  fi
+  if [ -s "$E2E_FAILURES" ]; then
+    echo "failed:"
+    sed 's/^/  /' "$E2E_FAILURES"
+    exit 1
+  fi
+  echo PASS
+}
+
+# Ends every instance the test started that still runs (a part that failed may leave one behind
+# a box) and waits until the tray is empty, so that the next start finds the first cell free.
+e2e_end_programs() {
+  local pid
+  for pid in $(cat "$WINE_SESSION_DIR/launched" 2>/dev/null); do
+    wine_process_running "$pid" || continue
+    kill "$pid" 2>/dev/null
+    wait_until 10 wine_process_ended "$pid" || e2e_fail "instance $pid did not end"
+  done
+  wait_until 10 e2e_tray_empty || e2e_fail "the tray icon stayed"
+}
+
+# The Windows path of a file under the session's folder. winepath cuts a path at 260
+# characters, so only the session's folder goes through it, once per shell that calls this
+# outside a command substitution.
+e2e_windows_path() {
+  if [ -z "${E2E_SESSION_WINDOWS_DIR:-}" ]; then
+    E2E_SESSION_WINDOWS_DIR=$(wine winepath -w "$WINE_SESSION_DIR" 2>/dev/null | tr -d '\r')
+    [ -n "$E2E_SESSION_WINDOWS_DIR" ] || e2e_fail "winepath did not convert $WINE_SESSION_DIR"
+  fi
+  local rest=${1#"$WINE_SESSION_DIR"}
+  echo "$E2E_SESSION_WINDOWS_DIR${rest//\//\\}"
+}
+
+# Points Wine's browser and mailer lists at a script that appends each address it is handed to
+# the file $1, and tells Wine that .html files are htmlfile, as mshtml would have had the
+# sessions not switched it off (Windows always knows .html).
+e2e_record_browser() {
+  local recorder=$WINE_SESSION_DIR/record-browser.sh list
+  printf '#!/bin/sh\necho "$@" >>"%s"\n' "$1" >"$recorder"
+  chmod +x "$recorder"
+  : >"$1"
+  for list in Browsers Mailers; do
+    wine reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /d "$recorder" /f >/dev/null 2>&1 ||
+      e2e_fail "could not set the $list list"
+  done
+  wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 || e2e_fail "could not associate .html"
+}
+
+# The addresses the browser was handed, %XX escapes decoded (winebrowser hands a file:// address
+# with the path's UTF-8 bytes escaped).
+e2e_browser_addresses() {
+  sed 's/%\([0-9A-Fa-f][0-9A-Fa-f]\)/\\x\1/g' "$1" | while IFS= read -r line; do
+    printf '%b\n' "$line"
+  done
+}
