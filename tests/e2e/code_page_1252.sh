@@ -12,8 +12,9 @@ e2e_begin code_page_1252
 readonly TITLE='KSW-暦丸くん(爆)'
 readonly MAIN='yyyy"年"m"月"d"日"' SUB='h"時"n"分"'
 # 表 and ソ end in 0x5C, the byte of "\": a conversion through the wrong code page, or one that
-# takes the bytes for ASCII, shows there.
-readonly PASTED='"表ソ"yyyy"年"'
+# takes the bytes for ASCII, shows there. (Not quoted at both ends: the file quotes such a value
+# once more, for readers that drop the quotes around a whole value.)
+readonly PASTED='"表ソ"yyyy"年"m'
 e2e_write_ini '[Main]' "Main=$MAIN" 'SMenuNum=1' '[Menu1]' "Name=$SUB"
 e2e_in_cp1252 e2e_launch 1
 main_stamp=$(date +%Y年%-m月%-d日)
