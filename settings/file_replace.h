@@ -20,7 +20,7 @@ struct FileReplaceSteps {
   std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> rename;
 };
 
-// The system's own write loop and rename (rename(2); ReplaceFileW or MoveFileExW on Windows).
+// The system's own write loop and rename (rename(2); MoveFileExW with write-through on Windows).
 FileReplaceSteps SystemReplaceSteps();
 
 // Gives the file at `path` exactly these bytes, or leaves it as it was: the bytes go to a new

@@ -23,27 +23,13 @@ bool WriteAll(NativeFile file, std::string_view bytes) {
   return true;
 }
 
-// ReplaceFileW gives the new file the old one's attributes, security and streams, as an edit
-// in place would; a file that is not there yet simply takes its name. Both stay on one volume,
-// so the name changes hands in one step. Without a backup name, ReplaceFileW leaves the old file
-// where it was when it fails, except where it could not rename the new one after removing the
-// old (ERROR_UNABLE_TO_MOVE_REPLACEMENT): the move then finishes the job.
-bool ReplaceOrMove(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const std::wstring source = ExtendedLengthPath(from);
-  const std::wstring target = ExtendedLengthPath(to);
-  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    if (ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr)) {
-      return true;
-    }
-    const DWORD error = GetLastError();
-    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-        GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      SetLastError(error);
-      return false;
-    }
-  }
-  return MoveFileExW(source.c_str(), target.c_str(),
+// The new file takes the old one's name in one step: both lie in one folder, so the move is a
+// rename, which either happens whole or not at all, and write-through returns only once it is
+// on the disk. ReplaceFileW would carry the old file's security and streams over too, but it
+// can fail half way (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the
+// program knows), and the settings file has nothing a new file in its folder would not get.
+bool MoveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return MoveFileExW(ExtendedLengthPath(from).c_str(), ExtendedLengthPath(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -77,14 +63,14 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
 
 }  // namespace
 
-FileReplaceSteps SystemReplaceSteps() { return {WriteAll, ReplaceOrMove}; }
+FileReplaceSteps SystemReplaceSteps() { return {WriteAll, MoveIntoPlace}; }
 
 bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
                       const FileReplaceSteps& steps) {
   // As the profile functions do, a read-only file is refused rather than replaced.
   const DWORD attributes = GetFileAttributesW(ExtendedLengthPath(path).c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     return false;
   }
   RemoveStaleTemporaries(path);
@@ -93,8 +79,10 @@ bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
   UniqueFile temporary;
   for (int attempt = 0; attempt < 16 && !temporary; ++attempt) {
     temporaryName = TemporaryName(path);
+    // A hidden settings file stays hidden: the new one is made with the old one's attributes.
     temporary = UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE, 0,
-                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                       nullptr, CREATE_NEW,
+                                       exists ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!temporary && GetLastError() != ERROR_FILE_EXISTS) return false;
   }
   if (!temporary) return false;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "base/path_text.h"
 
 namespace koyomaru {
 namespace {
@@ -38,6 +37,11 @@ class FakeHelpSystem final : public HelpSystem {
 constexpr char kExe[] = "C:/Tools/Koyomaru/koyomaru.exe";
 constexpr char kGuide[] = "C:/Tools/Koyomaru/koyomaru.html";
 constexpr char kHlp[] = "C:/Tools/Koyomaru/KOYOMARU.hlp";
+
+// A path as a message shows it: the file's name joined on with the system's own separator.
+std::string Shown(std::string folder, const char* name) {
+  return folder + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+}
 
 // The error box's text for a help command, or "" when it opened something.
 std::string ErrorOf(FakeHelpSystem& system, const std::filesystem::path& exe = kExe) {
@@ -70,7 +74,8 @@ TEST(OpenHelp, AWinHelpFileWithoutTheGuideOpensInTheViewerAsBefore) {
 TEST(OpenHelp, NeitherFileNamesTheMissingGuide) {
   FakeHelpSystem system;
   system.files = {"C:/Tools/koyomaru.html", "C:/Tools/Koyomaru/koyomaru.ini"};
-  EXPECT_EQ(ErrorOf(system), "ヘルプ " + PathText(kGuide) + " が見つかりません");
+  EXPECT_EQ(ErrorOf(system),
+            "ヘルプ " + Shown("C:/Tools/Koyomaru", "koyomaru.html") + " が見つかりません");
   EXPECT_TRUE(system.documents.empty());
   EXPECT_TRUE(system.winHelps.empty());
 }
@@ -79,14 +84,15 @@ TEST(OpenHelp, ABrowserThatDoesNotTakeTheGuideIsReported) {
   FakeHelpSystem system;
   system.files = {kGuide, kHlp};
   system.browserTakes = false;
-  EXPECT_EQ(ErrorOf(system), "ヘルプ " + PathText(kGuide) + " を開けません");
+  EXPECT_EQ(ErrorOf(system),
+            "ヘルプ " + Shown("C:/Tools/Koyomaru", "koyomaru.html") + " を開けません");
   EXPECT_TRUE(system.winHelps.empty()) << "the guide was there: no fall-back to the old viewer";
 }
 
 TEST(OpenHelp, APercentSignInThePathReachesTheMessageUnchanged) {
   FakeHelpSystem system;
   EXPECT_EQ(ErrorOf(system, "C:/100%s/koyomaru.exe"),
-            "ヘルプ " + PathText("C:/100%s/koyomaru.html") + " が見つかりません");
+            "ヘルプ " + Shown("C:/100%s", "koyomaru.html") + " が見つかりません");
 }
 
 TEST(OpenHelp, AFolderNamedOutsideTheCodePageFindsTheGuideBesideTheProgram) {

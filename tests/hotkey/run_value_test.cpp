@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -84,10 +85,15 @@ TEST(DecideRunValueChange, WritesDeletesOrLeavesTheValue) {
   }
 }
 
+// The path as the system names it: built from UTF-8 on every system.
+std::filesystem::path JapanesePath() {
+  return std::u8string(kJapanesePath.begin(), kJapanesePath.end());
+}
+
 TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) {
   FakeRunKey key;
   key.value = "\"D:\\Old place\\koyomaru.exe\"";
-  StartupEntry entry(key, [] { return kJapanesePath; });
+  StartupEntry entry(key, JapanesePath);
   EXPECT_FALSE(entry.Registered());
   entry.Apply(false);
   EXPECT_EQ(key.value, "\"D:\\Old place\\koyomaru.exe\"");
@@ -105,7 +111,7 @@ TEST(StartupEntry, AValueForAMovedCopyShowsUncheckedAndSavingCheckedRepointsIt) 
 // not start the program, so the box must not show it checked.
 TEST(StartupEntry, AValueSwitchedOffInTaskManagerShowsUncheckedAndSavingCheckedTurnsItOn) {
   FakeRunKey key;
-  StartupEntry entry(key, [] { return kJapanesePath; });
+  StartupEntry entry(key, JapanesePath);
   key.value = "\"" + kJapanesePath + "\"";
   key.record = FakeRunKey::SwitchedOn();
   EXPECT_TRUE(entry.Registered());

@@ -9,8 +9,10 @@ set -u
 objdump=$1
 shift
 
-# Calls whose text the C runtime or the compiler's start-up code makes from ASCII alone.
-allowed='^(GetStartupInfoA|GetModuleHandleA|LoadLibraryA|GetProcAddress)$'
+# Calls that the C and C++ runtimes and the threads library make, never with the program's text:
+# unnamed events and semaphores, std::system_error's messages (which the program never shows)
+# and debug output.
+allowed='^(CreateEventA|CreateSemaphoreA|FormatMessageA|OutputDebugStringA|GetStartupInfoA|GetModuleHandleA|LoadLibraryA)$'
 
 status=0
 for exe in "$@"; do

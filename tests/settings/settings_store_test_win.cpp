@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/long_path_win.h"
@@ -55,7 +57,11 @@ TEST(SettingsStoreOnWindows, WriteToAFileHeldByAnotherProgramFailsAndLeavesItWho
   }
   EXPECT_EQ(ReadBytes(path), kBefore);
   // Nothing of the refused saves is left beside it.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Root()), {}), 1);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"koyomaru.ini"});
 }
 
 TEST(SettingsStoreOnWindows, AReadOnlyFileIsRefusedAsTheProfileFunctionsRefuseIt) {
@@ -73,9 +79,13 @@ TEST(SettingsStoreOnWindows, AReadOnlyFileIsRefusedAsTheProfileFunctionsRefuseIt
 TEST(SettingsStoreOnWindows, FoldersOfAnyNameAndLengthAreReadAndWritten) {
   TestFolder folder;
   std::filesystem::path deep = folder.Root() / std::u8string(u8"𠮷田 José 한국");
-  while (deep.native().size() < 300) deep /= "a-folder-to-make-the-path-long";
-  // The standard library's own calls stop at MAX_PATH; the "\\?\" form does not.
-  ASSERT_TRUE(std::filesystem::create_directories(ExtendedLengthPath(deep)));
+  // Made one level at a time in the "\\?\" form, which the standard library's calls do not
+  // take apart.
+  ASSERT_TRUE(CreateDirectoryW(ExtendedLengthPath(deep).c_str(), nullptr));
+  while (deep.native().size() < 300) {
+    deep /= "a-folder-to-make-the-path-long";
+    ASSERT_TRUE(CreateDirectoryW(ExtendedLengthPath(deep).c_str(), nullptr));
+  }
 
   IniProfileStore store;
   const std::filesystem::path path = deep / "koyomaru.ini";
@@ -85,8 +95,6 @@ TEST(SettingsStoreOnWindows, FoldersOfAnyNameAndLengthAreReadAndWritten) {
   EXPECT_EQ(store.ReadString(path, "Main", "Main", ""), "gggee\"年\"");
   EXPECT_EQ(ReadBytes(ExtendedLengthPath(path)),
             "[Main]\r\nMain=gggee\"年\"\r\n[Menu1]\r\nName=h\"時\"\r\n");
-  std::filesystem::remove_all(
-      ExtendedLengthPath(folder.Root() / std::u8string(u8"𠮷田 José 한국")));
 }
 
 TEST(ExtendedLengthPath, GivesFullPathsTheFormThatPassesMaxPath) {
