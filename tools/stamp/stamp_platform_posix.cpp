@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "settings/file_bytes.h"
 #include "settings/iconv_conversion.h"
 #include "settings/ini_profile_store.h"
 #include "tools/stamp/stamp_platform.h"
@@ -19,8 +22,34 @@ std::string ConsoleText(std::string_view text) {
   return toUtf8.ConvertAll(text, "\xEF\xBF\xBD");
 }
 
+bool WriteText(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+}
+
 std::unique_ptr<ProfileStore> PlatformProfileStore() { return std::make_unique<IniProfileStore>(); }
 
 std::string ProfilePathOf(std::string_view file) { return std::string(file); }
+
+std::optional<Problem> SettingsFileProblem(const std::string& path) {
+  switch (ReadFileBytes(path).state) {
+    case FileBytes::State::kRead:
+      return std::nullopt;
+    case FileBytes::State::kMissing:
+      return Problem::kIniMissing;
+    case FileBytes::State::kUnreadable:
+      break;
+  }
+  return Problem::kIniUnreadable;
+}
+
+MessageLanguage SystemMessageLanguage() {
+  return LanguageOfLocaleName(
+      MessageLocaleName(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+// A terminal outlives the commands started in it.
+bool ConsoleClosesOnExit() { return false; }
+
+void WaitForKey() {}
 
 }  // namespace koyomaru::stamp
