@@ -39,6 +39,14 @@ bool Win32AboutSystem::Query(const std::vector<char>& block, const std::string& 
   return true;
 }
 
+std::wstring WideFromAnsi(const std::string& text) {
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(text.size(), L'\0');
+  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), size);
+  wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+  return wide;
+}
+
 bool Win32AboutSystem::Navigate(const std::wstring& target) {
   return SUCCEEDED(HlinkNavigateString(nullptr, target.c_str()));
 }

@@ -32,4 +32,7 @@ class Win32AboutSystem : public IconSource, public VersionBlockSource, public Li
   bool ShellOpen(const std::wstring& target) override;
 };
 
+// Text of the ANSI code page, as the A functions hand out paths, in UTF-16.
+std::wstring WideFromAnsi(const std::string& text);
+
 }  // namespace koyomaru

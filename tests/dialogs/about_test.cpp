@@ -23,6 +23,26 @@ using dialogs_testing::TableVersionBlock;
 using Items = std::vector<std::string>;
 
 constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
+
+// Code page 932 to UTF-16 for the characters these tests use: ASCII and ソフト.
+std::wstring Widen(const std::string& text) {
+  std::wstring wide;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    if (rest.starts_with("ソ")) {
+      wide += L'\u30BD';
+    } else if (rest.starts_with("フ")) {
+      wide += L'\u30D5';
+    } else if (rest.starts_with("ト")) {
+      wide += L'\u30C8';
+    } else {
+      wide += static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+      continue;
+    }
+    ++i;
+  }
+  return wide;
+}
 constexpr const char* kDesignCopyright = "(C) 2026 The Koyomaru developers";
 
 class AboutTest : public ::testing::Test {
@@ -35,7 +55,8 @@ class AboutTest : public ::testing::Test {
 
   std::unique_ptr<TF_About> Create() {
     auto form = std::make_unique<TF_About>(
-        nullptr, AboutServices{app, icons, versions, links, [] { return std::string(kExe); }});
+        nullptr,
+        AboutServices{app, icons, versions, links, [] { return std::string(kExe); }, &Widen});
     form->SetView(std::make_unique<RecordingView>(viewLog));
     return form;
   }
@@ -124,7 +145,8 @@ TEST_F(AboutTest, UnreadableBlockOrMissingKeyFailsCreationWithAnAssertion) {
     if (*c.missingKey != '\0') block.Erase(c.missingKey);
     RecordingApplication errors;
     RecordingIcons icons;
-    TF_About form(nullptr, AboutServices{errors, icons, block, links, [] { return "x.exe"; }});
+    TF_About form(nullptr,
+                  AboutServices{errors, icons, block, links, [] { return "x.exe"; }, &Widen});
     EXPECT_EQ(errors.errors, (Items{c.error}));
     // The icon comes first, so it shows whatever fails after it; the version line comes last.
     EXPECT_NE(form.I_Icon.Picture, nullptr);
@@ -206,18 +228,61 @@ TEST_F(AboutTest, LinkColoursFollowTheMouse) {
   EXPECT_TRUE(links.targets.empty());
 }
 
-TEST_F(AboutTest, LinksOpenTheirFixedTargetsWhichMatchTheirCaptions) {
+// Without addresses set at build time, the links open the guide beside the executable: the
+// first at its section on reporting a problem. The targets are fixed at creation; the captions
+// say where they go.
+TEST_F(AboutTest, LinksOpenTheGuideBesideTheExecutableByDefault) {
   auto form = Create();
+  EXPECT_EQ(form->Label4.Caption, "Report a problem :");
+  EXPECT_EQ(form->ST_Mailto.Caption, "問題の報告のしかた（ガイド）");
+  EXPECT_EQ(form->Label5.Caption, "User guide :");
+  EXPECT_EQ(form->ST_KSWWP.Caption, "使い方ガイド（koyomaru.html）");
   form->ST_Mailto.Caption = "changed on screen";
   form->ST_MailtoClick(form.get());
   form->ST_KSWWPClick(form.get());
-  EXPECT_EQ(links.targets, (std::vector<std::wstring>{L"mailto:koyomaru@example.com",
-                                                      L"https://koyomaru.example.org/"}));
-  auto fresh = Create();
-  EXPECT_EQ(std::wstring(fresh->ST_Mailto.Caption.begin(), fresh->ST_Mailto.Caption.end()),
-            kMailtoTarget);
-  EXPECT_EQ(std::wstring(fresh->ST_KSWWP.Caption.begin(), fresh->ST_KSWWP.Caption.end()),
-            kWebPageTarget);
+  EXPECT_EQ(links.targets, (std::vector<std::wstring>{L"file:///C:/Tools/koyomaru.html#report",
+                                                      L"file:///C:/Tools/koyomaru.html"}));
+}
+
+TEST(AboutLink, AnAddressShowsItselfAndTheGuideIsFoundInUtf16) {
+  struct Case {
+    const char* name;
+    std::string address;
+    std::string executable;
+    AboutLink want;
+  };
+  const GuideSection section{"report", "Report :", "報告"};
+  const Case cases[] = {
+      {"an address set at build time",
+       "mailto:someone@example.net",
+       "C:\\Tools\\koyomaru.exe",
+       {"Mail :", "mailto:someone@example.net", L"mailto:someone@example.net",
+        "mailto:someone@example.net"}},
+      {"the guide's section",
+       "",
+       "C:\\Tools\\koyomaru.exe",
+       {"Report :", "報告", L"file:///C:/Tools/koyomaru.html#report", "koyomaru.html#report"}},
+      // Blanks, "#" and "%" in the folder would end or change the path in a URL.
+      {"a folder with blanks, # and %",
+       "",
+       "C:\\My Tools #1 100%\\koyomaru.exe",
+       {"Report :", "報告", L"file:///C:/My%20Tools%20%231%20100%25/koyomaru.html#report",
+        "koyomaru.html#report"}},
+      // In code page 932 the second byte of ソ is "\\"; in UTF-16 it is no separator.
+      {"a folder named with ソ",
+       "",
+       "C:\\ソフト\\koyomaru.exe",
+       {"Report :", "報告", L"file:///C:/\u30BD\u30D5\u30C8/koyomaru.html#report",
+        "koyomaru.html#report"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AboutLink link = MakeAboutLink(c.address, "Mail :", section, c.executable, &Widen);
+    EXPECT_EQ(link.label, c.want.label);
+    EXPECT_EQ(link.caption, c.want.caption);
+    EXPECT_EQ(link.target, c.want.target);
+    EXPECT_EQ(link.shown, c.want.shown);
+  }
 }
 
 TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
@@ -239,10 +304,10 @@ TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
     const char* error;
   };
   const Link linksToClick[] = {
-      {&TF_About::ST_MailtoClick, kMailtoTarget,
-       "リンク先「mailto:koyomaru@example.com」を開けませんでした"},
-      {&TF_About::ST_KSWWPClick, kWebPageTarget,
-       "リンク先「https://koyomaru.example.org/」を開けませんでした"},
+      {&TF_About::ST_MailtoClick, L"file:///C:/Tools/koyomaru.html#report",
+       "リンク先「koyomaru.html#report」を開けませんでした"},
+      {&TF_About::ST_KSWWPClick, L"file:///C:/Tools/koyomaru.html",
+       "リンク先「koyomaru.html」を開けませんでした"},
   };
   for (const Case& c : cases) {
     for (const Link& link : linksToClick) {
@@ -290,9 +355,9 @@ TEST_F(AboutTest, OkEndsTheModalShowingThenReleasesTheBox) {
 TEST_F(AboutTest, EachBoxIsOwnedByTheMainFormUntilReleased) {
   Component owner(nullptr);
   auto* first =
-      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
+      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }, &Widen});
   auto* second =
-      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
+      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }, &Widen});
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{first, second}));
   first->Release();  // no window: freed at once
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{second}));
