@@ -4,9 +4,7 @@
 
 namespace koyomaru {
 
-namespace {
-
-std::u16string Utf16Of(const std::filesystem::path& path) {
+std::u16string PathUtf16(const std::filesystem::path& path) {
 #ifdef _WIN32
   static_assert(sizeof(wchar_t) == sizeof(char16_t));
   const std::wstring& native = path.native();
@@ -16,15 +14,13 @@ std::u16string Utf16Of(const std::filesystem::path& path) {
 #endif
 }
 
-}  // namespace
-
 std::string PathText(const std::filesystem::path& path) {
-  return Cp932FromUtf16(Utf16Of(path)).bytes;
+  return Cp932FromUtf16(PathUtf16(path)).bytes;
 }
 
 std::string PathUtf8(const std::filesystem::path& path) {
 #ifdef _WIN32
-  return Utf8FromUtf16(Utf16Of(path));
+  return Utf8FromUtf16(PathUtf16(path));
 #else
   return path.native();
 #endif

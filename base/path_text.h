@@ -11,6 +11,9 @@ namespace koyomaru {
 // the characters code page 932 lacks then show as "?".
 std::string PathText(const std::filesystem::path& path);
 
+// The path as UTF-16, as Windows names it, whatever the system the program is built for.
+std::u16string PathUtf16(const std::filesystem::path& path);
+
 // The path as UTF-8, which holds every character of it, for text that names it to the system
 // again (the Run value's command line).
 std::string PathUtf8(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "dialogs/about_addresses.h"
 #include "dialogs/version_line.h"
 #include "platform/exception_boundary.h"
 
@@ -23,6 +24,13 @@ namespace {
 TF_About::TF_About(Component* owner, AboutServices services)
     : TForm(owner), services_(std::move(services)) {
   SetName("F_About");
+  const std::filesystem::path executable = services_.executablePath();
+  mailto_ = MakeAboutLink(kReportAddress, Label4.Caption, kReportSection, executable);
+  webPage_ = MakeAboutLink(kWebAddress, Label5.Caption, kGuideStart, executable);
+  Label4.Caption = mailto_.label;
+  ST_Mailto.Caption = mailto_.caption;
+  Label5.Caption = webPage_.label;
+  ST_KSWWP.Caption = webPage_.caption;
   RunGuarded(ErrorBoxOf(services_.application), [this] { FormCreate(this); });
 }
 
@@ -51,21 +59,21 @@ void TF_About::FormMouseMove(Component*) {
   ST_KSWWP.FontColor = kLinkBlue;
 }
 
-void TF_About::OpenLink(const std::wstring& target) {
+void TF_About::OpenLink(const AboutLink& link) {
   // The navigator needs COM on this thread; where it still fails, the shell may manage.
-  if (services_.links.Navigate(target) || services_.links.ShellOpen(target)) return;
-  // The targets are plain ASCII, so each wide character is its own byte.
-  std::string shown;
-  for (wchar_t c : target) shown += static_cast<char>(c);
-  throw Exception("リンク先「" + shown + "」を開けませんでした");
+  if (services_.links.Navigate(link.target) || services_.links.ShellOpen(link.target)) return;
+  // A file: address with a section is no file name to the shell where no browser claims it;
+  // the guide itself then opens as help opens it, at its start.
+  if (!link.document.empty() && services_.links.ShellOpen(link.document)) return;
+  throw Exception("リンク先「" + link.shown + "」を開けませんでした");
 }
 
-void TF_About::ST_MailtoClick(Component*) { OpenLink(kMailtoTarget); }
+void TF_About::ST_MailtoClick(Component*) { OpenLink(mailto_); }
 void TF_About::ST_MailtoMouseDown(Component*) { ST_Mailto.FontColor = kLinkGreen; }
 void TF_About::ST_MailtoMouseMove(Component*) { ST_Mailto.FontColor = kLinkRed; }
 void TF_About::ST_MailtoMouseUp(Component*) { ST_Mailto.FontColor = kLinkBlue; }
 
-void TF_About::ST_KSWWPClick(Component*) { OpenLink(kWebPageTarget); }
+void TF_About::ST_KSWWPClick(Component*) { OpenLink(webPage_); }
 void TF_About::ST_KSWWPMouseDown(Component*) { ST_KSWWP.FontColor = kLinkGreen; }
 void TF_About::ST_KSWWPMouseMove(Component*) { ST_KSWWP.FontColor = kLinkRed; }
 void TF_About::ST_KSWWPMouseUp(Component*) { ST_KSWWP.FontColor = kLinkBlue; }

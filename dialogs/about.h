@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/about_links.h"
 #include "dialogs/about_services.h"
 #include "dialogs/controls.h"
 #include "platform/application.h"
@@ -25,8 +26,10 @@ inline constexpr Rgb kLinkBlue{0, 0, 255};
 inline constexpr Rgb kLinkRed{255, 0, 0};
 inline constexpr Rgb kLinkGreen{0, 128, 0};
 
-inline constexpr wchar_t kMailtoTarget[] = L"mailto:koyomaru@example.com";
-inline constexpr wchar_t kWebPageTarget[] = L"https://koyomaru.example.org/";
+// Where the links go when no address is set at build time.
+inline constexpr GuideSection kReportSection{"report",
+                                             "Report a problem :", "問題の報告のしかた（ガイド）"};
+inline constexpr GuideSection kGuideStart{"", "User guide :", "使い方ガイド（koyomaru.html）"};
 
 struct ImageIconState {
   std::unique_ptr<Icon> Picture;
@@ -41,8 +44,9 @@ struct LinkLabelState {
 // The About box: icon, version line and copyright from the version block, and two links.
 class TF_About : public TForm {
  public:
-  // Runs FormCreate; an error there goes to the application's error box and the rest of the
-  // creation is skipped. The window is attached afterwards with SetView.
+  // Sets the links from the addresses set at build time, then runs FormCreate; an error there
+  // goes to the application's error box and the rest of the creation is skipped. The window is
+  // attached afterwards with SetView.
   TF_About(Component* owner, AboutServices services);
 
   ImageIconState I_Icon;
@@ -52,8 +56,8 @@ class TF_About : public TForm {
   LabelState Label4{"Mail to Kestrune :"};
   LabelState Label5{"Kestrune Web Page :"};
   LabelState Label1{"KSW-暦丸くん(爆)"};
-  LinkLabelState ST_Mailto{"mailto:koyomaru@example.com"};
-  LinkLabelState ST_KSWWP{"https://koyomaru.example.org/"};
+  LinkLabelState ST_Mailto;
+  LinkLabelState ST_KSWWP;
 
   void FormCreate(Component* sender);
   void FormMouseMove(Component* sender);
@@ -71,10 +75,12 @@ class TF_About : public TForm {
   std::string GetProductVersion(const std::string& key);
 
  private:
-  // Opens a link target; when neither road opens it, raises the error the box shows.
-  void OpenLink(const std::wstring& target);
+  // Opens a link's target; when neither road opens it, raises the error the box shows.
+  void OpenLink(const AboutLink& link);
 
   AboutServices services_;
+  AboutLink mailto_;
+  AboutLink webPage_;
 };
 
 }  // namespace koyomaru

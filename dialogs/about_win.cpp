@@ -227,7 +227,8 @@ TF_About* CreateAboutBox(Component* owner, Application& application, MessageLoop
   auto system = std::make_unique<Win32AboutSystem>();
   Win32AboutSystem& services = *system;
   std::unique_ptr<TF_About> form(new TF_About(
-      owner, AboutServices{application, services, services, services, &ExecutablePath}));
+      owner,
+      AboutServices{application, services, services, services, &ExecutablePath}));
   form->SetView(
       std::make_unique<AboutWindow>(*form, application, loop, ownerWindow, std::move(system)));
   return form.release();

@@ -22,6 +22,7 @@ enum class FindingKind {
   kUnclosedQuote,   // the rest of the pattern is copied as it stands
   kTooLong,         // the settings file keeps the first 1023 bytes
   kStampCut,        // the stamp is cut at 256 bytes
+  kNoEra,           // an era token renders nothing: the locale answers no era for the date
 };
 
 struct PatternFinding {

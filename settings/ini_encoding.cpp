@@ -74,6 +74,18 @@ std::string ValidUtf8(std::string_view text) {
   return out;
 }
 
+// Valid UTF-8 with at least one character beyond ASCII.
+bool IsUtf8BeyondAscii(std::string_view text) {
+  bool beyondAscii = false;
+  while (!text.empty()) {
+    const auto [c, length] = NextUtf8(text);
+    if (c == kReplacement && length == 1) return false;
+    beyondAscii = beyondAscii || length > 1;
+    text.remove_prefix(length);
+  }
+  return beyondAscii;
+}
+
 std::string Utf8FromUtf16(std::string_view bytes, bool bigEndian) {
   const auto unit = [&](std::size_t i) -> char32_t {
     const auto first = static_cast<unsigned char>(bytes[i]);
@@ -123,7 +135,7 @@ std::string Utf16FromUtf8(std::string_view text, bool bigEndian) {
 
 }  // namespace
 
-IniText DecodeIniFile(std::string bytes) {
+IniText DecodeIniFile(std::string bytes, const HasAnsiForm& hasAnsiForm) {
   const std::string_view view = bytes;
   if (view.starts_with(kUtf8Mark)) {
     return {IniEncoding::kUtf8, ValidUtf8(view.substr(kUtf8Mark.size()))};
@@ -133,6 +145,9 @@ IniText DecodeIniFile(std::string bytes) {
   }
   if (view.starts_with(kUtf16BeMark)) {
     return {IniEncoding::kUtf16Be, Utf8FromUtf16(view.substr(kUtf16BeMark.size()), true)};
+  }
+  if (IsUtf8BeyondAscii(view) && hasAnsiForm(view)) {
+    return {IniEncoding::kUtf8Unmarked, std::move(bytes)};
   }
   return {IniEncoding::kAnsi, std::move(bytes)};
 }
@@ -146,6 +161,7 @@ std::string EncodeIniFile(IniEncoding encoding, std::string_view text) {
     case IniEncoding::kUtf16Be:
       return std::string(kUtf16BeMark) + Utf16FromUtf8(text, true);
     case IniEncoding::kAnsi:
+    case IniEncoding::kUtf8Unmarked:
       break;
   }
   return std::string(text);

@@ -25,6 +25,12 @@ std::string InFileText(IniEncoding encoding, std::string_view ansi) {
   return encoding == IniEncoding::kAnsi ? std::string(ansi) : Utf8FromAnsi(ansi);
 }
 
+// The characters the program can hold: those that come back from the ANSI code page as they
+// went in.
+bool HasAnsiFormByConversion(std::string_view utf8) {
+  return Utf8FromAnsi(AnsiFromUtf8(utf8)) == utf8;
+}
+
 }  // namespace
 
 const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::filesystem::path& path) {
@@ -41,7 +47,7 @@ const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::filesystem::
   keptSettled_ =
       file.state == FileBytes::State::kRead && file.stamp.modified < readAt - kStampResolution;
   kept_.state = file.state;
-  kept_.text = DecodeIniFile(std::move(file.bytes));
+  kept_.text = DecodeIniFile(std::move(file.bytes), HasAnsiFormByConversion);
   return kept_;
 }
 

@@ -16,8 +16,9 @@ namespace koyomaru {
 // The profile functions where Windows does not supply them. A read takes the file as last read
 // while its stamp (identity, size, modification time) is unchanged, as the profile functions of
 // Windows keep theirs, so a refresh of a large file reads it once; a write replaces the file in
-// one step, so the file is either as it was or as it should be after the write. A file with a
-// UTF-8 or UTF-16 byte-order mark is read in the ANSI code page and stays in its encoding.
+// one step, so the file is either as it was or as it should be after the write. A file in UTF-8
+// or UTF-16 (with a byte-order mark, or UTF-8 without one as DecodeIniFile tells it) is read in
+// the ANSI code page and stays in its encoding.
 class IniProfileStore : public ProfileStore {
  public:
   IniProfileStore() : IniProfileStore(SystemReplaceSteps()) {}

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
+#include "base/path_text.h"
 #include "dialogs/version_line.h"
 #include "tests/dialogs/doubles.h"
 
@@ -22,7 +24,14 @@ using dialogs_testing::RecordingView;
 using dialogs_testing::TableVersionBlock;
 using Items = std::vector<std::string>;
 
-constexpr const char* kExe = "C:\\Tools\\koyomaru.exe";
+constexpr const char* kExe = "C:/Tools/koyomaru.exe";
+
+// UTF-16 as the system takes it, whatever the width of wchar_t where the tests run.
+std::wstring Wide(const char16_t* text) {
+  const std::u16string utf16(text);
+  return {utf16.begin(), utf16.end()};
+}
+
 constexpr const char* kDesignCopyright = "(C) 2026 The Koyomaru developers";
 
 class AboutTest : public ::testing::Test {
@@ -35,7 +44,8 @@ class AboutTest : public ::testing::Test {
 
   std::unique_ptr<TF_About> Create() {
     auto form = std::make_unique<TF_About>(
-        nullptr, AboutServices{app, icons, versions, links, [] { return std::string(kExe); }});
+        nullptr,
+        AboutServices{app, icons, versions, links, [] { return std::filesystem::path(kExe); }});
     form->SetView(std::make_unique<RecordingView>(viewLog));
     return form;
   }
@@ -124,7 +134,8 @@ TEST_F(AboutTest, UnreadableBlockOrMissingKeyFailsCreationWithAnAssertion) {
     if (*c.missingKey != '\0') block.Erase(c.missingKey);
     RecordingApplication errors;
     RecordingIcons icons;
-    TF_About form(nullptr, AboutServices{errors, icons, block, links, [] { return "x.exe"; }});
+    TF_About form(nullptr, AboutServices{errors, icons, block, links,
+                                         [] { return std::filesystem::path("x.exe"); }});
     EXPECT_EQ(errors.errors, (Items{c.error}));
     // The icon comes first, so it shows whatever fails after it; the version line comes last.
     EXPECT_NE(form.I_Icon.Picture, nullptr);
@@ -206,32 +217,89 @@ TEST_F(AboutTest, LinkColoursFollowTheMouse) {
   EXPECT_TRUE(links.targets.empty());
 }
 
-TEST_F(AboutTest, LinksOpenTheirFixedTargetsWhichMatchTheirCaptions) {
+// Without addresses set at build time, the links open the guide beside the executable: the
+// first at its section on reporting a problem. The targets are fixed at creation; the captions
+// say where they go.
+TEST_F(AboutTest, LinksOpenTheGuideBesideTheExecutableByDefault) {
   auto form = Create();
+  EXPECT_EQ(form->Label4.Caption, "Report a problem :");
+  EXPECT_EQ(form->ST_Mailto.Caption, "問題の報告のしかた（ガイド）");
+  EXPECT_EQ(form->Label5.Caption, "User guide :");
+  EXPECT_EQ(form->ST_KSWWP.Caption, "使い方ガイド（koyomaru.html）");
   form->ST_Mailto.Caption = "changed on screen";
   form->ST_MailtoClick(form.get());
   form->ST_KSWWPClick(form.get());
-  EXPECT_EQ(links.targets, (std::vector<std::wstring>{L"mailto:koyomaru@example.com",
-                                                      L"https://koyomaru.example.org/"}));
-  auto fresh = Create();
-  EXPECT_EQ(std::wstring(fresh->ST_Mailto.Caption.begin(), fresh->ST_Mailto.Caption.end()),
-            kMailtoTarget);
-  EXPECT_EQ(std::wstring(fresh->ST_KSWWP.Caption.begin(), fresh->ST_KSWWP.Caption.end()),
-            kWebPageTarget);
+  EXPECT_EQ(links.targets, (std::vector<std::wstring>{L"file:///C:/Tools/koyomaru.html#report",
+                                                      L"file:///C:/Tools/koyomaru.html"}));
+}
+
+TEST(AboutLink, AnAddressShowsItselfAndTheGuideIsFoundInUtf16) {
+  struct Case {
+    const char* name;
+    std::string address;
+    const char8_t* executable;
+    AboutLink want;
+  };
+  const GuideSection section{"report", "Report :", "報告"};
+  const Case cases[] = {
+      {"an address set at build time",
+       "mailto:someone@example.net",
+       u8"C:/Tools/koyomaru.exe",
+       {"Mail :",
+        "mailto:someone@example.net",
+        L"mailto:someone@example.net",
+        "mailto:someone@example.net",
+        {}}},
+      {"the guide's section",
+       "",
+       u8"C:/Tools/koyomaru.exe",
+       {"Report :", "報告", L"file:///C:/Tools/koyomaru.html#report", "koyomaru.html#report",
+        Wide(u"C:/Tools/koyomaru.html")}},
+      // Blanks, "#" and "%" in the folder would end or change the path in a URL.
+      {"a folder with blanks, # and %",
+       "",
+       u8"C:/My Tools #1 100%/koyomaru.exe",
+       {"Report :", "報告", L"file:///C:/My%20Tools%20%231%20100%25/koyomaru.html#report",
+        "koyomaru.html#report", Wide(u"C:/My Tools #1 100%/koyomaru.html")}},
+      // Folders named with what code page 932 holds and what it lacks.
+      {"a folder named ソフト",
+       "",
+       u8"C:/ソフト/koyomaru.exe",
+       {"Report :", "報告", Wide(u"file:///C:/\u30BD\u30D5\u30C8/koyomaru.html#report"),
+        "koyomaru.html#report", Wide(u"C:/\u30BD\u30D5\u30C8/koyomaru.html")}},
+      {"a folder named with what code page 932 lacks",
+       "",
+       u8"C:/José 𠮷田/koyomaru.exe",
+       {"Report :", "報告", Wide(u"file:///C:/Jos\u00E9%20\U00020BB7\u7530/koyomaru.html#report"),
+        "koyomaru.html#report", Wide(u"C:/Jos\u00E9 \U00020BB7\u7530/koyomaru.html")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AboutLink link =
+        MakeAboutLink(c.address, "Mail :", section, std::filesystem::path(c.executable));
+    EXPECT_EQ(link.label, c.want.label);
+    EXPECT_EQ(link.caption, c.want.caption);
+    EXPECT_EQ(link.target, c.want.target);
+    EXPECT_EQ(link.shown, c.want.shown);
+    EXPECT_EQ(link.document, c.want.document);
+  }
 }
 
 TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
   struct Case {
     const char* name;
     bool navigatorWorks;
-    bool shellWorks;
+    bool shellWorks;       // with the address
+    bool shellOpensFiles;  // with the guide's file
     Items calls;
     bool fails;
   };
   const Case cases[] = {
-      {"navigator opens it", true, true, {"navigate"}, false},
-      {"no COM apartment: the shell opens it", false, true, {"navigate", "shell"}, false},
-      {"nothing takes the scheme", false, false, {"navigate", "shell"}, true},
+      {"navigator opens it", true, true, true, {"navigate"}, false},
+      {"no COM apartment: the shell opens it", false, true, true, {"navigate", "shell"}, false},
+      // As under Wine: no handler for a file: address with a section.
+      {"only the guide's file opens", false, false, true, {"navigate", "shell", "shell"}, false},
+      {"nothing opens it", false, false, false, {"navigate", "shell", "shell"}, true},
   };
   struct Link {
     void (TF_About::*click)(Component*);
@@ -239,11 +307,14 @@ TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
     const char* error;
   };
   const Link linksToClick[] = {
-      {&TF_About::ST_MailtoClick, kMailtoTarget,
-       "リンク先「mailto:koyomaru@example.com」を開けませんでした"},
-      {&TF_About::ST_KSWWPClick, kWebPageTarget,
-       "リンク先「https://koyomaru.example.org/」を開けませんでした"},
+      {&TF_About::ST_MailtoClick, L"file:///C:/Tools/koyomaru.html#report",
+       "リンク先「koyomaru.html#report」を開けませんでした"},
+      {&TF_About::ST_KSWWPClick, L"file:///C:/Tools/koyomaru.html",
+       "リンク先「koyomaru.html」を開けませんでした"},
   };
+  // The guide's file as the system names it (joined with its own separator).
+  const std::wstring guide =
+      Wide(PathUtf16(std::filesystem::path(kExe).parent_path() / "koyomaru.html").c_str());
   for (const Case& c : cases) {
     for (const Link& link : linksToClick) {
       SCOPED_TRACE(c.name);
@@ -251,6 +322,7 @@ TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
       links = {};
       links.navigatorWorks = c.navigatorWorks;
       links.shellWorks = c.shellWorks;
+      links.shellOpensFiles = c.shellOpensFiles;
       auto form = Create();
       try {
         (form.get()->*link.click)(form.get());
@@ -261,9 +333,9 @@ TEST_F(AboutTest, ALinkTheNavigatorCannotOpenGoesToTheShellThenToTheErrorBox) {
       }
       EXPECT_EQ(links.calls, c.calls);
       EXPECT_EQ(links.targets, (std::vector<std::wstring>{link.target}));
-      if (c.calls.size() > 1) {
-        EXPECT_EQ(links.shellTargets, (std::vector<std::wstring>{link.target}));
-      }
+      std::vector<std::wstring> shellTargets{link.target, guide};
+      shellTargets.resize(c.calls.size() - 1);
+      EXPECT_EQ(links.shellTargets, shellTargets);
     }
   }
 }
@@ -289,10 +361,10 @@ TEST_F(AboutTest, OkEndsTheModalShowingThenReleasesTheBox) {
 
 TEST_F(AboutTest, EachBoxIsOwnedByTheMainFormUntilReleased) {
   Component owner(nullptr);
-  auto* first =
-      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
-  auto* second =
-      new TF_About(&owner, AboutServices{app, icons, versions, links, [] { return "x"; }});
+  auto* first = new TF_About(&owner, AboutServices{app, icons, versions, links,
+                                                   [] { return std::filesystem::path("x"); }});
+  auto* second = new TF_About(&owner, AboutServices{app, icons, versions, links,
+                                                    [] { return std::filesystem::path("x"); }});
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{first, second}));
   first->Release();  // no window: freed at once
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{second}));

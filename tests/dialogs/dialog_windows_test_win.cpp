@@ -470,8 +470,8 @@ TEST_F(AboutWindowTest, ShowsTheVersionBlockOfTheRunningProgram) {
     EXPECT_TRUE(FontOf(link).lfUnderline);
     EXPECT_EQ(FontOf(link).lfHeight, -16);
   }
-  EXPECT_EQ(TextOf(c[8]), "mailto:koyomaru@example.com");
-  EXPECT_EQ(TextOf(c[9]), "https://koyomaru.example.org/");
+  EXPECT_EQ(TextOf(c[8]), "問題の報告のしかた（ガイド）");
+  EXPECT_EQ(TextOf(c[9]), "使い方ガイド（koyomaru.html）");
 }
 
 // The copyright label has a fixed size; a line wider than it wraps and its last word is cut off.

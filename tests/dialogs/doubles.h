@@ -177,11 +177,13 @@ class RecordingLinks : public LinkOpener {
   bool ShellOpen(const std::wstring& target) override {
     shellTargets.push_back(target);
     calls.push_back("shell");
-    return shellWorks;
+    const bool address = target.find(L':') != std::wstring::npos && target.find(L':') > 1;
+    return address ? shellWorks : shellOpensFiles;
   }
 
   bool navigatorWorks = true;
-  bool shellWorks = true;
+  bool shellWorks = true;                  // for addresses ("file:///…#report", "mailto:")
+  bool shellOpensFiles = true;             // for a plain file name ("C:\Tools\koyomaru.html")
   std::vector<std::wstring> targets;       // handed to the navigator
   std::vector<std::wstring> shellTargets;  // handed to the shell
   std::vector<std::string> calls;

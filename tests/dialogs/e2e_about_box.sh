@@ -16,18 +16,19 @@ w=$(dlg_open_about)
 texts=$(dlg_texts "$ABOUT_NAME")
 for line in "$ABOUT_VERSION" \
   $'Static\t(C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
-  $'Static\tmailto:koyomaru@example.com' $'Static\thttps://koyomaru.example.org/' $'Button\t&OK'; do
+  $'Static\t問題の報告のしかた（ガイド）' $'Static\t使い方ガイド（koyomaru.html）' $'Button\t&OK'; do
   grep -qxF "$line" <<<"$texts" || e2e_fail "missing '$line'; shown: $(tr '\n' '|' <<<"$texts")"
 done
 echo "screenshot: $(dlg_screenshot "$w" about)"
 
 e2e_log "each link hands its target to the system"
+# The links open file: addresses of the guide beside the program. Wine hands those to no
+# browser of its lists, so what shows that the system took them is that no error box
+# ("リンク先「…」を開けませんでした") comes; the targets themselves are proven by unit tests.
 dlg_click "$w" 150 137
-wait_until 20 grep -qF 'mailto:koyomaru@example.com' "$links" ||
-  e2e_fail "the mail link opened nothing; recorded: $(cat "$links")"
 dlg_click "$w" 150 176
-wait_until 20 grep -qF 'https://koyomaru.example.org/' "$links" ||
-  e2e_fail "the web link opened nothing; recorded: $(cat "$links")"
+wait_until 5 e2e_message_boxes_titled 'KSW-暦丸くん(爆)' &&
+  e2e_fail "a link could not be opened; recorded: $(cat "$links")"
 wine_window_shown "$ABOUT_TITLE" || e2e_fail "a link closed the box"
 
 e2e_log "OK closes the box"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
 
+#include "dialogs/about.h"
 #include "formatting/locale/icu_locale_source.h"
 #include "formatting/locale/icu_text.h"
 #include "formatting/locale/locale_calendar_service.h"
@@ -161,6 +162,12 @@ TEST(Guide, IsOneSelfContainedFileWhoseLinksAllLand) {
     EXPECT_NE(guide.find("id=\"" + target.substr(1) + "\""), std::string::npos)
         << target << " has no section";
   }
+}
+
+// The About box opens this section when no report address is set at build time.
+TEST(Guide, HasTheSectionTheAboutBoxOpens) {
+  EXPECT_NE(GuideText().find("id=\"" + std::string(kReportSection.fragment) + "\""),
+            std::string::npos);
 }
 
 }  // namespace

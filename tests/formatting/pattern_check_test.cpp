@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/setup_presets.h"
+#include "formatting/era_check.h"
 #include "formatting/pattern_check.h"
 #include "formatting/pattern_steps.h"
 #include "tests/formatting/formatter_fixture.h"
@@ -30,6 +31,8 @@ std::string KindName(FindingKind kind) {
       return "too long";
     case FindingKind::kStampCut:
       return "cut";
+    case FindingKind::kNoEra:
+      return "no era";
   }
   return "?";
 }
@@ -217,6 +220,53 @@ TEST(PatternSteps, AddUpToTheStamp) {
       EXPECT_EQ(joined, fixture.formatter.Render(pattern, moment));
     }
   }
+}
+
+// Era tokens are found only where the calendar leaves them empty, each run once, wherever the
+// walk meets them as tokens (not quoted, not the "e" of a day name).
+TEST(EraFindings, NameTheEraTokensThatRenderNothing) {
+  struct EraCase {
+    std::string pattern;
+    bool calendarFails;
+    std::string eraName;
+    std::vector<std::size_t> positions;
+  };
+  const EraCase cases[] = {
+      {"gggee/mm/dd(aaa)", true, "平成", {0, 3}},
+      {"ge/m/d", true, "平成", {0, 1}},
+      {"GGEE yyyy", true, "平成", {0, 2}},
+      {"'gg'\"ee\" yyyy dddd", true, "平成", {}},
+      {"yyyy年ee", true, "平成", {6}},
+      {"gggee/mm/dd", false, "平成", {}},
+      // An empty era name gives nothing for g while e still shows the year.
+      {"ggee", false, "", {0}},
+      {"", true, "平成", {}},
+  };
+  for (const EraCase& c : cases) {
+    SCOPED_TRACE("pattern [" + c.pattern + "]");
+    Formatter formatter;
+    formatter.calendar.fails = c.calendarFails;
+    formatter.calendar.eraName = c.eraName;
+    std::vector<std::size_t> positions;
+    for (const PatternFinding& finding :
+         EraFindings(c.pattern, July15(9, 5, 3),
+                     FormatContext{formatter.settings, formatter.system, formatter.calendar})) {
+      EXPECT_EQ(finding.kind, FindingKind::kNoEra);
+      positions.push_back(finding.position);
+    }
+    EXPECT_EQ(positions, c.positions);
+  }
+}
+
+TEST(EraFindings, TheMessageQuotesTheToken) {
+  Formatter formatter;
+  formatter.calendar.fails = true;
+  const auto findings =
+      EraFindings("ggg", July15(9, 5, 3),
+                  FormatContext{formatter.settings, formatter.system, formatter.calendar});
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].message,
+            "「ggg」は何も表示されません（このロケールには元号の暦がありません）");
 }
 
 }  // namespace

@@ -38,7 +38,13 @@ expect $'/05/01(Wed) 5/1/19 9:00:00 AM' LANG=ja_JP.UTF-8 -- \
   --locale en_US --at 2019-05-01T09:00:00 'gggee/mm/dd(aaa) c'
 expect $'/05/01(Wed) 5/1/19 9:00:00 am' LANG=ja_JP.UTF-8 -- \
   --locale none --at 2019-05-01T09:00:00 'gggee/mm/dd(aaa) c'
-expect $'koyomaru-stamp: unknown locale xx_YY' LANG=ja_JP.UTF-8 -- --locale xx_YY yyyy
+expect $'koyomaru-stamp: 不明なロケールです: xx_YY' LANG=ja_JP.UTF-8 -- --locale xx_YY yyyy
+expect $'koyomaru-stamp: unknown locale xx_YY' LANG=C.UTF-8 -- --locale xx_YY yyyy
+# A locale with no era calendar: the era tokens vanish, and --check says which.
+expect $'/05/01\n  1バイト目: 「ggg」は何も表示されません（このロケールには元号の暦がありません）
+  4バイト目: 「ee」は何も表示されません（このロケールには元号の暦がありません）' LANG=ja_JP.UTF-8 -- \
+  --check --locale en_US --at 2019-05-01T09:00:00 'gggee/mm/dd'
+expect $'令和01/05/01' LANG=C.UTF-8 -- --check --locale ja_JP --at 2019-05-01T09:00:00 'gggee/mm/dd'
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "all locale checks of koyomaru-stamp passed"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "settings/ansi_code_page.h"
 
@@ -10,6 +11,14 @@ namespace koyomaru {
 namespace {
 
 using namespace std::string_literals;
+
+bool HasAnsiFormByConversion(std::string_view utf8) {
+  return Utf8FromAnsi(AnsiFromUtf8(utf8)) == utf8;
+}
+
+IniText Decode(std::string bytes) {
+  return DecodeIniFile(std::move(bytes), HasAnsiFormByConversion);
+}
 
 TEST(DecodeIniFile, TellsTheEncodingByTheByteOrderMarkAndReplacesWhatIsNoText) {
   struct Case {
@@ -47,10 +56,67 @@ TEST(DecodeIniFile, TellsTheEncodingByTheByteOrderMarkAndReplacesWhatIsNoText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const IniText decoded = DecodeIniFile(c.bytes);
+    const IniText decoded = Decode(c.bytes);
     EXPECT_EQ(decoded.encoding, c.encoding);
     EXPECT_EQ(decoded.text, c.text);
   }
+}
+
+// Literals of this file are Shift_JIS; these are the UTF-8 bytes that Notepad saves.
+TEST(DecodeIniFile, WithoutAMarkTellsUtf8FromShiftJis) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    IniEncoding encoding;
+  };
+  const Case cases[] = {
+      {"Notepad's UTF-8: yyyy\"年\"", "[Main]\r\nMain=yyyy\"\xE5\xB9\xB4\"\r\n"s,
+       IniEncoding::kUtf8Unmarked},
+      {"UTF-8 half-width kana and the wave dash of Windows: ｶ～", "x=\xEF\xBD\xB6\xEF\xBD\x9E"s,
+       IniEncoding::kUtf8Unmarked},
+      {"ASCII alone, as the dialog leaves most files", "[Main]\r\nMain=yyyy/mm/dd\r\n"s,
+       IniEncoding::kAnsi},
+      {"the empty file", ""s, IniEncoding::kAnsi},
+      {"Shift_JIS: yyyy\"年\"mm\"月\"dd\"日\"", "Main=yyyy\"年\"mm\"月\"dd\"日\"\r\n"s,
+       IniEncoding::kAnsi},
+      {"Shift_JIS: 令和, 午前, （）, 曜日", "a=令和\r\nb=午前\r\nc=（aaa）\r\nd=曜日"s,
+       IniEncoding::kAnsi},
+      {"Shift_JIS: half-width kana alone", "a=ｶﾅ"s, IniEncoding::kAnsi},
+      // Valid UTF-8, but of characters the program cannot hold: read as today.
+      {"UTF-8 with an emoji", "; \xF0\x9F\x98\x80\r\nMain=yyyy\"\xE5\xB9\xB4\""s,
+       IniEncoding::kAnsi},
+      {"Shift_JIS ﾂ｡, which is the UTF-8 of U+00A1", "a=ﾂ｡"s, IniEncoding::kAnsi},
+      {"UTF-8 cut in the middle of 年", "Main=\xE5\xB9"s, IniEncoding::kAnsi},
+      {"UTF-8 overlong slash", "Main=\xC0\xAF"s, IniEncoding::kAnsi},
+      // A rare kanji of the second level followed by a symbol: also the UTF-8 of "、A", which
+      // code page 932 holds. No test on the bytes alone can tell; it reads as UTF-8.
+      {"Shift_JIS 縲、 (E3 80 81 41)", "a=縲、"s, IniEncoding::kUtf8Unmarked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const IniText decoded = Decode(c.bytes);
+    EXPECT_EQ(decoded.encoding, c.encoding);
+    EXPECT_EQ(decoded.text, c.bytes);
+  }
+}
+
+// Symbols, kana, the kanji of the first level and the first rows of the second (JIS rows 1 to
+// 62) have lead bytes 0x81 to 0x9F, which UTF-8 uses only to continue a character: after ASCII,
+// such a character makes any file invalid UTF-8, whatever follows it.
+TEST(DecodeIniFile, ShiftJisWithARunBeginningAtAFirstLevelCharacterIsNeverUtf8) {
+  int characters = 0;
+  for (int lead = 0x81; lead <= 0x9F; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      const std::string character{static_cast<char>(lead), static_cast<char>(trail)};
+      if (Utf8FromAnsi(character).starts_with("\xEF\xBF\xBD")) continue;  // unassigned
+      ++characters;
+      // Followed by a second-level kanji and half-width kana, which could continue UTF-8.
+      const IniText decoded = Decode("Main=\"" + character + "\xE3\x80\xB6\"\r\n");
+      ASSERT_EQ(decoded.encoding, IniEncoding::kAnsi) << lead << " " << trail;
+    }
+  }
+  EXPECT_GT(characters, 4500);  // 4982 in Microsoft's table of code page 932
 }
 
 TEST(EncodeIniFile, WritesTheMarkAndTheTextBackInTheFilesEncoding) {
@@ -58,10 +124,11 @@ TEST(EncodeIniFile, WritesTheMarkAndTheTextBackInTheFilesEncoding) {
   for (const IniEncoding encoding :
        {IniEncoding::kAnsi, IniEncoding::kUtf8, IniEncoding::kUtf16Le, IniEncoding::kUtf16Be}) {
     SCOPED_TRACE(static_cast<int>(encoding));
-    const IniText again = DecodeIniFile(EncodeIniFile(encoding, text));
+    const IniText again = Decode(EncodeIniFile(encoding, text));
     EXPECT_EQ(again.encoding, encoding);
     EXPECT_EQ(again.text, text);
   }
+  EXPECT_EQ(EncodeIniFile(IniEncoding::kUtf8Unmarked, "a\xE6\x99\x82"), "a\xE6\x99\x82");
   EXPECT_EQ(EncodeIniFile(IniEncoding::kUtf16Le, "a\xE6\x99\x82"),
             "\xFF\xFE"
             "a\0\x42\x66"s);

@@ -403,6 +403,41 @@ TEST_F(IniProfileStoreTest, UnicodeFileKeepsEveryOtherLineByteForByte) {
                u"[Menu2]\nName=ｶﾅ\n"));
 }
 
+// Notepad saves UTF-8 without a mark: such a file is read and written in UTF-8. Files of today,
+// Shift_JIS or UTF-8 with a mark, stay as they are. Every line but the written one stays byte
+// for byte.
+TEST_F(IniProfileStoreTest, EachEncodingIsReadAndWrittenInItself) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  };
+  const std::string koyomaru = "\xE6\x9A\xA6\xE4\xB8\xB8";  // 暦丸 in UTF-8
+  const std::string year = "\xE5\xB9\xB4";                  // 年
+  const std::string time = "\xE6\x99\x82\xE5\x88\xBB";      // 時刻
+  const std::string utf8 = "; " + koyomaru + "\r\n[Main]\r\nMain=yyyy\"" + year + "\"\r\n";
+  const std::string utf8After = utf8 + "[Menu1]\r\nName=" + time + "\r\n";
+  const Case cases[] = {
+      {"Shift_JIS", "; 暦丸\r\n[Main]\r\nMain=yyyy\"年\"\r\n",
+       "; 暦丸\r\n[Main]\r\nMain=yyyy\"年\"\r\n[Menu1]\r\nName=時刻\r\n"},
+      {"UTF-8 without a mark", utf8, utf8After},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + utf8, "\xEF\xBB\xBF" + utf8After},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder_.Path(std::string(c.name) + ".ini");
+    WriteBytes(path, c.before);
+    IniProfileStore store;
+    EXPECT_EQ(store.ReadString(path, "Main", "Main", ""), "yyyy\"年\"");
+    ASSERT_TRUE(store.WriteString(path, "Menu1", "Name", "時刻"));
+    EXPECT_EQ(ReadBytes(path), c.after);
+    EXPECT_EQ(store.ReadString(path, "Menu1", "Name", ""), "時刻");
+    // What was read, written back, leaves the file as it was.
+    ASSERT_TRUE(store.WriteString(path, "Main", "Main", "yyyy\"年\""));
+    EXPECT_EQ(ReadBytes(path), c.after);
+  }
+}
+
 TEST_F(IniProfileStoreTest, TenMegabyteValueReadsAs1023Bytes) {
   std::string value(10 * 1024 * 1024, 'v');
   value[1022] = 'w';

@@ -1,5 +1,7 @@
 #include "tools/stamp/stamp_arguments.h"
 
+#include <utility>
+
 #include "base/errors.h"
 
 namespace koyomaru::stamp {
@@ -18,16 +20,28 @@ int Digits(std::string_view text, std::size_t at, std::size_t digits) {
 
 std::string_view ValueOf(std::span<const std::string_view> arguments, std::size_t& index) {
   if (index + 1 >= arguments.size()) {
-    throw UsageError(std::string(arguments[index]) + " needs a value");
+    throw UsageError(Problem::kNeedsValue, std::string(arguments[index]));
   }
   return arguments[++index];
 }
 
+bool IsHelp(std::string_view argument) {
+  return argument == "--help" || argument == "-h" || argument == "/?";
+}
+
+std::string EnglishMessage(Problem problem, const std::string& detail) {
+  std::string message(ProblemTemplate(problem, MessageLanguage::kEnglish));
+  const std::size_t slot = message.find("%s");
+  if (slot != std::string::npos) message.replace(slot, 2, detail);
+  return message;
+}
+
 }  // namespace
 
-const char kUsage[] =
-    "usage: koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] "
-    "[--ini FILE] [PATTERN...]";
+UsageError::UsageError(Problem problem, std::string detail)
+    : std::runtime_error(EnglishMessage(problem, detail)),
+      problem_(problem),
+      detail_(std::move(detail)) {}
 
 std::optional<ClockReading> ParseMomentText(std::string_view text) {
   if (text.size() != 19 && text.size() != 23) return std::nullopt;
@@ -47,41 +61,40 @@ std::optional<ClockReading> ParseMomentText(std::string_view text) {
   return reading;
 }
 
-StampArguments ParseStampArguments(std::span<const std::string_view> arguments) {
+StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
+                                   bool consoleClosesOnExit) {
   StampArguments parsed;
+  parsed.help = arguments.empty() && consoleClosesOnExit;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (!options || !argument.starts_with("--")) {
+    if (options && IsHelp(argument)) {
+      parsed.help = true;
+    } else if (!options || !argument.starts_with("--")) {
       parsed.patterns.emplace_back(argument);
     } else if (argument == "--") {
       options = false;
-    } else if (argument == "--help") {
-      parsed.help = true;
+    } else if (argument == "--version") {
+      parsed.version = true;
     } else if (argument == "--check") {
       parsed.check = true;
     } else if (argument == "--at") {
       const std::string_view value = ValueOf(arguments, i);
       parsed.at = ParseMomentText(value);
       if (!parsed.at) {
-        throw UsageError("--at wants a date and time as YYYY-MM-DDTHH:MM:SS[.mmm]: " +
-                         std::string(value));
+        throw UsageError(Problem::kBadMoment, std::string(value));
       }
     } else if (argument == "--locale") {
       parsed.locale = ValueOf(arguments, i);
     } else if (argument == "--ini") {
       parsed.iniFile = std::string(ValueOf(arguments, i));
     } else {
-      throw UsageError("unknown option " + std::string(argument));
+      throw UsageError(Problem::kUnknownOption, std::string(argument));
     }
   }
-  if (parsed.help) return parsed;
-  if (parsed.iniFile && !parsed.patterns.empty()) {
-    throw UsageError("--ini reads the patterns from the file; give no PATTERN with it");
-  }
-  if (!parsed.iniFile && parsed.patterns.empty()) {
-    throw UsageError("nothing to render: give a PATTERN or --ini FILE");
-  }
+  if (parsed.help || parsed.version) return parsed;
+  if (parsed.iniFile && !parsed.patterns.empty()) throw UsageError(Problem::kIniWithPatterns);
+  if (!parsed.iniFile && parsed.patterns.empty()) throw UsageError(Problem::kNothingToRender);
   return parsed;
 }
 

@@ -8,13 +8,22 @@
 #include <vector>
 
 #include "formatting/moment.h"
+#include "tools/stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 
-// A command line that cannot be carried out; the message is one line.
+// A command line that cannot be carried out: what is wrong, and the argument it is about, as
+// the platform handed it over. what() is the English message, for a reader of the code.
 class UsageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  UsageError(Problem problem, std::string detail = {});
+
+  Problem problem() const { return problem_; }
+  const std::string& detail() const { return detail_; }
+
+ private:
+  Problem problem_;
+  std::string detail_;
 };
 
 struct StampArguments {
@@ -23,19 +32,21 @@ struct StampArguments {
   std::optional<std::string> iniFile;  // read the stamp menu's patterns from it
   std::vector<std::string> patterns;   // as the platform handed them over
   bool help = false;
+  bool version = false;
   bool check = false;  // report the traps of each pattern besides its stamp
 };
 
 // koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE]
 //                [PATTERN...]
-// Arguments that begin with "--" are options and "--" alone ends them; everything else,
-// a lone "-" or "-x" included, is a pattern. Throws UsageError.
-StampArguments ParseStampArguments(std::span<const std::string_view> arguments);
+// Arguments that begin with "--" are options, and so are "-h" and "/?", the help of other
+// commands; "--" alone ends them. Everything else, a lone "-" or "-x" included, is a pattern.
+// No arguments at all ask for help from a console that closes with the command (a start from
+// Explorer), since nothing else could be meant there. Throws UsageError.
+StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
+                                   bool consoleClosesOnExit = false);
 
 // "1998-07-15T21:05:03" or "1998-07-15T21:05:03.250"; nullopt for anything else, a date or
 // time that a moment cannot hold included.
 std::optional<ClockReading> ParseMomentText(std::string_view text);
-
-extern const char kUsage[];
 
 }  // namespace koyomaru::stamp

@@ -1,6 +1,22 @@
 #include "tools/stamp/stamp_check.h"
 
+#include <algorithm>
+
+#include "formatting/era_check.h"
+
 namespace koyomaru::stamp {
+
+PatternCheck CheckStampPattern(std::string_view pattern, Moment moment,
+                               const FormatContext& context) {
+  PatternCheck check = CheckPattern(pattern, moment, context);
+  for (PatternFinding& finding : EraFindings(pattern, moment, context)) {
+    check.findings.push_back(std::move(finding));
+  }
+  std::stable_sort(
+      check.findings.begin(), check.findings.end(),
+      [](const PatternFinding& a, const PatternFinding& b) { return a.position < b.position; });
+  return check;
+}
 
 std::string CheckReport(const PatternCheck& check) {
   std::string report = check.stamp + '\n';

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "settings/profile_store.h"
+#include "tools/stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 
@@ -19,6 +21,22 @@ std::optional<std::string> ArgumentText(std::string_view argument);
 // Code page 932 text as the console takes it: unchanged on Windows, UTF-8 elsewhere.
 std::string ConsoleText(std::string_view text);
 
+// Writes text made by ConsoleText, or an argument as handed over, to standard output or
+// standard error; false when not all of it went out, with errno set where the C library
+// knows why. A Windows console is given UTF-16 made from code page 932, whatever code page it
+// is set to; a file or a pipe gets the bytes themselves.
+bool WriteText(std::FILE* stream, std::string_view text);
+
 std::unique_ptr<ProfileStore> PlatformProfileStore();
+
+// The language of the locale the command runs under.
+MessageLanguage SystemMessageLanguage();
+
+// True when the console goes away with the command because it was made for it alone, as for
+// a start from Explorer; the output would flash past unread.
+bool ConsoleClosesOnExit();
+
+// Waits until a key is pressed in the console.
+void WaitForKey();
 
 }  // namespace koyomaru::stamp

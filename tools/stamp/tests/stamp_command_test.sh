@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives koyomaru-stamp from the outside: stamps, the stamp menu of a settings file, and the
-# refusals of bad command lines.
+# refusals of bad command lines, help and version, and the language of its own words.
 #   stamp_command_test.sh <koyomaru-stamp>           the native build: UTF-8 in and out
 #   stamp_command_test.sh <koyomaru-stamp.exe> wine  the Windows build under Wine: code page 932
 #                                                    out, CRLF line ends
@@ -129,15 +129,21 @@ expect_stamps "$(printf '1998/07/15\n%.0s' {1..11})"$'\n' "${at[@]}" --ini setti
 settings_file '[Main]' 'Main=' 'SMenuNum=-1' '[Menu1]' 'Name=yy'
 expect_stamps $'7/15/98 9:05:03 pm\n' "${at[@]}" --ini settings.ini
 
+# A file that is not there, or cannot be read, would give the defaults' stamps as if they were
+# the file's: the command refuses it instead.
 rm -f "$work/settings.ini"
-expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
+expect_refusal "${at[@]}" --ini settings.ini
 [ ! -e "$work/settings.ini" ] || fail "reading a missing settings file created it"
+expect_refusal "${at[@]}" --ini nosuch/settings.ini
+mkdir "$work/folder.ini"
+expect_refusal "${at[@]}" --ini folder.ini
+rmdir "$work/folder.ini"
 
 if [ "$mode" != wine ]; then
   # A FIFO in the settings file's place is no settings file, and no reason to wait.
   mkfifo "$work/settings.ini"
   run() { timeout 60 "$stamp" "$@"; }
-  expect_stamps $'1998/07/15\n' "${at[@]}" --ini settings.ini
+  expect_refusal "${at[@]}" --ini settings.ini
   run() { "$stamp" "$@"; }
   rm -f "$work/settings.ini"
 fi
@@ -164,13 +170,16 @@ expect_check() {
   fi
 }
 
-# The ready-made patterns of the settings dialog have nothing to report: --check prints their
-# stamps alone, as rendering them does, and exits 0.
+# The ready-made patterns of the settings dialog have nothing to report where the locale has
+# an era calendar: --check prints their stamps alone, as rendering them does, and exits 0.
 mapfile -t presets < <(sed -n 's/^    "\(.*\)",$/\1/p' "$(dirname "$0")/../../../dialogs/setup_presets.h" |
   sed 's/\\"/"/g')
 [ ${#presets[@]} -eq 25 ] || fail "read ${#presets[@]} preset patterns, not 25"
-(cd "$work" && run "${at[@]}" "${presets[@]}") >"$work/rendered"
-(cd "$work" && run --check "${at[@]}" "${presets[@]}") >"$work/checked"
+# Wine's own locale answers every era query (with 西暦); natively ICU's Japanese one does.
+if [ "$mode" = wine ]; then with_eras=(); else with_eras=(--locale ja_JP); fi
+(cd "$work" && run "${with_eras[@]}" --at 1998-07-15T21:05:03 "${presets[@]}") >"$work/rendered"
+(cd "$work" && run --check "${with_eras[@]}" --at 1998-07-15T21:05:03 "${presets[@]}") \
+  >"$work/checked"
 status=$?
 if [ $status -ne 0 ] || ! cmp -s "$work/rendered" "$work/checked"; then
   fail "--check over the preset patterns (status $status)"
@@ -213,6 +222,51 @@ expect_refusal
 if [ "$mode" != wine ]; then
   expect_refusal --at 1998-07-15T21:05:03 '😀'
 fi
+
+# The command's own words follow the locale: Japanese under a Japanese one (code page 932 on
+# Windows), English otherwise. Each case: locale, what it is asked, the status, the stream and
+# the first line that stream should hold (UTF-8).
+if [ "$mode" = wine ]; then english=C.UTF-8; else english=C; fi
+version_line='^koyomaru-stamp Ver\.[0-9]+\.[0-9]+\.[0-9]+ \[build : [0-9]+\] \(Release\)$'
+language_cases=(
+  "ja_JP.UTF-8|-h|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] [形式...]"
+  "ja_JP.UTF-8|/?|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] [形式...]"
+  "$english|--help|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] [PATTERN...]"
+  "$english|/?|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] [PATTERN...]"
+  "ja_JP.UTF-8|--bogus yyyy|2|err|koyomaru-stamp: 不明なオプションです: --bogus"
+  "$english|--bogus yyyy|2|err|koyomaru-stamp: unknown option --bogus"
+  "ja_JP.UTF-8|--ini nosuch.ini|2|err|koyomaru-stamp: 設定ファイルが見つかりません: nosuch.ini"
+  "$english|--ini nosuch.ini|2|err|koyomaru-stamp: no such settings file: nosuch.ini"
+  "ja_JP.UTF-8||2|err|koyomaru-stamp: 形式か --ini ファイルを指定してください（--help で使い方を表示）"
+)
+for case in "${language_cases[@]}"; do
+  IFS='|' read -r locale arguments want_status stream want <<<"$case"
+  # shellcheck disable=SC2086 # the arguments are words without blanks
+  (cd "$work" && LANG=$locale LC_ALL=$locale run $arguments) >"$work/out" 2>"$work/err"
+  status=$?
+  got=$(head -n 1 "$work/$stream" | tr -d '\r')
+  [ "$mode" = wine ] && got=$(printf '%s' "$got" | iconv -f CP932 -t UTF-8)
+  if [ $status -ne "$want_status" ] || [ "$got" != "$want" ]; then
+    fail "LANG=$locale koyomaru-stamp $arguments: status $status, first line of std$stream:"
+    echo "  got:    $got" >&2
+    echo "  wanted: $want" >&2
+  fi
+done
+for locale in ja_JP.UTF-8 "$english"; do
+  (cd "$work" && LANG=$locale LC_ALL=$locale run --version) >"$work/out" 2>"$work/err"
+  status=$?
+  if [ $status -ne 0 ] || [ "$(wc -l <"$work/out")" -ne 1 ] ||
+    ! tr -d '\r' <"$work/out" | grep -Eq "$version_line"; then
+    fail "LANG=$locale koyomaru-stamp --version (status $status)"
+    cat "$work/out" "$work/err" >&2
+  fi
+done
+
+# Without an era calendar the era tokens render nothing, and --check says so.
+expect_check 1 $'/07/15
+  1バイト目: 「ggg」は何も表示されません（このロケールには元号の暦がありません）
+  4バイト目: 「ee」は何も表示されません（このロケールには元号の暦がありません）\n' \
+  "${at[@]}" 'gggee/mm/dd'
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "all koyomaru-stamp checks passed"
