@@ -17,7 +17,7 @@
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
 #include "formatting/pattern_check.h"
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 #include "hotkey/hotkey_registrar_win.h"
 #include "hotkey/keyboard_win.h"
 #include "platform/application_win.h"

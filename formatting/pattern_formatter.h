@@ -7,7 +7,7 @@
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 

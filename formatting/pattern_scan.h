@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "formatting/system_locale.h"
+#include "base/ascii.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 
@@ -68,8 +69,7 @@ enum class Marker : std::uint8_t {
 // holds a NUL: it ends at its first).
 inline char UpperAt(std::string_view pattern, std::size_t at) {
   if (at >= pattern.size()) return '\0';
-  const char byte = pattern[at];
-  return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : byte;
+  return AsciiUpper(pattern[at]);
 }
 
 // The byte after the "a" tells the texts apart, and each is then compared byte by byte.

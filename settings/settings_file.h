@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 #include "settings/profile_store.h"
 
 namespace koyomaru {

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 #include "settings/settings_file.h"
 
 namespace koyomaru {

@@ -1,21 +1,19 @@
 #include "startup/run_value.h"
 
+#include "base/ascii.h"
+#include "base/system_locale.h"
+
 namespace koyomaru {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameFileName(std::string_view a, std::string_view b, const std::bitset<256>& leadBytes) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (leadBytes[static_cast<unsigned char>(a[i])]) {
-      // A trail byte may look like an ASCII letter; folding it would match another character.
-      if (a[i] != b[i] || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (Fold(a[i]) != Fold(b[i])) {
+  for (std::size_t i = 0; i < a.size(); i += CharacterWidth(a, i, leadBytes)) {
+    // A trail byte may look like an ASCII letter; folding it would match another character.
+    if (CharacterWidth(a, i, leadBytes) == 2) {
+      if (a.substr(i, 2) != b.substr(i, 2)) return false;
+    } else if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
       return false;
     }
   }

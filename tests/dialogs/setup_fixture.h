@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/system_locale.h"
 #include "dialogs/setup.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "formatting/system_locale.h"
 #include "startup/startup_entry.h"
 #include "tests/dialogs/doubles.h"
 #include "tests/hotkey/fake_run_key.h"
