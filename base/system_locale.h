@@ -15,9 +15,6 @@ struct SystemLocale {
   bool doubleByte = false;
 
   bool IsLeadByte(unsigned char byte) const { return leadBytes[byte]; }
-  // Whether no ASCII byte is a lead byte, as in every double-byte code page: then text that is
-  // all ASCII needs no look-up per byte.
-  bool AsciiIsSingleByte() const { return (leadBytes << 128).none(); }
 };
 
 constexpr int kLangChinese = 4;

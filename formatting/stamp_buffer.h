@@ -27,11 +27,16 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte.
+  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte, and
+  // long literal text as one block.
   void Append(std::string_view text) {
     if (text.size() > limit_ - size_) return AppendCut(text);
     Octet* out = bytes_.data() + size_;
-    for (const char byte : text) *out++ = static_cast<Octet>(byte);
+    if (text.size() > 16) {
+      std::memcpy(out, text.data(), text.size());
+    } else {
+      for (const char byte : text) *out++ = static_cast<Octet>(byte);
+    }
     size_ += text.size();
   }
 
@@ -54,21 +59,12 @@ class StampBuffer {
     }
   }
 
-  // Bytes that are each a character of their own, copied as one block and cut at the room
-  // left: long literal text renders at the speed of a copy.
-  void AppendSingleBytes(std::string_view bytes) {
-    const std::size_t copied = bytes.size() <= limit_ - size_ ? bytes.size() : limit_ - size_;
-    std::memcpy(bytes_.data() + size_, bytes.data(), copied);
-    size_ += copied;
-    if (copied < bytes.size()) limit_ = size_;
-  }
-
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Kept
   // out of line: the formatter writes the common one- and two-digit numbers itself.
   void AppendDecimal(unsigned number, std::size_t minDigits);
 
-  std::string Text() const {
-    return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);
+  std::string_view View() const {
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()), size_);
   }
 
  private:
