@@ -10,4 +10,12 @@ PatternPreviewState PreviewOf(const PatternCheck& check) {
   return preview;
 }
 
+PatternCheck KeptPatternChecks::Check(std::string_view pattern, Moment moment,
+                                      const FormatContext& context) {
+  if (kept_[latest_].Compiled().Source() != pattern) latest_ = 1 - latest_;
+  StampPattern& kept = kept_[latest_];
+  kept.Set(pattern, context.system);
+  return CheckPattern(kept, moment, context);
+}
+
 }  // namespace koyomaru

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,5 +24,16 @@ struct PatternPreviewState {
 };
 
 PatternPreviewState PreviewOf(const PatternCheck& check);
+
+// The dialog checks both of its boxes every second. The two latest texts keep their compiled
+// patterns, so a box's pattern compiles again only when its text changed.
+class KeptPatternChecks {
+ public:
+  PatternCheck Check(std::string_view pattern, Moment moment, const FormatContext& context);
+
+ private:
+  std::array<StampPattern, 2> kept_;
+  std::size_t latest_ = 0;
+};
 
 }  // namespace koyomaru

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/system_locale.h"
+#include "dialogs/pattern_preview.h"
 #include "dialogs/setup.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
@@ -39,7 +40,7 @@ class SetupTest : public ::testing::Test {
         SetupServices{
             app, store, [this] { return exe; },
             [this](std::string_view pattern) {
-              return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
+              return checks.Check(pattern, now, FormatContext{settings, japanese, calendar});
             },
             japanese, &startup});
     auto view = std::make_unique<RecordingView>(viewLog);
@@ -63,6 +64,7 @@ class SetupTest : public ::testing::Test {
   FormatSettings settings;
   SystemLocale japanese;
   FailingCalendarService calendar;
+  KeptPatternChecks checks;  // as the program checks the boxes
   Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
   FakeRunKey runKey;
