@@ -1,5 +1,6 @@
 #include "formatting/pattern_formatter.h"
 
+#include <cstring>
 #include <optional>
 
 #include "formatting/civil_days.h"
@@ -32,7 +33,10 @@ class Execution {
     }
   }
 
-  void Act(const CompiledPattern& pattern, const PatternStep& step, bool nested) {
+  // Inlined into the loop above: a stamp is a handful of steps, and a call for each would cost
+  // as much as the step itself.
+  [[gnu::always_inline]] void Act(const CompiledPattern& pattern, const PatternStep& step,
+                                  bool nested) {
     switch (step.action) {
       case StepAction::kText:
         return out_.Append(pattern.TextOf(step));
@@ -84,7 +88,7 @@ class Execution {
 
  private:
   const CivilDate& Date() {
-    if (!date_) date_ = CivilDateOf(Split().dayNumber);
+    if (!date_) date_ = owner_.DateOf(Split().dayNumber);
     return *date_;
   }
 
@@ -104,11 +108,15 @@ class Execution {
 
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Days,
   // months, hours, minutes and seconds take the first two lines; the buffer does the rest.
-  void Number(int value, std::size_t minDigits) {
+  [[gnu::always_inline]] void Number(int value, std::size_t minDigits) {
     const auto number = static_cast<unsigned>(value);
     if (number < 10 && minDigits <= 1) return out_.Append(static_cast<char>('0' + number));
     if (number < 100 && minDigits <= 2) {
       return out_.Append(kDigitPairs[number][0], kDigitPairs[number][1]);
+    }
+    if (number < 10000 && minDigits == 4) {
+      out_.Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
+      return out_.Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
     }
     out_.AppendDecimal(number, minDigits);
   }
@@ -120,7 +128,7 @@ class Execution {
     Number(hour, step.digits);
   }
 
-  void DateAndTime(bool nested) {
+  [[gnu::noinline]] void DateAndTime(bool nested) {
     if (!nested) Run(owner_.Compound(StepAction::kShortDate, context_), true);
     const TimeOfDay& time = Time();
     if (time.hour != 0 || time.minute != 0 || time.second != 0) {
@@ -129,7 +137,7 @@ class Execution {
     }
   }
 
-  void EraName(int digits) {
+  [[gnu::noinline]] void EraName(int digits) {
     const std::optional<std::string> name = context_.calendar.Query(Date(), "gg");
     if (!name || name->empty()) return;
     const SystemLocale& system = context_.system;
@@ -150,7 +158,7 @@ class Execution {
     out_.Append(text);
   }
 
-  void EraYear(int digits) {
+  [[gnu::noinline]] void EraYear(int digits) {
     const std::optional<std::string> year =
         context_.calendar.Query(Date(), digits <= 2 ? "yy" : "yyyy");
     if (!year) return;
@@ -169,6 +177,14 @@ class Execution {
   std::optional<TimeOfDay> time_;
 };
 
+const CivilDate& StampPattern::DateOf(std::int64_t dayNumber) {
+  if (dayNumber != decodedDay_) {
+    decodedDay_ = dayNumber;
+    decodedDate_ = CivilDateOf(dayNumber);
+  }
+  return decodedDate_;
+}
+
 bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {
   return pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp);
 }
@@ -176,7 +192,21 @@ bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {
 void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatContext& context) {
   StampBuffer out(context.system);
   Execution(*this, out, moment, context).Run(pattern_, false);
-  stamp.assign(out.View());
+  const std::string_view bytes = out.View();
+  // A stamp mostly keeps its length from one refresh to the next, so this resizes nothing; the
+  // usual short stamp is copied as two words that may overlap, without a call.
+  const std::size_t size = bytes.size();
+  stamp.resize(size);
+  char* const to = stamp.data();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(to, bytes.data(), 8);
+    std::memcpy(to + size - 8, bytes.data() + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(to, bytes.data(), 4);
+    std::memcpy(to + size - 4, bytes.data() + size - 4, 4);
+  } else {
+    std::memcpy(to, bytes.data(), size);
+  }
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,9 +46,14 @@ class StampPattern {
  private:
   friend class Execution;
   const CompiledPattern& Compound(StepAction action, const FormatContext& context);
+  const CivilDate& DateOf(std::int64_t dayNumber);
 
   CompiledPattern pattern_;
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
+  // The date of the day last rendered: a kept pattern renders the same day all day long, and
+  // working out the date is the dearest part of a stamp.
+  std::int64_t decodedDay_ = INT64_MIN;
+  CivilDate decodedDate_;
 };
 
 // Renders a pattern for a moment into a stamp of at most 256 bytes. Never fails: every text is
