@@ -1,6 +1,5 @@
 #include "formatting/pattern_formatter.h"
 
-#include <cstring>
 #include <optional>
 
 #include "formatting/civil_days.h"
@@ -193,20 +192,9 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
   StampBuffer out(context.system);
   Execution(*this, out, moment, context).Run(pattern_, false);
   const std::string_view bytes = out.View();
-  // A stamp mostly keeps its length from one refresh to the next, so this resizes nothing; the
-  // usual short stamp is copied as two words that may overlap, without a call.
-  const std::size_t size = bytes.size();
-  stamp.resize(size);
-  char* const to = stamp.data();
-  if (size >= 8 && size <= 16) {
-    std::memcpy(to, bytes.data(), 8);
-    std::memcpy(to + size - 8, bytes.data() + size - 8, 8);
-  } else if (size >= 4 && size < 8) {
-    std::memcpy(to, bytes.data(), 4);
-    std::memcpy(to + size - 4, bytes.data() + size - 4, 4);
-  } else {
-    std::memcpy(to, bytes.data(), size);
-  }
+  // A stamp mostly keeps its length from one refresh to the next, so this resizes nothing.
+  stamp.resize(bytes.size());
+  CopyShort(stamp.data(), bytes.data(), bytes.size());
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {

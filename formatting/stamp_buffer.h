@@ -18,6 +18,26 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// Copies up to 32 bytes as at most two pairs of words that may overlap, without a call: names,
+// numbers and whole stamps are mostly that short. Longer copies go to memcpy.
+inline void CopyShort(void* to, const void* from, std::size_t size) {
+  auto* out = static_cast<unsigned char*>(to);
+  const auto* in = static_cast<const unsigned char*>(from);
+  if (size > 32) return static_cast<void>(std::memcpy(out, in, size));
+  if (size >= 16) {
+    std::memcpy(out, in, 16);
+    std::memcpy(out + size - 16, in + size - 16, 16);
+  } else if (size >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + size - 8, in + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + size - 4, in + size - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = in[i];
+  }
+}
+
 // The 256-byte room that one rendering fills. An append that does not fit is cut to whole
 // characters, so a stamp never ends in the first half of a double-byte character, and after a
 // cut nothing more is taken.
@@ -27,16 +47,10 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte, and
-  // long literal text as one block.
+  // Most appends are a few bytes into plenty of room.
   void Append(std::string_view text) {
     if (text.size() > limit_ - size_) return AppendCut(text);
-    Octet* out = bytes_.data() + size_;
-    if (text.size() > 16) {
-      std::memcpy(out, text.data(), text.size());
-    } else {
-      for (const char byte : text) *out++ = static_cast<Octet>(byte);
-    }
+    CopyShort(bytes_.data() + size_, text.data(), text.size());
     size_ += text.size();
   }
 
