@@ -10,7 +10,9 @@
 #include "app/tray_icon_loader_win.h"
 #include "base/errors.h"
 #include "base/wide_text_win.h"
+#include "base/system_locale.h"
 #include "dialogs/about_win.h"
+#include "dialogs/pattern_preview.h"
 #include "dialogs/setup_win.h"
 #include "formatting/format_settings.h"
 #include "formatting/local_clock.h"
@@ -18,7 +20,6 @@
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
 #include "formatting/pattern_check.h"
-#include "formatting/system_locale.h"
 #include "hotkey/hotkey_registrar_win.h"
 #include "hotkey/keyboard_win.h"
 #include "platform/application_win.h"
@@ -117,8 +118,9 @@ int RunProgram(HINSTANCE instance) {
   services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
   services.createSetup = [&](TF_Main& form) {
     const FormatContext format{formatSettings, systemLocale, calendar};
-    PatternChecker check = [&clock, format](std::string_view pattern) {
-      return CheckPattern(pattern, CurrentMoment(clock), format);
+    auto kept = std::make_shared<KeptPatternChecks>();
+    PatternChecker check = [&clock, format, kept](std::string_view pattern) {
+      return kept->Check(pattern, CurrentMoment(clock), format);
     };
     return CreateSetupDialog(
         &form, SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup},

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/menu_stamps.h"
 #include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
 #include "hotkey/hotkey_press.h"
@@ -126,6 +127,7 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
+  MenuStamps stamps_;
   std::optional<KeyCombination> hotkey_;  // the registered combination
 };
 

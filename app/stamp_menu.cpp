@@ -7,13 +7,12 @@ namespace koyomaru {
 
 void TF_Main::RefreshStampMenu() {
   SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
-  const Moment moment = CurrentMoment(services_.clock);
-  M_Main->caption = RenderPattern(ReadMainPattern(settings), moment, services_.format);
+  stamps_.Render(0, ReadMainPattern(settings), services_.clock, services_.format, M_Main->caption);
   const int count = ReadSubCount(settings);
   for (TMenuItem* item : M_Sub) item->visible = false;
   for (int n = 1; n <= count; ++n) {
-    const Moment subMoment = CurrentMoment(services_.clock);
-    M_Sub[n - 1]->caption = RenderPattern(ReadSubPattern(settings, n), subMoment, services_.format);
+    stamps_.Render(n, ReadSubPattern(settings, n), services_.clock, services_.format,
+                   M_Sub[n - 1]->caption);
     M_Sub[n - 1]->visible = true;
   }
   PM_Right->ItemsChanged();

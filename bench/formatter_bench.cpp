@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
+#include <locale.h>
 
+#include <array>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/menu_stamps.h"
 #include "bench/allocation_counter.h"
 #include "formatting/pattern_formatter.h"
 
@@ -12,34 +15,37 @@ namespace koyomaru::bench {
 namespace {
 
 // The 25 patterns that the settings dialog offers, with the strftime format that gives the
-// same text where glibc has one (the era tokens have none in the C locale).
+// same text. The era patterns are rendered with Japanese day names and set beside glibc's
+// ja_JP locale, whose %EC and %Ey give the era name and the year within the era; for a single
+// "g" that locale has no one-character form, so strftime writes the whole name there.
 struct Preset {
   const char* pattern;
   const char* strftimeFormat;
+  bool japanese = false;
 };
 
 const Preset kPresets[] = {
     {"yyyy/mm/dd", "%Y/%m/%d"},
     {"yy/mm/dd", "%y/%m/%d"},
     {"yy/m/d", "%y/%-m/%-d"},
-    {"ge/m/d", nullptr},
-    {"gee/mm/dd", nullptr},
-    {"ggge/m/d", nullptr},
-    {"gggee/mm/dd", nullptr},
+    {"ge/m/d", "%EC%Ey/%-m/%-d", true},
+    {"gee/mm/dd", "%EC%Ey/%m/%d", true},
+    {"ggge/m/d", "%EC%Ey/%-m/%-d", true},
+    {"gggee/mm/dd", "%EC%Ey/%m/%d", true},
     {"yyyy/mm/dd(aaa)", "%Y/%m/%d(%a)"},
     {"yy/mm/dd(aaa)", "%y/%m/%d(%a)"},
     {"yy/m/d(aaa)", "%y/%-m/%-d(%a)"},
-    {"ge/m/d(aaa)", nullptr},
-    {"gee/mm/dd(aaa)", nullptr},
-    {"ggge/m/d(aaa)", nullptr},
-    {"gggee/mm/dd(aaa)", nullptr},
+    {"ge/m/d(aaa)", "%EC%Ey/%-m/%-d(%a)", true},
+    {"gee/mm/dd(aaa)", "%EC%Ey/%m/%d(%a)", true},
+    {"ggge/m/d(aaa)", "%EC%Ey/%-m/%-d(%a)", true},
+    {"gggee/mm/dd(aaa)", "%EC%Ey/%m/%d(%a)", true},
     {"yyyy/mm/dd(aaaa)", "%Y/%m/%d(%A)"},
     {"yy/mm/dd(aaaa)", "%y/%m/%d(%A)"},
     {"yy/m/d(aaaa)", "%y/%-m/%-d(%A)"},
-    {"ge/m/d(aaaa)", nullptr},
-    {"gee/mm/dd(aaaa)", nullptr},
-    {"ggge/m/d(aaaa)", nullptr},
-    {"gggee/mm/dd(aaaa)", nullptr},
+    {"ge/m/d(aaaa)", "%EC%Ey/%-m/%-d(%A)", true},
+    {"gee/mm/dd(aaaa)", "%EC%Ey/%m/%d(%A)", true},
+    {"ggge/m/d(aaaa)", "%EC%Ey/%-m/%-d(%A)", true},
+    {"gggee/mm/dd(aaaa)", "%EC%Ey/%m/%d(%A)", true},
     {"h:n", "%-H:%-M"},
     {"hhnn", "%H%M"},
     {"h\"時\"n\"分\"s\"秒\"", "%-H時%-M分%-S秒"},
@@ -57,14 +63,19 @@ class FixedEraCalendar final : public CalendarService {
 
 struct Setup {
   FormatSettings settings;
+  FormatSettings japanese;  // day names as a Japanese system has them
   SystemLocale system;
   FixedEraCalendar calendar;
   Moment moment = EncodeMoment(ClockReading{CivilDate{1998, 7, 15}, TimeOfDay{21, 5, 3, 0}});
+  locale_t englishTime = newlocale(LC_TIME_MASK, "C", nullptr);
+  locale_t japaneseTime = newlocale(LC_TIME_MASK, "ja_JP.UTF-8", nullptr);
 
   Setup() {
     system.leadBytes = Cp932LeadBytes();
     system.primaryLanguage = kLangJapanese;
     system.doubleByte = true;
+    japanese.shortDayNames = {"日", "月", "火", "水", "木", "金", "土"};
+    japanese.longDayNames = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
   }
 };
 
@@ -78,20 +89,34 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
                                                 static_cast<double>(state.iterations()));
 }
 
-void RenderBench(benchmark::State& state, std::string pattern) {
+// As the menu renders: the pattern compiled once, each stamp into the caption kept from the
+// last refresh.
+void RenderBench(benchmark::State& state, std::string pattern, bool japanese) {
   Setup& setup = Shared();
-  const FormatContext context{setup.settings, setup.system, setup.calendar};
-  state.SetLabel(RenderPattern(pattern, setup.moment, context));
+  const FormatContext context{japanese ? setup.japanese : setup.settings, setup.system,
+                              setup.calendar};
+  StampPattern compiled;
+  compiled.Set(pattern, setup.system);
+  std::string stamp;
+  compiled.RenderInto(stamp, setup.moment, context);
+  state.SetLabel(stamp);
   const std::uint64_t before = AllocationCount();
   for (auto _ : state) {
-    std::string stamp = RenderPattern(pattern, setup.moment, context);
+    compiled.RenderInto(stamp, setup.moment, context);
     benchmark::DoNotOptimize(stamp);
   }
   ReportAllocations(state, before);
 }
 
-// strftime is handed the broken-down time ready-made; it gets the same final string.
-void StrftimeBench(benchmark::State& state, std::string format) {
+// strftime is handed the broken-down time ready-made and writes into the same kind of kept
+// string.
+void StrftimeBench(benchmark::State& state, std::string format, bool japanese) {
+  Setup& setup = Shared();
+  if (japanese && setup.japaneseTime == nullptr) {
+    state.SkipWithError("no ja_JP.UTF-8 locale (tools/setup.sh generates it)");
+    return;
+  }
+  const locale_t locale = japanese ? setup.japaneseTime : setup.englishTime;
   std::tm tm{};
   tm.tm_year = 98;
   tm.tm_mon = 6;
@@ -102,28 +127,82 @@ void StrftimeBench(benchmark::State& state, std::string format) {
   tm.tm_min = 5;
   tm.tm_sec = 3;
   char buffer[kMaxStampBytes + 1];
-  state.SetLabel(std::string(buffer, std::strftime(buffer, sizeof buffer, format.c_str(), &tm)));
+  std::string stamp(buffer, strftime_l(buffer, sizeof buffer, format.c_str(), &tm, locale));
+  state.SetLabel(stamp);
   const std::uint64_t before = AllocationCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tm);
-    std::string stamp(buffer, std::strftime(buffer, sizeof buffer, format.c_str(), &tm));
+    stamp.assign(buffer, strftime_l(buffer, sizeof buffer, format.c_str(), &tm, locale));
     benchmark::DoNotOptimize(stamp);
   }
   ReportAllocations(state, before);
 }
 
+// What a pattern costs that is compiled for one rendering only, as RenderPattern does.
+void CompileAndRenderBench(benchmark::State& state, std::string pattern) {
+  Setup& setup = Shared();
+  const FormatContext context{setup.settings, setup.system, setup.calendar};
+  for (auto _ : state) {
+    std::string stamp = RenderPattern(pattern, setup.moment, context);
+    benchmark::DoNotOptimize(stamp);
+  }
+}
+
+// A clock that reads the same moment at once, as GetLocalTime nearly does.
+class FixedClock final : public LocalClock {
+ public:
+  ClockReading Now() override { return {CivilDate{1998, 7, 15}, TimeOfDay{21, 5, 3, 0}}; }
+};
+
+// One refresh of a full menu: eleven items, each with a fresh moment, rendered into the
+// captions of the refresh before. The settings file's reads are measured on their own
+// (BM_RefreshOfSettingsFile).
+void BM_MenuRefreshOfElevenItems(benchmark::State& state) {
+  Setup& setup = Shared();
+  const FormatContext context{setup.settings, setup.system, setup.calendar};
+  const std::array<std::string, MenuStamps::kItems> patterns = {"gggee/mm/dd(aaa)",
+                                                                "yyyy/mm/dd",
+                                                                "yy/m/d(aaaa)",
+                                                                "ge/m/d",
+                                                                "hh\"時\"nn\"分\"ss\"秒\"",
+                                                                "h:n",
+                                                                "hhnn",
+                                                                "gee/mm/dd",
+                                                                "yy/mm/dd",
+                                                                "h:mm AM/PM",
+                                                                "c"};
+  FixedClock clock;
+  MenuStamps stamps;
+  std::array<std::string, MenuStamps::kItems> captions;
+  const auto refresh = [&] {
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      stamps.Render(i, patterns[i], clock, context, captions[i]);
+    }
+  };
+  refresh();
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    refresh();
+    benchmark::DoNotOptimize(captions);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_MenuRefreshOfElevenItems);
+
 bool RegisterAll() {
   for (const Preset& preset : kPresets) {
     const std::string name = std::string("preset/") + preset.pattern;
-    benchmark::RegisterBenchmark((name + "/RenderPattern").c_str(), RenderBench, preset.pattern);
-    if (preset.strftimeFormat != nullptr) {
-      benchmark::RegisterBenchmark((name + "/strftime").c_str(), StrftimeBench,
-                                   preset.strftimeFormat);
-    }
+    benchmark::RegisterBenchmark((name + "/RenderPattern").c_str(), RenderBench, preset.pattern,
+                                 preset.japanese);
+    benchmark::RegisterBenchmark((name + "/strftime").c_str(), StrftimeBench, preset.strftimeFormat,
+                                 preset.japanese);
   }
   const std::string literal(kMaxStampBytes, 'x');
-  benchmark::RegisterBenchmark("literal256/RenderPattern", RenderBench, "\"" + literal + "\"");
-  benchmark::RegisterBenchmark("literal256/strftime", StrftimeBench, literal);
+  benchmark::RegisterBenchmark("literal256/RenderPattern", RenderBench, "\"" + literal + "\"",
+                               false);
+  benchmark::RegisterBenchmark("literal256/strftime", StrftimeBench, literal, false);
+  benchmark::RegisterBenchmark("compiled-per-stamp/gggee/mm/dd(aaa)", CompileAndRenderBench,
+                               "gggee/mm/dd(aaa)");
   return true;
 }
 

@@ -30,10 +30,18 @@ struct IcuLocaleSetup {
   LocaleCalendarService calendar{source};
   Moment moment = EncodeMoment(ClockReading{CivilDate{2019, 5, 1}, TimeOfDay{9, 0, 0, 0}});
 
-  IcuLocaleSetup() { LoadLocale(source, settings, system); }
+  // Compiled once and rendered into a kept stamp, as the menu does.
+  StampPattern compiled;
+  std::string stamp;
 
-  std::string Render() {
-    return RenderPattern(kPattern, moment, FormatContext{settings, system, calendar});
+  IcuLocaleSetup() {
+    LoadLocale(source, settings, system);
+    compiled.Set(kPattern, system);
+  }
+
+  const std::string& Render() {
+    compiled.RenderInto(stamp, moment, FormatContext{settings, system, calendar});
+    return stamp;
   }
 };
 

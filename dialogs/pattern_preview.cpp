@@ -12,6 +12,14 @@ PatternPreviewState PreviewOf(const PatternCheck& check) {
   return preview;
 }
 
+PatternCheck KeptPatternChecks::Check(std::string_view pattern, Moment moment,
+                                      const FormatContext& context) {
+  if (kept_[latest_].Compiled().Source() != pattern) latest_ = 1 - latest_;
+  StampPattern& kept = kept_[latest_];
+  kept.Set(pattern, context.system);
+  return CheckPattern(kept, moment, context);
+}
+
 std::string UnrepresentableMessage(const std::vector<char32_t>& characters) {
   if (characters.empty()) return {};
   // The character itself cannot show in the program's code page: its number names it.

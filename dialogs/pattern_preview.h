@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,5 +29,16 @@ PatternPreviewState PreviewOf(const PatternCheck& check);
 // Why a box that holds characters the program's code page lacks cannot be saved, naming the
 // first of them.
 std::string UnrepresentableMessage(const std::vector<char32_t>& characters);
+
+// The dialog checks both of its boxes every second. The two latest texts keep their compiled
+// patterns, so a box's pattern compiles again only when its text changed.
+class KeptPatternChecks {
+ public:
+  PatternCheck Check(std::string_view pattern, Moment moment, const FormatContext& context);
+
+ private:
+  std::array<StampPattern, 2> kept_;
+  std::size_t latest_ = 0;
+};
 
 }  // namespace koyomaru

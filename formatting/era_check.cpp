@@ -2,31 +2,32 @@
 
 #include <string>
 
-#include "formatting/pattern_steps.h"
+#include "formatting/compiled_pattern.h"
 
 namespace koyomaru {
-namespace {
 
-bool IsEraToken(const PatternStep& step, std::string_view pattern) {
-  if (step.kind != StepKind::kToken) return false;
-  const char letter = pattern[step.begin];
-  return letter == 'g' || letter == 'G' || letter == 'e' || letter == 'E';
-}
-
-}  // namespace
-
-std::vector<PatternFinding> EraFindings(std::string_view pattern, Moment moment,
+std::vector<PatternFinding> EraFindings(StampPattern& pattern, Moment moment,
                                         const FormatContext& context) {
-  const std::string_view walked = pattern.substr(0, pattern.find('\0'));
+  const CompiledPattern& compiled = pattern.Compiled();
+  const std::vector<PatternStep>& steps = compiled.Steps();
   std::vector<PatternFinding> findings;
-  for (const PatternStep& step : PatternSteps(walked, moment, context)) {
-    if (!IsEraToken(step, walked) || !step.output.empty()) continue;
-    const std::string token(walked.substr(step.begin, step.end - step.begin));
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const PatternStep& step = steps[i];
+    if (step.action != StepAction::kEraName && step.action != StepAction::kEraYear) continue;
+    if (!pattern.RenderStep(i, moment, context).empty()) continue;
+    const std::string token(compiled.Source().substr(step.begin, step.end - step.begin));
     findings.push_back(PatternFinding{
         FindingKind::kNoEra, step.begin,
         "「" + token + "」は何も表示されません（このロケールには元号の暦がありません）"});
   }
   return findings;
+}
+
+std::vector<PatternFinding> EraFindings(std::string_view pattern, Moment moment,
+                                        const FormatContext& context) {
+  StampPattern compiled;
+  compiled.Set(pattern, context.system);
+  return EraFindings(compiled, moment, context);
 }
 
 }  // namespace koyomaru

@@ -13,6 +13,9 @@ namespace koyomaru {
 // each: without an era calendar in the locale they vanish without a trace, and the stamp
 // reads as a plain Western date short of its era. Kept apart from CheckPattern because the
 // answer depends on the locale of the machine the pattern is tried on, not on the pattern.
+std::vector<PatternFinding> EraFindings(StampPattern& pattern, Moment moment,
+                                        const FormatContext& context);
+// The same for a pattern compiled for this one call.
 std::vector<PatternFinding> EraFindings(std::string_view pattern, Moment moment,
                                         const FormatContext& context);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formatting/pattern_steps.h"
+#include "formatting/compiled_pattern.h"
 
 namespace koyomaru {
 namespace {
@@ -15,15 +15,19 @@ bool IsWholeCharacter(const PatternStep& step) { return step.end - step.begin ==
 
 class Checker {
  public:
-  Checker(std::string_view pattern, const std::vector<PatternStep>& steps)
-      : pattern_(pattern), steps_(steps) {}
+  Checker(StampPattern& pattern, Moment moment, const FormatContext& context)
+      : stamp_(pattern),
+        moment_(moment),
+        context_(context),
+        pattern_(pattern.Compiled().Walked()),
+        steps_(pattern.Compiled().Steps()) {}
 
   void Check(PatternCheck& check) {
     std::size_t stampBytes = 0;
     bool cut = false;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       const PatternStep& step = steps_[i];
-      if (step.kind == StepKind::kVanished) {
+      if (step.action == StepAction::kVanished) {
         i = VanishedRun(i, check);
         continue;
       }
@@ -38,8 +42,9 @@ class Checker {
             "引用符 " + std::string(1, pattern_[step.begin]) +
                 " が閉じていません（後ろはすべてそのまま出ます）");
       }
-      stampBytes += step.output.size();
-      if (!cut && stampBytes > kMaxStampBytes) {
+      if (cut) continue;
+      stampBytes += stamp_.RenderStep(i, moment_, context_).size();
+      if (stampBytes > kMaxStampBytes) {
         cut = true;
         Add(check, FindingKind::kStampCut, step.begin, "256バイトを超えた分は切り捨てられます");
       }
@@ -58,7 +63,7 @@ class Checker {
   // its second byte, so the fix leaves it out. Returns the last step of the run.
   std::size_t VanishedRun(std::size_t first, PatternCheck& check) {
     std::size_t last = first;
-    while (last + 1 < steps_.size() && steps_[last + 1].kind == StepKind::kVanished) ++last;
+    while (last + 1 < steps_.size() && steps_[last + 1].action == StepAction::kVanished) ++last;
     std::string characters;
     for (std::size_t i = first; i <= last; ++i) {
       if (IsWholeCharacter(steps_[i])) characters += BytesOf(pattern_, steps_[i]);
@@ -76,6 +81,9 @@ class Checker {
     return last;
   }
 
+  StampPattern& stamp_;
+  Moment moment_;
+  const FormatContext& context_;
   std::string_view pattern_;
   const std::vector<PatternStep>& steps_;
   std::string fix_;
@@ -85,13 +93,11 @@ class Checker {
 
 }  // namespace
 
-PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
+PatternCheck CheckPattern(StampPattern& pattern, Moment moment, const FormatContext& context) {
   PatternCheck check;
-  check.stamp = RenderPattern(pattern, moment, context);
-  const std::string_view walked = pattern.substr(0, pattern.find('\0'));
-  const std::vector<PatternStep> steps = PatternSteps(walked, moment, context);
-  Checker(walked, steps).Check(check);
-  if (pattern.size() > kMaxKeptPatternBytes) {
+  pattern.RenderInto(check.stamp, moment, context);
+  Checker(pattern, moment, context).Check(check);
+  if (pattern.Compiled().Source().size() > kMaxKeptPatternBytes) {
     check.findings.push_back(PatternFinding{FindingKind::kTooLong, kMaxKeptPatternBytes,
                                             "1023バイトを超えた分は設定ファイルに残りません"});
   }
@@ -99,6 +105,12 @@ PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatC
       check.findings.begin(), check.findings.end(),
       [](const PatternFinding& a, const PatternFinding& b) { return a.position < b.position; });
   return check;
+}
+
+PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
+  StampPattern compiled;
+  compiled.Set(pattern, context.system);
+  return CheckPattern(compiled, moment, context);
 }
 
 }  // namespace koyomaru

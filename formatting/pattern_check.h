@@ -37,8 +37,10 @@ struct PatternCheck {
   std::optional<std::string> fix;        // the pattern with its vanishing characters quoted
 };
 
-// Looks at a pattern as the renderer walks it. The stamp and the cut depend on the moment and
-// on the format settings; the other findings on the pattern and the lead bytes alone.
+// Looks at the steps that render a pattern. The stamp and the cut depend on the moment and on
+// the format settings; the other findings on the pattern and the lead bytes alone.
+PatternCheck CheckPattern(StampPattern& pattern, Moment moment, const FormatContext& context);
+// The same for a pattern compiled for this one call.
 PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context);
 
 }  // namespace koyomaru

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "base/system_locale.h"
 #include "formatting/calendar_service.h"
+#include "formatting/compiled_pattern.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru {
 
@@ -21,8 +24,40 @@ struct FormatContext {
   CalendarService& calendar;
 };
 
+// A pattern kept compiled, for those who render it again and again: the menu twice a second,
+// the settings dialog's preview every second. The compound patterns of the format settings that
+// it brings in are kept compiled too, and compiled again when the locale changes them.
+class StampPattern {
+ public:
+  // Compiles again only when the text or the lead bytes differ from the last call's. Returns
+  // whether it compiled.
+  bool Set(std::string_view pattern, const SystemLocale& system);
+
+  // Replaces the content of `stamp`; once `stamp` has held 256 bytes, allocates nothing.
+  void RenderInto(std::string& stamp, Moment moment, const FormatContext& context);
+  std::string Render(Moment moment, const FormatContext& context);
+
+  // What the step at `index` of the compiled steps appends, before the 256-byte cut of the
+  // stamp: all of a literal, and anything else as the step renders alone.
+  std::string RenderStep(std::size_t index, Moment moment, const FormatContext& context);
+
+  const CompiledPattern& Compiled() const { return pattern_; }
+
+ private:
+  friend class Execution;
+  const CompiledPattern& Compound(StepAction action, const FormatContext& context);
+  const CivilDate& DateOf(std::int64_t dayNumber);
+
+  CompiledPattern pattern_;
+  std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
+  // The date of the day last rendered: a kept pattern renders the same day all day long, and
+  // working out the date is the dearest part of a stamp.
+  std::int64_t decodedDay_ = INT64_MIN;
+  CivilDate decodedDate_;
+};
+
 // Renders a pattern for a moment into a stamp of at most 256 bytes. Never fails: every text is
-// a valid pattern.
+// a valid pattern. Compiles the pattern for this one call.
 std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context);
 
 }  // namespace koyomaru

@@ -3,17 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
-#include "formatting/system_locale.h"
+#include "base/ascii.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 
 // Helpers of the pattern walk that only look at the pattern's bytes.
 
-// What the walk does with a byte that is not a lead byte, looked up rather than worked out:
-// stamps are rendered twice a second and most of a pattern is plain bytes.
+// What the walk does with a byte that is not a lead byte.
 enum class ByteRole : std::uint8_t {
   kCopy,           // copied; not a letter, so the last letter stays
   kCopyLetter,     // a letter without a meaning: copied, and it becomes the last letter
@@ -68,8 +67,7 @@ enum class Marker : std::uint8_t {
 // holds a NUL: it ends at its first).
 inline char UpperAt(std::string_view pattern, std::size_t at) {
   if (at >= pattern.size()) return '\0';
-  const char byte = pattern[at];
-  return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : byte;
+  return AsciiUpper(pattern[at]);
 }
 
 // The byte after the "a" tells the texts apart, and each is then compared byte by byte.
@@ -89,32 +87,6 @@ inline Marker MarkerAt(std::string_view pattern, std::size_t at) {
     default:
       return Marker::kNone;
   }
-}
-
-// Whether any byte is an "a" or an "A", eight bytes at a time: setting bit 5 folds "A" onto
-// "a", and the xor with "a" in every byte leaves a zero byte exactly where either was (the
-// borrow test finds whether a word holds a zero byte, without false alarms).
-inline bool WordHasLetterA(const char* eight) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
-  std::uint64_t word;
-  std::memcpy(&word, eight, sizeof word);
-  const std::uint64_t folded = (word | 0x20 * kOnes) ^ ('a' * kOnes);
-  return ((folded - kOnes) & ~folded & kHighBits) != 0;
-}
-
-inline bool HasLetterA(std::string_view text) {
-  if (text.size() < 8) {
-    for (const char byte : text) {
-      if ((byte | 0x20) == 'a') return true;
-    }
-    return false;
-  }
-  // The last word overlaps the one before it, so no byte is looked at one at a time.
-  for (std::size_t at = 0; at + 8 < text.size(); at += 8) {
-    if (WordHasLetterA(text.data() + at)) return true;
-  }
-  return WordHasLetterA(text.data() + text.size() - 8);
 }
 
 // Whether an am/pm marker ("AM/PM", "A/P", "AMPM") follows before the next "h" or the next
@@ -140,30 +112,6 @@ inline bool MarkerAhead(std::string_view pattern, std::size_t from, const System
     ++at;
   }
   return false;
-}
-
-// Where the run of single-byte characters from `at` on ends: at the next `stop` byte, the next
-// lead byte, or the text's end. While the bytes are ASCII and the system has no ASCII lead
-// byte, eight of them are looked at together (the xor with `stop` leaves a zero byte exactly
-// where a stop was, found as in WordHasLetterA).
-inline std::size_t SingleByteRunEnd(std::string_view text, std::size_t at, char stop,
-                                    const SystemLocale& system) {
-  if (at + 8 <= text.size() && system.AsciiIsSingleByte()) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    const std::uint64_t stops = static_cast<unsigned char>(stop) * kOnes;
-    for (; at + 8 <= text.size(); at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + at, sizeof word);
-      const std::uint64_t apart = word ^ stops;
-      if ((((apart - kOnes) & ~apart) | word) & kHighBits) break;
-    }
-  }
-  while (at < text.size() && text[at] != stop &&
-         !system.IsLeadByte(static_cast<unsigned char>(text[at]))) {
-    ++at;
-  }
-  return at;
 }
 
 // The position of the quote that closes the literal opened at `open`, or the pattern's size.

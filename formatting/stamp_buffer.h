@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 
@@ -18,6 +18,26 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// Copies up to 32 bytes as at most two pairs of words that may overlap, without a call: names,
+// numbers and whole stamps are mostly that short. Longer copies go to memcpy.
+inline void CopyShort(void* to, const void* from, std::size_t size) {
+  auto* out = static_cast<unsigned char*>(to);
+  const auto* in = static_cast<const unsigned char*>(from);
+  if (size > 32) return static_cast<void>(std::memcpy(out, in, size));
+  if (size >= 16) {
+    std::memcpy(out, in, 16);
+    std::memcpy(out + size - 16, in + size - 16, 16);
+  } else if (size >= 8) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + size - 8, in + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, in, 4);
+    std::memcpy(out + size - 4, in + size - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < size; ++i) out[i] = in[i];
+  }
+}
+
 // The 256-byte room that one rendering fills. An append that does not fit is cut to whole
 // characters, so a stamp never ends in the first half of a double-byte character, and after a
 // cut nothing more is taken.
@@ -27,11 +47,10 @@ class StampBuffer {
 
   explicit StampBuffer(const SystemLocale& system) : system_(system) {}
 
-  // Most appends are a few bytes into plenty of room: those are copied here, byte by byte.
+  // Most appends are a few bytes into plenty of room.
   void Append(std::string_view text) {
     if (text.size() > limit_ - size_) return AppendCut(text);
-    Octet* out = bytes_.data() + size_;
-    for (const char byte : text) *out++ = static_cast<Octet>(byte);
+    CopyShort(bytes_.data() + size_, text.data(), text.size());
     size_ += text.size();
   }
 
@@ -54,21 +73,12 @@ class StampBuffer {
     }
   }
 
-  // Bytes that are each a character of their own, copied as one block and cut at the room
-  // left: long literal text renders at the speed of a copy.
-  void AppendSingleBytes(std::string_view bytes) {
-    const std::size_t copied = bytes.size() <= limit_ - size_ ? bytes.size() : limit_ - size_;
-    std::memcpy(bytes_.data() + size_, bytes.data(), copied);
-    size_ += copied;
-    if (copied < bytes.size()) limit_ = size_;
-  }
-
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Kept
   // out of line: the formatter writes the common one- and two-digit numbers itself.
   void AppendDecimal(unsigned number, std::size_t minDigits);
 
-  std::string Text() const {
-    return std::string(reinterpret_cast<const char*>(bytes_.data()), size_);
+  std::string_view View() const {
+    return std::string_view(reinterpret_cast<const char*>(bytes_.data()), size_);
   }
 
  private:

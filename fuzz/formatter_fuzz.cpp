@@ -1,7 +1,9 @@
 // Renders arbitrary patterns for arbitrary moments between 0001-01-01 and 9999-12-31 on a
-// code page 932 system and checks what every stamp promises: at most 256 bytes, the same text
-// for the same input, and no first half of a double-byte character at its end unless the
-// pattern itself ends that way inside an open literal.
+// code page 932 system and checks what every stamp promises: the same bytes as the slow
+// formatter that follows the rules step by step, at most 256 bytes, and no first half of a
+// double-byte character at its end unless the pattern itself ends that way inside an open
+// literal. One kept pattern is compiled again for every input, as the menu's are when the
+// settings change.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "formatting/pattern_formatter.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/slow_formatter.h"
 
 namespace {
 
@@ -89,11 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CalendarService& calendar = (options & 8) ? static_cast<CalendarService&>(era) : failing;
   const koyomaru::FormatContext context{settings, system, calendar};
 
-  const std::string stamp = koyomaru::RenderPattern(pattern, moment, context);
+  static koyomaru::StampPattern kept;
+  static std::string stamp;
+  kept.Set(pattern, system);
+  kept.RenderInto(stamp, moment, context);
+  if (stamp != koyomaru::fuzz::SlowFormatter(moment, context).Render(pattern)) std::abort();
   if (stamp.size() > koyomaru::kMaxStampBytes) std::abort();
   if (EndsWithLoneLead(stamp, system) && !EndsInOpenLiteralOnLoneLead(pattern, system)) {
     std::abort();
   }
-  if (koyomaru::RenderPattern(pattern, moment, context) != stamp) std::abort();
   return 0;
 }

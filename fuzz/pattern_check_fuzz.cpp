@@ -1,8 +1,8 @@
 // Checks arbitrary patterns on a code page 932 system and holds the pattern check to the
-// renderer: the walk's steps, joined, are the stamp (cut at 256 bytes as the renderer cuts),
-// the characters it calls vanishing can be swapped for others without changing a byte of the
-// stamp, and the suggested fix renders the stamp with exactly those characters put back and
-// every m that read as the month only because of them read as the minute.
+// renderer: the compiled steps, each rendered alone and joined, are the stamp (cut at 256 bytes as
+// the renderer cuts), the characters it calls vanishing can be swapped for others without changing
+// a byte of the stamp, and the suggested fix renders the stamp with exactly those characters put
+// back and every m that read as the month only because of them read as the minute.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "formatting/pattern_check.h"
-#include "formatting/pattern_steps.h"
+#include "formatting/pattern_formatter.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
 
 using koyomaru::FindingKind;
 using koyomaru::PatternStep;
-using koyomaru::StepKind;
+using koyomaru::StepAction;
 
 void Require(bool holds) {
   if (!holds) std::abort();
@@ -65,33 +65,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(check.stamp == stamp);
 
   const std::string_view walked = pattern.substr(0, pattern.find('\0'));
-  const std::vector<PatternStep> steps = koyomaru::PatternSteps(walked, moment, context);
+  if (walked.empty()) return 0;  // rendered as "C", which is no step of the pattern's own
+  koyomaru::StampPattern compiled;
+  compiled.Set(pattern, system);
+  const std::vector<PatternStep>& steps = compiled.Compiled().Steps();
   std::string joined;
   std::string meant;  // the stamp of the fix, worked out from the steps
   std::string swapped(walked);
   std::size_t at = 0;
   bool vanished = false;
-  for (const PatternStep& step : steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const PatternStep& step = steps[i];
     Require(step.begin == at && step.end > step.begin && step.end <= walked.size());
     at = step.end;
-    joined += step.output;
+    const std::string output = compiled.RenderStep(i, moment, context);
+    joined += output;
     if (step.monthAfterVanished) {
       Require(Has(check, FindingKind::kMonthNotMinute, step.begin));
       meant += koyomaru::RenderPattern(std::string(step.end - step.begin, 'n'), moment, context);
-    } else if (step.kind == StepKind::kVanished) {
-      Require(step.output.empty());
+    } else if (step.action == StepAction::kVanished) {
+      Require(output.empty());
       vanished = true;
       const std::size_t width = step.end - step.begin;
       if (width == 2) meant += walked.substr(step.begin, 2);
       swapped[step.begin] = '\x88';  // 亜, or another half character at the end
       if (width == 2) swapped[step.begin + 1] = '\x9F';
     } else {
-      meant += step.output;
+      meant += output;
     }
     if (step.unclosed) Require(Has(check, FindingKind::kUnclosedQuote, step.begin));
   }
   Require(at == walked.size());
-  if (walked.empty()) return 0;  // rendered as "C", which is no step of the pattern's own
 
   RequireCutOf(stamp, joined);
   bool cutFound = false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace koyomaru {
 
 namespace {
@@ -85,19 +87,11 @@ constexpr NamedKey kNamedKeys[] = {
 constexpr unsigned kVkF1 = 0x70;
 constexpr int kFunctionKeys = 24;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
+bool SameName(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(a, b); }
 
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -113,11 +107,11 @@ const Modifier* FindModifier(std::string_view name) {
 
 std::optional<unsigned> FindKey(std::string_view name) {
   if (name.size() == 1) {
-    const char c = Lower(name[0]);
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned>(c - 'a' + 'A');
+    const char c = AsciiUpper(name[0]);
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned>(c);
     if (c >= '0' && c <= '9') return static_cast<unsigned>(c);
   }
-  if (name.size() >= 2 && name.size() <= 3 && Lower(name[0]) == 'f' && name[1] >= '1' &&
+  if (name.size() >= 2 && name.size() <= 3 && AsciiUpper(name[0]) == 'F' && name[1] >= '1' &&
       name[1] <= '9') {
     int number = name[1] - '0';
     if (name.size() == 3) {

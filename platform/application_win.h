@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 #include "platform/application.h"
 #include "platform/message_loop_win.h"
 #include "platform/window_win.h"

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.h"
+
 namespace koyomaru {
 namespace {
 
@@ -18,8 +20,6 @@ std::string_view Trim(std::string_view text) {
   const std::size_t last = text.find_last_not_of(kBlanks);
   return text.substr(start, last - start + 1);
 }
-
-char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void Classify(IniLine& line) {
   const std::string_view body = Trim(line.text);
@@ -64,13 +64,7 @@ std::vector<IniLine> SplitIniLines(std::string_view bytes) {
   return lines;
 }
 
-bool SameIniName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
+bool SameIniName(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(a, b); }
 
 std::optional<IniSectionSpan> FindIniSection(const std::vector<IniLine>& lines,
                                              std::string_view section) {

@@ -1,17 +1,16 @@
 #include "formatting/locale/date_picture.h"
 
+#include "base/ascii.h"
 #include "formatting/locale/locale_source.h"
 
 namespace koyomaru {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Whether the picture holds `run` copies of `letter` at `at`, ignoring ASCII case.
 bool RunAt(std::string_view picture, std::size_t at, char letter, std::size_t run) {
   if (picture.size() - at < run) return false;
   for (std::size_t i = 0; i < run; ++i) {
-    if (Lower(picture[at + i]) != letter) return false;
+    if (AsciiUpper(picture[at + i]) != letter) return false;
   }
   return true;
 }
@@ -24,16 +23,16 @@ std::string ToEraTokens(std::string_view picture, const SystemLocale& system) {
       const std::size_t width = CharacterWidth(picture, at, system);
       pattern += picture.substr(at, width);
       at += width;
-    } else if (RunAt(picture, at, 'g', 2)) {
+    } else if (RunAt(picture, at, 'G', 2)) {
       pattern += "ggg";
       at += 2;
-    } else if (RunAt(picture, at, 'y', 4)) {
+    } else if (RunAt(picture, at, 'Y', 4)) {
       pattern += "ee";
       at += 4;
-    } else if (RunAt(picture, at, 'y', 2)) {
+    } else if (RunAt(picture, at, 'Y', 2)) {
       pattern += "ee";
       at += 2;
-    } else if (RunAt(picture, at, 'y', 1)) {
+    } else if (RunAt(picture, at, 'Y', 1)) {
       pattern += "e";
       at += 1;
     } else {
@@ -49,7 +48,7 @@ std::string WithoutEraLetters(std::string_view picture, const SystemLocale& syst
   std::size_t at = 0;
   while (at < picture.size()) {
     const std::size_t width = CharacterWidth(picture, at, system);
-    if (width == 2 || Lower(picture[at]) != 'g') pattern += picture.substr(at, width);
+    if (width == 2 || AsciiUpper(picture[at]) != 'G') pattern += picture.substr(at, width);
     at += width;
   }
   return pattern;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 

@@ -7,10 +7,10 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 
+#include "base/system_locale.h"
 #include "formatting/locale/icu_eras.h"
 #include "formatting/locale/icu_pattern.h"
 #include "formatting/locale/icu_text.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/system_locale.h"
 #include "formatting/format_settings.h"
 #include "formatting/locale/locale_source.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru {
 

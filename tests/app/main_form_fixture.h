@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "base/system_locale.h"
 #include "dialogs/setup.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "formatting/system_locale.h"
 #include "tests/app/doubles.h"
 
 namespace koyomaru::testing {

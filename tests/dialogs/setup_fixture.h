@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/system_locale.h"
+#include "dialogs/pattern_preview.h"
 #include "dialogs/setup.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "formatting/system_locale.h"
 #include "startup/startup_entry.h"
 #include "tests/dialogs/doubles.h"
 #include "tests/hotkey/fake_run_key.h"
@@ -39,7 +40,7 @@ class SetupTest : public ::testing::Test {
         SetupServices{
             app, store, [this] { return std::filesystem::path(exe); },
             [this](std::string_view pattern) {
-              return CheckPattern(pattern, now, FormatContext{settings, japanese, calendar});
+              return checks.Check(pattern, now, FormatContext{settings, japanese, calendar});
             },
             &startup});
     auto view = std::make_unique<RecordingView>(viewLog);
@@ -63,6 +64,7 @@ class SetupTest : public ::testing::Test {
   FormatSettings settings;
   SystemLocale japanese;
   FailingCalendarService calendar;
+  KeptPatternChecks checks;  // as the program checks the boxes
   Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
   FakeRunKey runKey;

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/system_locale.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru::testing {
 

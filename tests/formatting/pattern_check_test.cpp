@@ -7,7 +7,6 @@
 #include "dialogs/setup_presets.h"
 #include "formatting/era_check.h"
 #include "formatting/pattern_check.h"
-#include "formatting/pattern_steps.h"
 #include "tests/formatting/formatter_fixture.h"
 
 namespace koyomaru::testing {
@@ -208,13 +207,16 @@ TEST(PatternSteps, AddUpToTheStamp) {
       SCOPED_TRACE("pattern [" + pattern + "] at " + std::to_string(hour));
       std::string joined;
       std::size_t walked = 0;
-      for (const PatternStep& step :
-           PatternSteps(pattern, moment,
-                        FormatContext{fixture.formatter.settings, fixture.formatter.system,
-                                      fixture.formatter.calendar})) {
-        EXPECT_EQ(step.begin, walked);
-        walked = step.end;
-        joined += step.output;
+      StampPattern compiled;
+      compiled.Set(pattern, fixture.formatter.system);
+      const std::vector<PatternStep>& steps = compiled.Compiled().Steps();
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].begin, walked);
+        walked = steps[i].end;
+        joined +=
+            compiled.RenderStep(i, moment,
+                                FormatContext{fixture.formatter.settings, fixture.formatter.system,
+                                              fixture.formatter.calendar});
       }
       EXPECT_EQ(walked, pattern.size());
       EXPECT_EQ(joined, fixture.formatter.Render(pattern, moment));

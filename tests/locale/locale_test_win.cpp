@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/system_locale.h"
 #include "formatting/format_settings.h"
 #include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_win.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru::testing {
 namespace {

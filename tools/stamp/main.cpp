@@ -113,13 +113,17 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
   std::string out;
   bool found = false;
+  const FormatContext context = locale->Context();
   for (const std::string& pattern : patterns) {
+    // Compiled once, then rendered or checked from the same steps.
+    StampPattern compiled;
+    compiled.Set(pattern, context.system);
     if (arguments.check) {
-      const PatternCheck check = CheckStampPattern(pattern, moment, locale->Context());
+      const PatternCheck check = CheckStampPattern(compiled, moment, context);
       found = found || !check.findings.empty();
       out += ConsoleText(CheckReport(check));
     } else {
-      out += ConsoleText(RenderPattern(pattern, moment, locale->Context()));
+      out += ConsoleText(compiled.Render(moment, context));
       out += '\n';
     }
   }

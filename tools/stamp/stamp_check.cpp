@@ -6,8 +6,7 @@
 
 namespace koyomaru::stamp {
 
-PatternCheck CheckStampPattern(std::string_view pattern, Moment moment,
-                               const FormatContext& context) {
+PatternCheck CheckStampPattern(StampPattern& pattern, Moment moment, const FormatContext& context) {
   PatternCheck check = CheckPattern(pattern, moment, context);
   for (PatternFinding& finding : EraFindings(pattern, moment, context)) {
     check.findings.push_back(std::move(finding));

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string_view>
 
+#include "base/system_locale.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
 #include "formatting/locale/locale_source.h"
 #include "formatting/pattern_formatter.h"
-#include "formatting/system_locale.h"
 
 namespace koyomaru::stamp {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/system_locale.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "formatting/system_locale.h"
 #include "tools/stamp/stamp_arguments.h"
 #include "tools/stamp/stamp_check.h"
 #include "tools/stamp/stamp_messages.h"
@@ -137,8 +137,10 @@ TEST(CheckStampPattern, EraFindingsTakeTheirPlaceAmongTheOthers) {
   japanese.doubleByte = true;
   FailingCalendarService calendar;
   const Moment moment = EncodeMoment(ClockReading{CivilDate{1998, 7, 15}, TimeOfDay{9, 5, 3, 0}});
+  StampPattern pattern;
+  pattern.Set("gg年ee", japanese);
   const PatternCheck check =
-      CheckStampPattern("gg年ee", moment, FormatContext{settings, japanese, calendar});
+      CheckStampPattern(pattern, moment, FormatContext{settings, japanese, calendar});
   std::vector<std::pair<FindingKind, std::size_t>> found;
   for (const PatternFinding& finding : check.findings) {
     found.emplace_back(finding.kind, finding.position);

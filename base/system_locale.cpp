@@ -1,4 +1,4 @@
-#include "formatting/system_locale.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 

@@ -6,7 +6,8 @@
 
 namespace koyomaru {
 
-// The few facts about the system's text and language that the formatter needs.
+// The few facts about the system's text and language that the formatter, the settings file and
+// the platform layer need.
 struct SystemLocale {
   std::bitset<256> leadBytes;  // bytes that begin a double-byte character
   int primaryLanguage = 9;     // English
@@ -14,9 +15,6 @@ struct SystemLocale {
   bool doubleByte = false;
 
   bool IsLeadByte(unsigned char byte) const { return leadBytes[byte]; }
-  // Whether no ASCII byte is a lead byte, as in every double-byte code page: then text that is
-  // all ASCII needs no look-up per byte.
-  bool AsciiIsSingleByte() const { return (leadBytes << 128).none(); }
 };
 
 constexpr int kLangChinese = 4;
@@ -30,8 +28,13 @@ constexpr int kSubLangChineseTraditional = 1;
 // so that a trail byte is never read as a character of its own ("表" is 0x95 0x5C, and 0x5C
 // alone is a backslash).
 inline std::size_t CharacterWidth(std::string_view text, std::size_t at,
+                                  const std::bitset<256>& leadBytes) {
+  return leadBytes[static_cast<unsigned char>(text[at])] && at + 1 < text.size() ? 2 : 1;
+}
+
+inline std::size_t CharacterWidth(std::string_view text, std::size_t at,
                                   const SystemLocale& system) {
-  return system.IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+  return CharacterWidth(text, at, system.leadBytes);
 }
 
 // Where the file name begins in a Windows path: just after the last "\", ":" or "/" that is a

@@ -1,0 +1,224 @@
+#include "formatting/compiled_pattern.h"
+
+#include <algorithm>
+
+#include "formatting/pattern_scan.h"
+
+namespace koyomaru {
+namespace {
+
+// The one walk of the pattern language. It settles everything that the walk itself decides:
+// the last letter (month or minute), the 12-hour flag, runs and their counts, literals and the
+// bytes that vanish.
+class PatternWalk {
+ public:
+  PatternWalk(std::string_view pattern, const SystemLocale& system, std::string& text,
+              std::vector<PatternStep>& steps)
+      : pattern_(pattern), system_(system), text_(text), steps_(steps) {}
+
+  void Walk() {
+    std::size_t at = 0;
+    while (at < pattern_.size()) {
+      const auto byte = static_cast<unsigned char>(pattern_[at]);
+      if (system_.IsLeadByte(byte)) {
+        lastLetter_ = 0;  // a quoted character would leave the last letter as it was
+        at = Push(StepAction::kVanished, at, at + CharacterWidth(pattern_, at, system_));
+        continue;
+      }
+      const ByteClass& byteClass = kByteClasses[byte];
+      switch (byteClass.role) {
+        case ByteRole::kCopyLetter:
+          lastLetter_ = quotedLastLetter_ = byteClass.letter;
+          at = Text(at, at + 1, pattern_.substr(at, 1));
+          break;
+        case ByteRole::kCopy:
+          at = Text(at, at + 1, pattern_.substr(at, 1));
+          break;
+        case ByteRole::kDateSeparator:
+          at = Push(StepAction::kDateSeparator, at, at + 1);
+          break;
+        case ByteRole::kTimeSeparator:
+          at = Push(StepAction::kTimeSeparator, at, at + 1);
+          break;
+        case ByteRole::kQuote:
+          at = Literal(at);
+          break;
+        case ByteRole::kMarker:
+          lastLetter_ = quotedLastLetter_ = 'A';
+          at = MarkerOrDayName(at);
+          break;
+        case ByteRole::kRunToken:
+          at = Run(at, byteClass.letter);
+          break;
+      }
+    }
+  }
+
+ private:
+  PatternStep& Add(StepAction action, std::size_t begin, std::size_t end) {
+    PatternStep& step = steps_.emplace_back();
+    step.action = action;
+    step.begin = static_cast<std::uint32_t>(begin);
+    step.end = static_cast<std::uint32_t>(end);
+    return step;
+  }
+
+  std::size_t Push(StepAction action, std::size_t begin, std::size_t end, int digits = 0) {
+    Add(action, begin, end).digits = static_cast<std::uint8_t>(digits);
+    return end;
+  }
+
+  std::size_t Text(std::size_t begin, std::size_t end, std::string_view bytes) {
+    PatternStep& step = Add(StepAction::kText, begin, end);
+    step.textBegin = static_cast<std::uint32_t>(text_.size());
+    step.textSize = static_cast<std::uint32_t>(bytes.size());
+    text_ += bytes;
+    return end;
+  }
+
+  std::size_t Literal(std::size_t open) {
+    const std::size_t close = LiteralEnd(pattern_, open, system_);
+    const bool closed = close < pattern_.size();
+    Text(open, closed ? close + 1 : close, pattern_.substr(open + 1, close - open - 1));
+    steps_.back().unclosed = !closed;
+    return steps_.back().end;
+  }
+
+  // Two bytes of "AM/PM" or one of "A/P" for each half of the day, as the pattern writes them.
+  std::size_t AmPmLetters(std::size_t at, std::size_t length, std::size_t afternoon,
+                          std::size_t letters) {
+    PatternStep& step = Add(StepAction::kAmPmLetters, at, at + length);
+    step.textBegin = static_cast<std::uint32_t>(text_.size());
+    step.digits = static_cast<std::uint8_t>(letters);
+    step.textSize = static_cast<std::uint32_t>(2 * letters);
+    text_ += pattern_.substr(at, letters);
+    text_ += pattern_.substr(at + afternoon, letters);
+    return at + length;
+  }
+
+  std::size_t MarkerOrDayName(std::size_t at) {
+    switch (MarkerAt(pattern_, at)) {
+      case Marker::kAmPmSlash:
+        twelveHour_ = true;
+        return AmPmLetters(at, 5, 3, 2);
+      case Marker::kAP:
+        twelveHour_ = true;
+        return AmPmLetters(at, 3, 2, 1);
+      case Marker::kAmPm:
+        twelveHour_ = true;
+        return Push(StepAction::kAmPmMarker, at, at + 4);
+      case Marker::kLongDay:
+        return Push(StepAction::kLongDayName, at, at + 4);
+      case Marker::kShortDay:
+        return Push(StepAction::kShortDayName, at, at + 3);
+      case Marker::kNone:
+        break;
+    }
+    return Text(at, at + 1, pattern_.substr(at, 1));
+  }
+
+  std::size_t Run(std::size_t at, char letter) {
+    const std::size_t count = RunLength(pattern_, at);
+    const std::size_t next = at + count;
+    const bool minute = letter == 'M' && lastLetter_ == 'H';
+    const bool quotedMinute = letter == 'M' && quotedLastLetter_ == 'H';
+    const char token = minute ? 'N' : letter;
+    lastLetter_ = token;
+    quotedLastLetter_ = quotedMinute ? 'N' : letter;
+    const int twoOrOne = count == 1 ? 1 : 2;
+    switch (token) {
+      case 'Y':
+        return Push(StepAction::kYear, at, next, count <= 2 ? 2 : 4);
+      case 'M':
+        if (count <= 2) Push(StepAction::kMonth, at, next, twoOrOne);
+        if (count == 3) Push(StepAction::kShortMonthName, at, next);
+        if (count >= 4) Push(StepAction::kLongMonthName, at, next);
+        steps_.back().monthAfterVanished = quotedMinute;
+        return next;
+      case 'N':
+        return Push(StepAction::kMinute, at, next, twoOrOne);
+      case 'D':
+        return Day(at, next, count);
+      case 'H':
+        if (!twelveHour_) twelveHour_ = MarkerAhead(pattern_, next, system_);
+        Push(StepAction::kHour, at, next, twoOrOne);
+        steps_.back().twelveHour = twelveHour_;
+        return next;
+      case 'S':
+        return Push(StepAction::kSecond, at, next, twoOrOne);
+      case 'T':
+        return Push(count == 1 ? StepAction::kShortTime : StepAction::kLongTime, at, next);
+      case 'C':
+        return Push(StepAction::kDateAndTime, at, next);
+      case 'G':
+        return Push(StepAction::kEraName, at, next, twoOrOne);
+      default:
+        return Push(StepAction::kEraYear, at, next, count <= 2 ? static_cast<int>(count) : 4);
+    }
+  }
+
+  std::size_t Day(std::size_t at, std::size_t next, std::size_t count) {
+    switch (count) {
+      case 1:
+      case 2:
+        return Push(StepAction::kDay, at, next, static_cast<int>(count));
+      case 3:
+        return Push(StepAction::kShortDayName, at, next);
+      case 4:
+        return Push(StepAction::kLongDayName, at, next);
+      case 5:
+        return Push(StepAction::kShortDate, at, next);
+      default:
+        return Push(StepAction::kLongDate, at, next);
+    }
+  }
+
+  std::string_view pattern_;
+  const SystemLocale& system_;
+  std::string& text_;
+  std::vector<PatternStep>& steps_;
+  char lastLetter_ = 0;
+  char quotedLastLetter_ = 0;  // the last letter were every vanished character quoted
+  bool twelveHour_ = false;
+};
+
+// Text steps side by side are appended as one: their bytes follow each other in the text, and
+// each holds whole characters, so the 256-byte cut falls where it would between them.
+void JoinTextRuns(std::vector<PatternStep>& steps) {
+  for (std::size_t i = steps.size(); i-- > 0;) {
+    PatternStep& step = steps[i];
+    step.runEnd = static_cast<std::uint32_t>(i + 1);
+    if (step.action != StepAction::kText) continue;
+    step.runSize = step.textSize;
+    if (i + 1 < steps.size() && steps[i + 1].action == StepAction::kText) {
+      step.runSize += steps[i + 1].runSize;
+      step.runEnd = steps[i + 1].runEnd;
+    }
+  }
+}
+
+}  // namespace
+
+bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& leadBytes,
+                              PatternLevel level) {
+  if (compiled_ && source_ == pattern && leadBytes_ == leadBytes && level_ == level) return false;
+  source_.assign(pattern);
+  leadBytes_ = leadBytes;
+  level_ = level;
+  compiled_ = true;
+  walkedSize_ = std::min(pattern.find('\0'), pattern.size());
+  text_.clear();
+  steps_.clear();
+  SystemLocale system;
+  system.leadBytes = leadBytes;
+  if (walkedSize_ == 0) {
+    // The empty pattern is rendered as "C"; it has no bytes of its own to point at.
+    if (level == PatternLevel::kStamp) steps_.emplace_back().action = StepAction::kDateAndTime;
+  } else {
+    PatternWalk(Walked(), system, text_, steps_).Walk();
+  }
+  JoinTextRuns(steps_);
+  return true;
+}
+
+}  // namespace koyomaru
