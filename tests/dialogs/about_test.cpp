@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -281,7 +282,10 @@ TEST(AboutLink, AnAddressShowsItselfAndTheGuideIsFoundInUtf16) {
     EXPECT_EQ(link.caption, c.want.caption);
     EXPECT_EQ(link.target, c.want.target);
     EXPECT_EQ(link.shown, c.want.shown);
-    EXPECT_EQ(link.document, c.want.document);
+    // Joined with the system's own separator; the folders as given.
+    std::wstring document = link.document;
+    std::replace(document.begin(), document.end(), L'\\', L'/');
+    EXPECT_EQ(document, c.want.document);
   }
 }
 

@@ -390,6 +390,31 @@ TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
   EXPECT_TRUE(store.writes.empty());
 }
 
+// What the box holds is read in UTF-16: a character Shift_JIS lacks is named under the box, the
+// box keeps it, and OK saves nothing rather than a "?".
+TEST_F(SetupWindowTest, ACharacterShiftJisLacksIsNamedKeptAndNeverSaved) {
+  store.Set(kIni, "Main", "Main", "yyyy");
+  const std::vector<HWND> c = Children(window);
+  HWND mainCombo = c[4], mainWarning = c[14], mainFix = c[15];
+  ShowWith(*form, {[&] {
+    SetWindowTextW(mainCombo, L"yyyy \U00020BB7\u7530");
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(mainCombo), CBN_EDITCHANGE),
+                 reinterpret_cast<LPARAM>(mainCombo));
+    EXPECT_EQ(TextOf(mainWarning), "※U+20BB7 は Shift_JIS にない文字のため保存できません");
+    EXPECT_FALSE(IsWindowEnabled(mainFix));
+    Click(ChildWithText(window, "&OK"));
+    EXPECT_TRUE(IsWindowVisible(window));
+    wchar_t kept[32] = L"";
+    GetWindowTextW(mainCombo, kept, 32);
+    EXPECT_STREQ(kept, L"yyyy \U00020BB7\u7530");
+    Click(ChildWithText(window, "キャンセル(&C)"));
+  }});
+  EXPECT_TRUE(store.writes.empty());
+  ASSERT_EQ(app.boxes.size(), 1u);
+  EXPECT_EQ(app.boxes[0].text,
+            "メイン形式を保存できません: U+20BB7 は Shift_JIS にない文字のため保存できません");
+}
+
 TEST_F(SetupWindowTest, ARefusedWriteShowsTheErrorAndKeepsTheDialogOpen) {
   store.refuseFrom = 1;
   const std::vector<HWND> c = Children(window);

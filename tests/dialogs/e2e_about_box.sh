@@ -6,6 +6,8 @@ set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
 e2e_begin about_box
 
+# The guide lies beside the program, as the zip has it.
+cp "$(dirname "$0")/../../docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
 links=$WINE_SESSION_DIR/links.log
 e2e_record_browser "$links"
 dlg_use_design_fonts
@@ -22,12 +24,15 @@ done
 echo "screenshot: $(dlg_screenshot "$w" about)"
 
 e2e_log "each link hands its target to the system"
-# The links open file: addresses of the guide beside the program. Wine hands those to no
-# browser of its lists, so what shows that the system took them is that no error box
-# ("リンク先「…」を開けませんでした") comes; the targets themselves are proven by unit tests.
+# The links open file: addresses of the guide beside the program. Wine hands an address with a
+# section to no browser, so each link falls back to the guide itself, which the browser gets;
+# the addresses themselves are proven by unit tests.
+guide_opened() { [ "$(grep -cF "$E2E_APP_DIR/koyomaru.html" "$links")" -ge "$1" ]; }
 dlg_click "$w" 150 137
+wait_until 30 guide_opened 1 || e2e_fail "the first link opened nothing; recorded: $(cat "$links")"
 dlg_click "$w" 150 176
-wait_until 5 e2e_message_boxes_titled 'KSW-暦丸くん(爆)' &&
+wait_until 30 guide_opened 2 || e2e_fail "the second link opened nothing; recorded: $(cat "$links")"
+e2e_message_boxes_titled 'KSW-暦丸くん(爆)' &&
   e2e_fail "a link could not be opened; recorded: $(cat "$links")"
 wine_window_shown "$ABOUT_TITLE" || e2e_fail "a link closed the box"
 
