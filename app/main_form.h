@@ -80,7 +80,9 @@ class TF_Main : public TForm {
 
   // The stamp menu.
   void RefreshStampMenu();
-  void CopyStamp(const std::string& text);
+  // True when the text is on the clipboard; the menu's items ignore a failure, as they always
+  // have, and only the hotkey's paste depends on it.
+  bool CopyStamp(const std::string& text);
   void Timer1Timer(Component* sender);
   void PM_RightPopup(Component* sender);
   void M_MainClick(Component* sender);

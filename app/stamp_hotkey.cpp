@@ -47,8 +47,11 @@ void TF_Main::StampHotkeyPress() {
   int visible = 0;
   while (visible < kMaxSubPatterns && M_Sub[visible]->visible) ++visible;
   const HotkeyPress press = DecideHotkeyPress(ReadHotkeySettings(settings), visible);
-  CopyStamp(press.stamp == 0 ? M_Main->caption : M_Sub[press.stamp - 1]->caption);
-  if (press.paste && services_.keyboard != nullptr) {
+  const bool copied =
+      CopyStamp(press.stamp == 0 ? M_Main->caption : M_Sub[press.stamp - 1]->caption);
+  // Without the stamp on the clipboard, Ctrl+V would paste whatever was there before, which may
+  // be anything (a password): nothing is typed then.
+  if (press.paste && copied && services_.keyboard != nullptr) {
     PasteWhenReleased(*services_.keyboard, hotkey_ ? hotkey_->modifiers : 0);
   }
 }

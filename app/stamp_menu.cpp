@@ -18,7 +18,7 @@ void TF_Main::RefreshStampMenu() {
   PM_Right->ItemsChanged();
 }
 
-void TF_Main::CopyStamp(const std::string& text) { services_.clipboard.SetText(text); }
+bool TF_Main::CopyStamp(const std::string& text) { return services_.clipboard.SetText(text); }
 
 void TF_Main::Timer1Timer(Component*) {
   if (Timer1->Tag == 0) {

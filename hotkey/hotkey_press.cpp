@@ -35,7 +35,7 @@ bool PasteWhenReleased(Keyboard& keyboard, unsigned modifiers, unsigned timeoutM
     keyboard.Sleep(kModifierPollMs);
     released = !AnyHeld(keyboard, modifiers);
   }
-  keyboard.SendPaste();
+  if (released) keyboard.SendPaste();
   return released;
 }
 

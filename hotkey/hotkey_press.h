@@ -33,9 +33,10 @@ class Keyboard {
 inline constexpr unsigned kModifierReleaseTimeoutMs = 1000;
 inline constexpr unsigned kModifierPollMs = 10;
 
-// Ctrl+V sent while the user still holds the hotkey's Alt or Shift would reach the window as
-// Ctrl+Alt+V or Ctrl+Shift+V: waits until the modifiers of `modifiers` (kMod* bits) are up, at
-// most the time-out, then pastes all the same. Returns whether they came up in time.
+// Ctrl+V sent while the user still holds the hotkey's Alt, Shift or Win would reach the window
+// as another command (Ctrl+Alt+V, Win+Ctrl+V): waits until the modifiers of `modifiers` (kMod*
+// bits) are up, at most the time-out, and pastes only if they came up in time. Returns whether
+// it pasted.
 bool PasteWhenReleased(Keyboard& keyboard, unsigned modifiers,
                        unsigned timeoutMs = kModifierReleaseTimeoutMs);
 

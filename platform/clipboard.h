@@ -10,8 +10,8 @@ class Clipboard {
   virtual ~Clipboard() = default;
   // Replaces every format on the clipboard with the text (ANSI code page bytes): as CF_TEXT, and
   // as CF_UNICODETEXT with its CF_LOCALE for the programs that read Unicode. When another program
-  // holds the clipboard, nothing changes and nothing is reported.
-  virtual void SetText(const std::string& text) = 0;
+  // keeps holding the clipboard, nothing changes. True when the text is on the clipboard.
+  virtual bool SetText(const std::string& text) = 0;
 };
 
 }  // namespace koyomaru

@@ -31,7 +31,16 @@ class ClipboardPort {
   virtual std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) = 0;
   // SetClipboardData: on success the clipboard keeps the block, otherwise it is freed here.
   virtual bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) = 0;
+  // Sleep: the time another program is given to close the clipboard again.
+  virtual void Wait(unsigned milliseconds) = 0;
 };
+
+// Clipboard viewers, clipboard history, Office and remote sessions open the clipboard for a
+// moment after every change, so one refused OpenClipboard means little. As many tries, as far
+// apart, as .NET's Clipboard.SetDataObject makes (10 tries, 100 ms apart): a held clipboard
+// costs the user under a second.
+inline constexpr unsigned kClipboardOpenTries = 10;
+inline constexpr unsigned kClipboardOpenRetryMs = 100;
 
 // The locale of the program's text, Japanese, whose code page is 932 whatever the system's is.
 inline constexpr std::uint32_t kClipboardTextLocale = 0x0411;
@@ -39,8 +48,8 @@ inline constexpr std::uint32_t kClipboardTextLocale = 0x0411;
 // Replaces the clipboard's content with the text: its bytes exactly as CF_TEXT, the same text
 // in UTF-16 as CF_UNICODETEXT, and Japanese as CF_LOCALE, so that no reader has to guess the
 // code page of CF_TEXT (Windows would take the keyboard layout's). Everything is made before the
-// clipboard is emptied: when the clipboard is held by another program or memory runs out,
-// the clipboard keeps what it had, and nothing is reported.
-void CopyTextToClipboard(ClipboardPort& port, const std::string& text);
+// clipboard is emptied: when the clipboard stays held by another program or memory runs out,
+// the clipboard keeps what it had. True when the text is on the clipboard in every format.
+bool CopyTextToClipboard(ClipboardPort& port, const std::string& text);
 
 }  // namespace koyomaru

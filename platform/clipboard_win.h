@@ -16,6 +16,7 @@ class Win32ClipboardPort : public ClipboardPort {
   bool Empty() override;
   std::unique_ptr<ClipboardBlock> Allocate(const void* bytes, std::size_t size) override;
   bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) override;
+  void Wait(unsigned milliseconds) override { ::Sleep(milliseconds); }
 
  private:
   HWND owner_;
@@ -26,7 +27,7 @@ class Win32ClipboardPort : public ClipboardPort {
 class Win32Clipboard : public Clipboard {
  public:
   explicit Win32Clipboard(HWND owner) : port_(owner) {}
-  void SetText(const std::string& text) override { CopyTextToClipboard(port_, text); }
+  bool SetText(const std::string& text) override { return CopyTextToClipboard(port_, text); }
 
  private:
   Win32ClipboardPort port_;

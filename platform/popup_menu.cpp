@@ -21,14 +21,15 @@ TMenuItem* TMenuItem::Find(const std::string& itemName) {
 TPopupMenu::TPopupMenu(Component* owner, MenuPresenter* presenter)
     : Component(owner), presenter_(presenter) {}
 
-void TPopupMenu::Popup(int x, int y) {
+bool TPopupMenu::Popup(int x, int y) {
   if (onPopup) onPopup(this);
-  if (presenter_ == nullptr) return;
+  if (presenter_ == nullptr) return false;
   TMenuItem* chosen = presenter_->Track(root_, x, y);
-  if (chosen == nullptr) return;
+  if (chosen == nullptr) return false;
   presenter_->Post([this, alive = std::weak_ptr<char>(alive_), chosen] {
     if (!alive.expired() && chosen->onClick) chosen->onClick(this);
   });
+  return true;
 }
 
 void TPopupMenu::ItemsChanged() {

@@ -57,8 +57,8 @@ class TPopupMenu : public Component {
   // Raises onPopup, shows the menu anchored at the screen point and returns once it has closed.
   // The chosen item's onClick is posted: it runs from the message loop after this returns, so
   // that what it opens (a modal dialog) never runs inside the handler that popped the menu up.
-  // A menu destroyed before then runs nothing.
-  virtual void Popup(int x, int y);
+  // A menu destroyed before then runs nothing. True when an item was chosen.
+  virtual bool Popup(int x, int y);
   // Call after changing captions or visible flags: a menu on screen follows.
   void ItemsChanged();
 

@@ -1,7 +1,7 @@
 #include "trayicon/callback_window.h"
 
-#include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -96,36 +96,117 @@ void TCallbackWindow::HandleMouse(std::uint64_t iconId, TrayMouse mouse) {
         instance->onMouseUp(instance, TMouseButton::mbMiddle, kShiftMiddle, x, y);
       }
       break;
+    case TrayMouse::kContextMenu:
+    case TrayMouse::kKeySelect:
     case TrayMouse::kOther:
       break;
   }
 }
 
-void TCallbackWindow::AutoPopup(bool leftButton, int x, int y) {
+bool TCallbackWindow::PrepareMenu() {
   // The menu only closes again when our window is in the foreground; messages waiting meanwhile
   // (the rest of a quick double click) are handled before the menu opens.
   if (auto* form = dynamic_cast<TForm*>(current_->Owner())) {
     platform_.system.BringToForeground(*form);
     platform_.system.ProcessMessages();
-    if (shared != this) return;
+    if (shared != this) return false;
   }
+  return true;
+}
+
+void TCallbackWindow::AutoPopup(bool leftButton, int x, int y) {
+  if (!PrepareMenu()) return;
   TTrayIcon* instance = current_;
   if (instance == nullptr) return;
   TPopupMenu* menu = leftButton ? instance->lbPopupMenu_ : instance->rbPopupMenu_;
-  if (menu != nullptr) menu->Popup(x, y);
+  if (menu != nullptr) TrackMenu(*menu, x, y);
+}
+
+bool TCallbackWindow::TrackMenu(TPopupMenu& menu, int x, int y) {
+  menuOpen_ = true;
+  try {
+    const bool chosen = menu.Popup(x, y);
+    // An item's action may have taken this window with it.
+    if (shared == this) menuOpen_ = false;
+    return chosen;
+  } catch (...) {
+    if (shared == this) menuOpen_ = false;
+    throw;
+  }
+}
+
+void TCallbackWindow::HandleMessage(const TrayMessage& message) {
+  switch (message.mouse) {
+    case TrayMouse::kContextMenu:
+      if (std::exchange(rightPressed_, false)) {
+        HandleMouse(message.iconId, TrayMouse::kOther);
+      } else {
+        KeyboardPopup(message.iconId, message.anchorX, message.anchorY);
+      }
+      return;
+    case TrayMouse::kKeySelect:
+      rightPressed_ = false;
+      KeyboardPopup(message.iconId, message.anchorX, message.anchorY);
+      return;
+    case TrayMouse::kRightDown:
+      rightPressed_ = true;
+      break;
+    case TrayMouse::kRightUp:
+    case TrayMouse::kMove:
+      break;
+    default:
+      rightPressed_ = false;
+      break;
+  }
+  HandleMouse(message.iconId, message.mouse);
+}
+
+void TCallbackWindow::KeyboardPopup(std::uint32_t iconId, int x, int y) {
+  TTrayIcon* instance = Registry().Find(std::to_string(iconId));
+  if (instance == nullptr) return;
+  current_ = instance;
+  if (!instance->enabled_ || !instance->autoPopup_ || menuOpen_) return;
+  if (instance->rbPopupMenu_ == nullptr && instance->lbPopupMenu_ == nullptr) return;
+  if (!PrepareMenu() || current_ == nullptr) return;
+  instance = current_;
+  TPopupMenu* menu =
+      instance->rbPopupMenu_ != nullptr ? instance->rbPopupMenu_ : instance->lbPopupMenu_;
+  if (menu == nullptr) return;
+  const bool chosen = TrackMenu(*menu, x, y);
+  if (shared != this) return;
+  // Dismissed: the keyboard user goes on in the notification area, where the menu came from.
+  if (!chosen && current_ == instance && instance->registered_) {
+    platform_.shell.SetFocus(*instance->record_);
+  }
 }
 
 void TCallbackWindow::OnShellRestarted() {
-  std::exception_ptr firstFailure;
+  // The shell is there now: every try starts afresh, with a new allowance of timed ones.
+  if (retriesLeft_ > 0) native_->StopRetryTimer();
+  retriesLeft_ = 0;
   for (TTrayIcon* instance : Instances()) {
-    if (!Registry().Contains(instance)) continue;
-    try {
-      instance->Readd();
-    } catch (...) {
-      if (!firstFailure) firstFailure = std::current_exception();
-    }
+    if (Registry().Contains(instance)) instance->Readd();
   }
-  if (firstFailure) std::rethrow_exception(firstFailure);
+}
+
+void TCallbackWindow::ScheduleRetry() {
+  if (retriesLeft_ > 0) return;
+  retriesLeft_ = kTrayRetryTries;
+  native_->StartRetryTimer(kTrayRetryPeriodMs);
+}
+
+void TCallbackWindow::RetryPendingIcons() {
+  if (retriesLeft_ == 0) return;
+  // The allowance is counted down only after the tries, so that their refusals do not start
+  // a new one.
+  bool waiting = false;
+  for (TTrayIcon* instance : Instances()) {
+    if (!Registry().Contains(instance) || !instance->AddPending()) continue;
+    instance->RetryAdd();
+    waiting = waiting || instance->AddPending();
+  }
+  retriesLeft_ = waiting ? retriesLeft_ - 1 : 0;
+  if (retriesLeft_ == 0) native_->StopRetryTimer();
 }
 
 void TCallbackWindow::SingleClickCompleted() {

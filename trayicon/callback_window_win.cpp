@@ -5,30 +5,16 @@
 
 namespace koyomaru {
 
-TrayMouse DecodeTrayMouse(LPARAM message) {
-  switch (message) {
-    case WM_MOUSEMOVE:
-      return TrayMouse::kMove;
-    case WM_LBUTTONDOWN:
-      return TrayMouse::kLeftDown;
-    case WM_LBUTTONUP:
-      return TrayMouse::kLeftUp;
-    case WM_LBUTTONDBLCLK:
-      return TrayMouse::kLeftDoubleClick;
-    case WM_RBUTTONDOWN:
-      return TrayMouse::kRightDown;
-    case WM_RBUTTONUP:
-      return TrayMouse::kRightUp;
-    case WM_MBUTTONDOWN:
-      return TrayMouse::kMiddleDown;
-    case WM_MBUTTONUP:
-      return TrayMouse::kMiddleUp;
-    default:
-      return TrayMouse::kOther;
-  }
-}
+static_assert(kWmContextMenu == WM_CONTEXTMENU && kWmMouseMove == WM_MOUSEMOVE &&
+              kWmLButtonDown == WM_LBUTTONDOWN && kWmLButtonUp == WM_LBUTTONUP &&
+              kWmLButtonDblClk == WM_LBUTTONDBLCLK && kWmRButtonDown == WM_RBUTTONDOWN &&
+              kWmRButtonUp == WM_RBUTTONUP && kWmMButtonDown == WM_MBUTTONDOWN &&
+              kWmMButtonUp == WM_MBUTTONUP && kNinSelect == NIN_SELECT &&
+              kNinKeySelect == NIN_KEYSELECT);
 
 namespace {
+constexpr UINT_PTR kRetryTimerId = 1;
+
 class CallbackWindowWin : public TrayWindowHandle {
  public:
   CallbackWindowWin(TCallbackWindow& target, UINT taskbarCreated, const ErrorReporter& report)
@@ -37,12 +23,20 @@ class CallbackWindowWin : public TrayWindowHandle {
   std::uintptr_t Handle() const override {
     return reinterpret_cast<std::uintptr_t>(window_.Handle());
   }
+  void StartRetryTimer(unsigned periodMs) override {
+    SetTimer(window_.Handle(), kRetryTimerId, periodMs, nullptr);
+  }
+  void StopRetryTimer() override { KillTimer(window_.Handle(), kRetryTimerId); }
 
  private:
   static HiddenWindow::Handler Handler(TCallbackWindow& target, UINT taskbarCreated) {
     return [&target, taskbarCreated](UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
       if (message == kTrayCallbackMessage) {
-        target.HandleMouse(wParam, DecodeTrayMouse(lParam));
+        target.HandleMessage(DecodeTrayMessage(wParam, lParam));
+        return true;
+      }
+      if (message == WM_TIMER && wParam == kRetryTimerId) {
+        target.RetryPendingIcons();
         return true;
       }
       if (taskbarCreated != 0 && message == taskbarCreated) {

@@ -7,11 +7,6 @@
 
 namespace koyomaru {
 
-enum class TrayMouse;
-
-// The mouse message that the shell's callback message carries in its LPARAM.
-TrayMouse DecodeTrayMouse(LPARAM message);
-
 // Makes each callback window a hidden top-level window: the shell's "TaskbarCreated" broadcast
 // reaches only top-level windows, and a message-only window would miss it.
 class CallbackWindowFactoryWin : public TrayWindowFactory {

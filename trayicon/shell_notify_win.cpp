@@ -23,7 +23,8 @@ NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record) {
   data.cbSize = sizeof(data);
   data.hWnd = reinterpret_cast<HWND>(record.hWnd);
   data.uID = record.uID;
-  data.uFlags = record.uFlags;
+  // Version 4 shows the standard tip only when asked to; without a tip nothing is to show.
+  data.uFlags = record.uFlags | ((record.uFlags & NIF_TIP) != 0 ? NIF_SHOWTIP : 0);
   data.uCallbackMessage = record.uCallbackMessage;
   data.hIcon = reinterpret_cast<HICON>(record.hIcon);
   const std::string_view tip(
@@ -37,5 +38,13 @@ NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record) {
 bool ShellNotifyWin::Add(const NotifyIconRecord& record) { return Call(NIM_ADD, record); }
 bool ShellNotifyWin::Modify(const NotifyIconRecord& record) { return Call(NIM_MODIFY, record); }
 bool ShellNotifyWin::Delete(const NotifyIconRecord& record) { return Call(NIM_DELETE, record); }
+
+bool ShellNotifyWin::SetVersion(const NotifyIconRecord& record) {
+  NOTIFYICONDATAW data = NativeNotifyIconData(record);
+  data.uVersion = NOTIFYICON_VERSION_4;
+  return Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+}
+
+bool ShellNotifyWin::SetFocus(const NotifyIconRecord& record) { return Call(NIM_SETFOCUS, record); }
 
 }  // namespace koyomaru

@@ -9,7 +9,8 @@
 namespace koyomaru {
 
 // The native record that Shell_NotifyIconW is given for a tray icon's record: the current
-// form, whose size the shell reads in cbSize, with the tip in UTF-16.
+// form, whose size the shell reads in cbSize, with the tip in UTF-16. A tip is shown with
+// NIF_SHOWTIP, which version 4 asks for.
 NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record);
 
 // The notification area through Shell_NotifyIconW.
@@ -18,6 +19,8 @@ class ShellNotifyWin : public TrayShell {
   bool Add(const NotifyIconRecord& record) override;
   bool Modify(const NotifyIconRecord& record) override;
   bool Delete(const NotifyIconRecord& record) override;
+  bool SetVersion(const NotifyIconRecord& record) override;
+  bool SetFocus(const NotifyIconRecord& record) override;
 };
 
 }  // namespace koyomaru

@@ -90,6 +90,7 @@ void TTrayIcon::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible && !icon_.Empty();
   if (Designing() || Loading()) return;
+  addPending_ = false;
   if (visible_) {
     ShellUpdate(ShellUpdateKind::kAdd);
   } else if (registered_) {
@@ -130,9 +131,10 @@ void TTrayIcon::ShellUpdate(ShellUpdateKind kind) {
       TCallbackWindow* window = TCallbackWindow::Shared();
       // The first window went with its owner: this icon's owner keeps the next one.
       if (window == nullptr) window = new TCallbackWindow(Owner(), *platform_);
-      record.hWnd = window->Handle();
-      if (!shell.Add(record)) throw EOutOfMemory(kTrayRegistrationFailure);
-      registered_ = true;
+      // No notification area yet at sign-in is no error: the icon waits for it.
+      addPending_ = !AddToShell(*window);
+      registered_ = !addPending_;
+      if (addPending_) window->ScheduleRetry();
       break;
     }
     case ShellUpdateKind::kModify:
@@ -141,14 +143,31 @@ void TTrayIcon::ShellUpdate(ShellUpdateKind kind) {
     case ShellUpdateKind::kDelete:
       shell.Delete(record);
       registered_ = false;
+      addPending_ = false;
       break;
   }
+}
+
+bool TTrayIcon::AddToShell(TCallbackWindow& window) {
+  NotifyIconRecord& record = *record_;
+  record.hWnd = window.Handle();
+  TrayShell& shell = platform_->shell;
+  // The shell also announces itself when it kept its icons (after a change of display scale or
+  // a remote session's start), and then refuses the add of one it still shows.
+  if (!shell.Add(record) && !shell.Modify(record)) return false;
+  // Each add starts with the first version: the shell forgets the version with the icon.
+  shell.SetVersion(record);
+  return true;
 }
 
 void TTrayIcon::Readd() {
   if (Designing() || Loading() || !visible_) return;
   registered_ = false;
   ShellUpdate(ShellUpdateKind::kAdd);
+}
+
+void TTrayIcon::RetryAdd() {
+  if (addPending_ && !Designing() && !Loading()) ShellUpdate(ShellUpdateKind::kAdd);
 }
 
 void TTrayIcon::CallbackWindowGone(std::uintptr_t handle) {

@@ -31,6 +31,8 @@ extern const char* const kTrayRegistrationFailure;
 
 // One icon with a tool tip in the notification area, kept in step with its properties; its
 // mouse messages arrive through the shared TCallbackWindow.
+class TCallbackWindow;
+
 class TTrayIcon : public Component {
  public:
   static constexpr int kDefaultAnimateRate = 500;
@@ -72,6 +74,8 @@ class TTrayIcon : public Component {
 
   int IconId() const { return id_; }
   bool Registered() const { return registered_; }
+  // Shown, but the shell refused it so far: it is tried again (TCallbackWindow::ScheduleRetry).
+  bool AddPending() const { return addPending_; }
   bool PendingClick() const { return pendingClick_; }
   // The record the shell was last given; none in design mode.
   const NotifyIconRecord* ShellRecord() const { return record_.get(); }
@@ -88,6 +92,10 @@ class TTrayIcon : public Component {
   void IconChanged();
   // The shell forgot every icon: show this one again if it should be shown.
   void Readd();
+  // One more try of an add the shell refused.
+  void RetryAdd();
+  // Add, or when the shell still holds the icon, modify; false when it took neither.
+  bool AddToShell(TCallbackWindow& window);
   // The callback window that this icon was added through is going away.
   void CallbackWindowGone(std::uintptr_t handle);
 
@@ -102,6 +110,7 @@ class TTrayIcon : public Component {
   std::string tipHelp_ = "TipHelp";
   bool visible_ = false;
   bool registered_ = false;
+  bool addPending_ = false;
   bool pendingClick_ = false;
   TrayPlatform* platform_ = nullptr;
   std::unique_ptr<NotifyIconRecord> record_;

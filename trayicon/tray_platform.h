@@ -18,6 +18,11 @@ class TrayShell {
   virtual bool Add(const NotifyIconRecord& record) = 0;
   virtual bool Modify(const NotifyIconRecord& record) = 0;
   virtual bool Delete(const NotifyIconRecord& record) = 0;
+  // NIM_SETVERSION with NOTIFYICON_VERSION_4: the shell then reports the keyboard too, and the
+  // icon's anchor point with every message.
+  virtual bool SetVersion(const NotifyIconRecord& record) = 0;
+  // NIM_SETFOCUS: the keyboard focus back to the icon in the notification area.
+  virtual bool SetFocus(const NotifyIconRecord& record) = 0;
 };
 
 // The native window behind a callback window; it lives exactly as long as this object.
@@ -25,10 +30,14 @@ class TrayWindowHandle {
  public:
   virtual ~TrayWindowHandle() = default;
   virtual std::uintptr_t Handle() const = 0;
+  // A timer on the UI thread that calls the target's RetryPendingIcons every period until
+  // stopped; starting it again restarts it.
+  virtual void StartRetryTimer(unsigned periodMs) = 0;
+  virtual void StopRetryTimer() = 0;
 };
 
 // Creates the native window that hands the shell's messages for `target` to it
-// (HandleMouse, OnShellRestarted).
+// (HandleMouse, OnShellRestarted, RetryPendingIcons).
 class TrayWindowFactory {
  public:
   virtual ~TrayWindowFactory() = default;

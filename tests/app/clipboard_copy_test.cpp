@@ -84,16 +84,43 @@ TEST(CopyTextToClipboard, BytesThatAreNoCharacterReachUnicodeProgramsAsReplaceme
   EXPECT_EQ(clipboard.Data(kClipboardUnicodeText), Utf16Bytes(u"a\uFFFDz\uFFFD"));
 }
 
-TEST(CopyTextToClipboard, AHeldClipboardIsLeftAsItWas) {
+TEST(CopyTextToClipboard, AClipboardHeldForAMomentIsWaitedForAndOneHeldLongerIsLeftAsItWas) {
+  struct Case {
+    const char* what;
+    std::optional<unsigned> releasedAfterMs;
+    bool copied;
+    unsigned waited;
+  };
+  const Case cases[] = {
+      {"a viewer reads the last change", 100, true, 100},
+      {"released at the last try", 900, true, 900},
+      {"released just too late", 901, false, 900},
+      {"held throughout", std::nullopt, false, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeClipboard clipboard;
+    clipboard.OtherProgramCopies("kept");
+    clipboard.OtherProgramHolds(true);
+    clipboard.releasedAfterMs = c.releasedAfterMs;
+    bool copied = !c.copied;
+    EXPECT_NO_THROW(copied = CopyTextToClipboard(clipboard, "new"));
+    EXPECT_EQ(copied, c.copied);
+    EXPECT_EQ(clipboard.waited, c.waited);
+    EXPECT_EQ(clipboard.strayCloses, 0) << "closed the other program's clipboard";
+    clipboard.OtherProgramHolds(false);
+    EXPECT_EQ(clipboard.Data(kClipboardText), std::string(c.copied ? "new" : "kept") + '\0');
+    if (!c.copied) {
+      EXPECT_EQ(clipboard.Allocations(), 0);
+      EXPECT_EQ(clipboard.Formats(), (Formats{kClipboardText, kClipboardLocale}));
+    }
+  }
+}
+
+TEST(CopyTextToClipboard, AFreeClipboardIsNotWaitedFor) {
   FakeClipboard clipboard;
-  clipboard.OtherProgramCopies("kept");
-  clipboard.OtherProgramHolds(true);
-  EXPECT_NO_THROW(CopyTextToClipboard(clipboard, "lost"));
-  EXPECT_EQ(clipboard.Allocations(), 0);
-  EXPECT_EQ(clipboard.strayCloses, 0) << "closed the other program's clipboard";
-  clipboard.OtherProgramHolds(false);
-  EXPECT_EQ(clipboard.Data(kClipboardText), std::string("kept") + '\0');
-  EXPECT_EQ(clipboard.Formats(), (Formats{kClipboardText, kClipboardLocale}));
+  EXPECT_TRUE(CopyTextToClipboard(clipboard, "now"));
+  EXPECT_EQ(clipboard.waits, 0);
 }
 
 TEST(CopyTextToClipboard, RunningOutOfMemoryLeavesTheClipboardAsItWasAndClosed) {
@@ -113,7 +140,7 @@ TEST(CopyTextToClipboard, BlocksTheClipboardRefusesAreFreed) {
   // Opened for no window, the clipboard has no owner after emptying and takes no data.
   FakeClipboard clipboard;
   clipboard.programWindow = 0;
-  CopyTextToClipboard(clipboard, kStamps[0].bytes);
+  EXPECT_FALSE(CopyTextToClipboard(clipboard, kStamps[0].bytes));
   EXPECT_EQ(clipboard.Allocations(), 3);
   EXPECT_TRUE(clipboard.Formats().empty());
   EXPECT_FALSE(clipboard.IsOpen());

@@ -72,8 +72,12 @@ class SettableClock : public LocalClock {
 
 class RecordingClipboard : public Clipboard {
  public:
-  void SetText(const std::string& text) override { copies.push_back(text); }
+  bool SetText(const std::string& text) override {
+    copies.push_back(text);
+    return !held;
+  }
   std::vector<std::string> copies;
+  bool held = false;  // another program keeps the clipboard open: every copy fails
 };
 
 // Ticks only when the test says so.

@@ -130,6 +130,16 @@ class FakeClipboard : public ClipboardPort {
     CloseSynthesis();
   }
   void OtherProgramHolds(bool holds) { openBy_ = holds ? kOtherProgram : 0; }
+  // The other program closes the clipboard once the program has waited this long.
+  std::optional<unsigned> releasedAfterMs;
+
+  void Wait(unsigned milliseconds) override {
+    waited += milliseconds;
+    ++waits;
+    if (openBy_ == kOtherProgram && releasedAfterMs && waited >= *releasedAfterMs) openBy_ = 0;
+  }
+  unsigned waited = 0;
+  int waits = 0;
 
   // The formats put, in the order they were put (the synthesized CF_LOCALE included).
   const std::vector<unsigned>& Formats() const { return order_; }

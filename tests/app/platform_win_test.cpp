@@ -58,7 +58,7 @@ struct ErrorLog {
 TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
   Win32Application application;
   Win32Clipboard clipboard(application.Handle());
-  clipboard.SetText("暦 2026/12/15 & -");
+  EXPECT_TRUE(clipboard.SetText("暦 2026/12/15 & -"));
   EXPECT_EQ(ClipboardText(), "暦 2026/12/15 & -");
   const auto [formats, unicode] = ClipboardFormats();
   ASSERT_GE(formats.size(), 3u);
@@ -69,10 +69,12 @@ TEST(Win32Clipboard, PutsTheBytesAsTextAndLeavesAHeldClipboardAlone) {
   EXPECT_EQ(ClipboardText(), "");
 
   clipboard.SetText("kept");
-  // Another window holds the clipboard open: the copy does nothing and raises nothing.
+  // Another window holds the clipboard open: the copy fails after its tries, raising nothing.
   HiddenWindow holder(L"holder", nullptr, {}, {});
   ASSERT_TRUE(OpenClipboard(holder.Handle()));
-  EXPECT_NO_THROW(clipboard.SetText("lost"));
+  bool copied = true;
+  EXPECT_NO_THROW(copied = clipboard.SetText("lost"));
+  EXPECT_FALSE(copied);
   CloseClipboard();
   EXPECT_EQ(ClipboardText(), "kept");
 }

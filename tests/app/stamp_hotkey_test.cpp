@@ -99,6 +99,36 @@ TEST_F(StampHotkey, PasteWaitsForTheHotkeysModifiersAfterTheCopy) {
   }
 }
 
+TEST_F(StampHotkey, CtrlVIsTypedOnlyAfterACopyThatWorkedWithTheModifiersUp) {
+  struct Case {
+    const char* what;
+    bool held;                    // the clipboard stays held by another program
+    std::uint64_t modifiersUpAt;  // milliseconds after the press
+    bool pastes;
+  };
+  const Case cases[] = {
+      {"copied, keys up", false, 0, true},
+      {"copied, keys up within the second", false, 990, true},
+      // The window would get whatever was on the clipboard before.
+      {"copy failed", true, 0, false},
+      // Ctrl+V would arrive as Win+Shift+Ctrl+V.
+      {"keys still down after a second", false, 5000, false},
+      {"both", true, 5000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clipboard.copies.clear();
+    clipboard.held = c.held;
+    keyboard.pastesAfterCopies.clear();
+    keyboard.now = 0;
+    keyboard.heldUntil = c.modifiersUpAt;
+    Start("Win+Shift+T", "1");
+    form->StampHotkeyPress();
+    EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
+    EXPECT_EQ(keyboard.pastesAfterCopies.size(), c.pastes ? 1u : 0u);
+  }
+}
+
 // The settings dialog's modal run, in which the user presses OK.
 class SavingView : public FormView {
  public:

@@ -50,23 +50,29 @@ TEST(PasteWhenReleased, WaitsForTheHotkeysOwnModifiersOnly) {
     unsigned modifiers;
     std::map<unsigned, std::uint64_t> heldUntil;  // virtual key -> released at
     bool released;
-    std::uint64_t pastedAt;
+    std::vector<std::uint64_t> pastedAt;
   };
   const Case cases[] = {
-      {"nothing held", kModControl | kModAlt, {}, true, 5000},
-      {"Alt comes up after Ctrl", kModControl | kModAlt, {{0x11, 5100}, {0x12, 5300}}, true, 5300},
-      {"Shift is not the hotkey's", kModControl, {{0x10, 9000}}, true, 5000},
-      {"Shift is", kModControl | kModShift, {{0x10, 5050}}, true, 5050},
-      {"right Win", kModWin | kModAlt, {{0x5C, 5200}}, true, 5200},
-      {"left Win", kModWin, {{0x5B, 5020}}, true, 5020},
-      {"held past a second", kModAlt, {{0x12, 9000}}, false, 6000},
+      {"nothing held", kModControl | kModAlt, {}, true, {5000}},
+      {"Alt comes up after Ctrl",
+       kModControl | kModAlt,
+       {{0x11, 5100}, {0x12, 5300}},
+       true,
+       {5300}},
+      {"Shift is not the hotkey's", kModControl, {{0x10, 9000}}, true, {5000}},
+      {"Shift is", kModControl | kModShift, {{0x10, 5050}}, true, {5050}},
+      {"right Win", kModWin | kModAlt, {{0x5C, 5200}}, true, {5200}},
+      {"left Win", kModWin, {{0x5B, 5020}}, true, {5020}},
+      {"up at the last look", kModWin, {{0x5B, 6000}}, true, {6000}},
+      // Ctrl+V now would reach the window as Ctrl+Alt+V: nothing is typed.
+      {"held past a second", kModAlt, {{0x12, 9000}}, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedKeyboard keyboard;
     keyboard.heldUntil = c.heldUntil;
     EXPECT_EQ(PasteWhenReleased(keyboard, c.modifiers), c.released);
-    EXPECT_EQ(keyboard.pastes, std::vector<std::uint64_t>{c.pastedAt});
+    EXPECT_EQ(keyboard.pastes, c.pastedAt);
   }
 }
 

@@ -113,22 +113,5 @@ TEST_F(MendedTest, AShellRestartAddsEveryShownIconAgain) {
   EXPECT_TRUE(later->Registered());
 }
 
-TEST_F(MendedTest, AShellRestartTriesEveryIconBeforeReportingARefusal) {
-  TTrayIcon* first = LoadedIcon(0x51);
-  TTrayIcon* second = LoadedIcon(0x52);
-  shell.calls.clear();
-  shell.addResult = false;
-  EXPECT_THROW(TCallbackWindow::Shared()->OnShellRestarted(), EOutOfMemory);
-  EXPECT_EQ(shell.Kinds(), (Kinds{"add", "add"}));
-  EXPECT_FALSE(first->Registered());
-  EXPECT_FALSE(second->Registered());
-
-  // The next restart tries again.
-  shell.addResult = true;
-  TCallbackWindow::Shared()->OnShellRestarted();
-  EXPECT_TRUE(first->Registered());
-  EXPECT_TRUE(second->Registered());
-}
-
 }  // namespace
 }  // namespace koyomaru::test

@@ -75,32 +75,6 @@ TEST_F(TrayBindingTest, TheCallbackWindowRoutesTrayMessagesAndReportsWhatHandler
   EXPECT_FALSE(IsWindow(window));
 }
 
-TEST(TrayMouseDecoding, TheShellsMouseMessagesBecomeEventsAndTheRestOther) {
-  const struct {
-    LPARAM message;
-    TrayMouse want;
-  } cases[] = {
-      {WM_MOUSEMOVE, TrayMouse::kMove},
-      {WM_LBUTTONDOWN, TrayMouse::kLeftDown},
-      {WM_LBUTTONUP, TrayMouse::kLeftUp},
-      {WM_LBUTTONDBLCLK, TrayMouse::kLeftDoubleClick},
-      {WM_RBUTTONDOWN, TrayMouse::kRightDown},
-      {WM_RBUTTONUP, TrayMouse::kRightUp},
-      {WM_RBUTTONDBLCLK, TrayMouse::kOther},
-      {WM_MBUTTONDOWN, TrayMouse::kMiddleDown},
-      {WM_MBUTTONUP, TrayMouse::kMiddleUp},
-      {WM_MBUTTONDBLCLK, TrayMouse::kOther},
-      {0, TrayMouse::kOther},
-      {WM_MOUSEMOVE - 1, TrayMouse::kOther},
-      // Only the whole value counts: high bits make it no mouse message at all.
-      {static_cast<LPARAM>(0x10000000201ll), TrayMouse::kOther},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    EXPECT_EQ(DecodeTrayMouse(c.message), c.want);
-  }
-}
-
 TEST_F(TrayBindingTest, TheShellIsGivenTheRecordTheIconMadeWithItsTipInUtf16) {
   auto* icon = new TTrayIcon(form.get());
   icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));
@@ -113,10 +87,16 @@ TEST_F(TrayBindingTest, TheShellIsGivenTheRecordTheIconMadeWithItsTipInUtf16) {
   EXPECT_EQ(data.cbSize, sizeof(void*) == 4 ? 956u : 976u);
   EXPECT_EQ(data.hWnd, reinterpret_cast<HWND>(TCallbackWindow::Shared()->Handle()));
   EXPECT_EQ(data.uID, 1u);
-  EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  // Version 4 shows the standard tip only with NIF_SHOWTIP.
+  EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP));
   EXPECT_EQ(data.uCallbackMessage, kTrayCallbackMessage);
   EXPECT_EQ(data.hIcon, reinterpret_cast<HICON>(0x51));
   EXPECT_STREQ(data.szTip, L"暦丸");
+
+  // Without a tip there is nothing to show, and the shell keeps the tip it had.
+  icon->SetTipHelp("");
+  EXPECT_EQ(NativeNotifyIconData(shell.calls.back().record).uFlags,
+            static_cast<UINT>(NIF_MESSAGE | NIF_ICON));
 }
 
 TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {

@@ -21,6 +21,7 @@ namespace koyomaru::test {
 struct ShellCall {
   std::string kind;  // "add", "modify", "delete"
   NotifyIconRecord record;
+  bool accepted = true;
 
   std::string Tip() const { return std::string(record.szTip.data()); }
 };
@@ -28,13 +29,29 @@ struct ShellCall {
 // Records every shell call and answers as told.
 class RecordingShell : public TrayShell {
  public:
-  bool Add(const NotifyIconRecord& record) override { return Record("add", record, addResult); }
+  bool Add(const NotifyIconRecord& record) override {
+    // The shell refuses the add of an icon it shows, as the real one does.
+    return Record("add", record, addResult && !(refuseShownIcons && Shows(record)));
+  }
   bool Modify(const NotifyIconRecord& record) override {
     return Record("modify", record, modifyResult);
   }
   bool Delete(const NotifyIconRecord& record) override {
     return Record("delete", record, deleteResult);
   }
+  bool SetVersion(const NotifyIconRecord& record) override {
+    ++versionsSet;
+    lastVersioned = record.uID;
+    return true;
+  }
+  bool SetFocus(const NotifyIconRecord& record) override {
+    focused.push_back(record.uID);
+    return true;
+  }
+
+  int versionsSet = 0;
+  std::uint32_t lastVersioned = 0;
+  std::vector<std::uint32_t> focused;
 
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
@@ -42,14 +59,25 @@ class RecordingShell : public TrayShell {
     return kinds;
   }
 
+  bool Shows(const NotifyIconRecord& record) const {
+    bool shown = false;
+    for (const ShellCall& call : calls) {
+      if (call.record.uID != record.uID || call.record.hWnd != record.hWnd) continue;
+      if (call.kind == "add" && call.accepted) shown = true;
+      if (call.kind == "delete") shown = false;
+    }
+    return shown;
+  }
+
   std::vector<ShellCall> calls;
+  bool refuseShownIcons = false;
   bool addResult = true;
   bool modifyResult = true;
   bool deleteResult = true;
 
  private:
   bool Record(const char* kind, const NotifyIconRecord& record, bool result) {
-    calls.push_back({kind, record});
+    calls.push_back({kind, record, result});
     return result;
   }
 };
@@ -63,6 +91,8 @@ class FakeWindowFactory : public TrayWindowFactory {
     }
     ~Window() override { --factory_.live; }
     std::uintptr_t Handle() const override { return handle_; }
+    void StartRetryTimer(unsigned periodMs) override { factory_.retryPeriod = periodMs; }
+    void StopRetryTimer() override { factory_.retryPeriod = 0; }
 
    private:
     FakeWindowFactory& factory_;
@@ -76,6 +106,7 @@ class FakeWindowFactory : public TrayWindowFactory {
 
   int created = 0;
   int live = 0;
+  unsigned retryPeriod = 0;  // of the running retry timer; 0 when none runs
 };
 
 class FakeSystem : public TraySystem {

@@ -253,38 +253,6 @@ TEST_F(TrayIconTest, MenusOfAnotherOwnerAreWatchedToo) {
   EXPECT_EQ(icon->RBPopupMenu(), nullptr);
 }
 
-TEST_F(TrayIconTest, ARefusedAddIsReportedAndNeedsVisibleFalseBeforeATry) {
-  shell.addResult = false;
-  auto* icon = new TTrayIcon(form.get());
-  icon->Icon()->SetImage(Image(3));
-  EXPECT_THROW(icon->SetVisible(true), EOutOfMemory);
-  EXPECT_TRUE(icon->Visible());
-  EXPECT_FALSE(icon->Registered());
-
-  shell.addResult = true;
-  icon->SetVisible(true);
-  EXPECT_EQ(shell.Kinds(), Kinds{"add"});
-  icon->SetVisible(false);  // not registered: no delete
-  icon->SetVisible(true);
-  EXPECT_EQ(shell.Kinds(), (Kinds{"add", "add"}));
-  EXPECT_TRUE(icon->Registered());
-}
-
-TEST_F(TrayIconTest, ARefusedAddDuringLoadReachesTheLoader) {
-  shell.addResult = false;
-  auto* icon = new TTrayIcon(form.get());
-  form->BeginLoading();
-  icon->Icon()->SetImage(Image(3));
-  icon->SetVisible(true);
-  try {
-    form->EndLoading();
-    FAIL() << "load succeeded";
-  } catch (const EOutOfMemory& error) {
-    EXPECT_STREQ(error.what(), "タスクトレイにアイコンを登録できません。");
-  }
-  EXPECT_FALSE(icon->Registered());
-}
-
 TEST_F(TrayIconTest, ARefusedModifyKeepsTheNewValueAndTheRegistration) {
   TTrayIcon* icon = LoadedIcon();
   shell.modifyResult = false;

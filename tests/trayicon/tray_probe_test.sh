@@ -21,8 +21,9 @@ fail() {
   import -window root "$outdir/failure.png" 2>/dev/null || true
   exit 1
 }
-logged() { grep -qx -- "$1" "$log"; }
-count() { grep -cx -- "$1" "$log" || true; }
+# A callback message, in either form of the protocol.
+logged() { grep -qxE -- "$1( v4)?" "$log"; }
+count() { grep -cxE -- "$1( v4)?" "$log" || true; }
 send() { echo "$1" >>"$commands"; }
 # Wine's tray shows the tip in a window of its own, beside the tray window.
 tooltip_window() {
@@ -57,6 +58,8 @@ ms_since() { [ "$(date +%s%N)" -ge $(($1 + $2 * 1000000)) ]; }
 xdotool mousemove --window "$tray" 10 10 click 1
 wait_until 10 logged "msg 1 514" || fail "no left release message"
 logged "msg 1 513" || fail "no left press message"
+# The program asked for version 4 of the protocol after the add.
+grep -qx "msg 1 514 v4" "$log" || fail "the shell did not use version 4"
 wait_until 10 logged "down 0 8" || fail "no mouse-down event"
 wait_until 10 logged "click" || fail "no click event after the wait"
 # The click came the double-click time and 50 ms after the release, so the press below cannot
@@ -79,6 +82,9 @@ wait_until 10 logged "msg 1 516" || fail "no right press message"
 wait_until 10 grep -q '^popup ' "$log" || fail "the menu did not pop up"
 logged "down 1 16" && fail "a right press with a menu raised mouse-down"
 wait_until 10 logged "msg 1 517" || fail "no right release message"
+# Version 4 follows the release with WM_CONTEXTMENU, which must not open the menu again.
+wait_until 10 logged "msg 1 123" || fail "no context-menu message"
+[ "$(grep -c '^popup ' "$log")" = 1 ] || fail "the right click popped the menu up twice"
 
 # The tip shows on hover; a longer one, sent by a modify, shows in a wider tip window.
 hover_icon || fail "no tip window on hover"

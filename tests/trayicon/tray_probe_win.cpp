@@ -13,6 +13,7 @@
 #include "trayicon/callback_window.h"
 #include "trayicon/icon_win.h"
 #include "trayicon/tray_icon.h"
+#include "trayicon/tray_message.h"
 #include "trayicon/tray_platform_win.h"
 
 namespace {
@@ -60,7 +61,12 @@ WNDPROC original = nullptr;
 
 LRESULT CALLBACK Tap(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kTrayCallbackMessage) {
-    Log("msg " + std::to_string(wParam) + " " + std::to_string(lParam));
+    // Logged as "msg <icon ID> <message>" whichever form the shell sends; version 4 puts both
+    // in lParam and the icon's anchor point in wParam.
+    const TrayMessage decoded = DecodeTrayMessage(wParam, lParam);
+    const bool version4 = HIWORD(lParam) != 0;
+    Log("msg " + std::to_string(decoded.iconId) + " " +
+        std::to_string(version4 ? LOWORD(lParam) : lParam) + (version4 ? " v4" : ""));
   }
   return CallWindowProcA(original, hwnd, message, wParam, lParam);
 }
