@@ -108,6 +108,11 @@ int RunProgram(HINSTANCE instance) {
                             {},
                             {}};
   services.hotkeys = &hotkeys;
+  // Another copy that cannot register its hotkey asks this one whether it holds it.
+  application.SetOnMessage(Win32HotkeyRegistrar::QueryMessage(),
+                           [&hotkeys](WPARAM modifiers, LPARAM virtualKey) {
+                             return hotkeys.Holds(modifiers, virtualKey);
+                           });
   services.keyboard = &keyboard;
   services.createView = [&](TF_Main& form) {
     auto view = std::make_unique<Win32FormView>(form, application.Loop(), appWindow, errorBox);
@@ -139,6 +144,7 @@ int RunProgram(HINSTANCE instance) {
   application.Run();
   // The main form takes its tray icon, timer and dialogs with it.
   application.SetOnHotkey(nullptr);
+  application.SetOnMessage(0, nullptr);
   F_Main.reset();
   return 0;
 }

@@ -21,9 +21,16 @@ void TF_Main::RegisterStampHotkey() {
 
 void TF_Main::RegisterOrWarn(const KeyCombination& combination) {
   if (!services_.hotkeys->Register(combination)) {
-    App().MessageBox("ホットキー " + FormatKeyCombination(combination) +
-                         " は他のプログラムが使っているため登録できません。",
-                     "エラー", kMbOk | kMbIconWarning);
+    // Who holds it says what to do: close the other copy, choose a combination Windows leaves
+    // free, or look for the other program.
+    const std::string holder = services_.hotkeys->HeldByAnotherCopy(combination)
+                                   ? "もう一つ起動している暦丸くんが使っている"
+                               : (combination.modifiers & kModWin) != 0
+                                   ? " Windows が予約している"
+                                   : "他のプログラムが使っている";
+    App().MessageBox(
+        "ホットキー " + FormatKeyCombination(combination) + " は" + holder + "ため登録できません。",
+        "エラー", kMbOk | kMbIconWarning);
     return;
   }
   hotkey_ = combination;

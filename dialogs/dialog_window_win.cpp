@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/wide_text_win.h"
 #include "base/win_handles.h"
+#include "dialogs/work_area.h"
 
 namespace koyomaru {
 
@@ -111,16 +112,28 @@ void DialogWindow::Place(const Frame& frame) {
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
-  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-  int x = 0;
-  int y = 0;
+  SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  RECT placed{};
+  GetWindowRect(window_, &placed);
+  // A centred dialog opens on the monitor where the user is (the menu that opened it was
+  // there), another one stays on the monitor the system put it on; both within its work area,
+  // clear of the taskbar, whatever the scale made of their size.
+  HMONITOR monitor = nullptr;
   if (frame.centred) {
-    x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST);
   } else {
-    flags |= SWP_NOMOVE;
+    monitor = MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST);
   }
-  SetWindowPos(window_, nullptr, x, y, width, height, flags);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) return;
+  const ScreenRect where = PlaceInWorkArea(
+      {placed.left, placed.top, placed.right, placed.bottom},
+      {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom}, frame.centred);
+  SetWindowPos(window_, nullptr, where.left, where.top, 0, 0,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
 }
 
 RECT DialogWindow::ScaledRect(const DesignRect& rect) const {

@@ -12,6 +12,8 @@ class HotkeyRegistrar {
   // it (another program holds the combination); nothing is registered then.
   virtual bool Register(const KeyCombination& combination) = 0;
   virtual void Unregister() = 0;
+  // Whether another running copy of this program holds the combination.
+  virtual bool HeldByAnotherCopy(const KeyCombination& combination) = 0;
 };
 
 }  // namespace koyomaru

@@ -19,10 +19,19 @@ class Win32HotkeyRegistrar : public HotkeyRegistrar {
 
   bool Register(const KeyCombination& combination) override;
   void Unregister() override;
+  // Asks the application windows of the other copies (windows of this window's class in other
+  // processes) with QueryMessage, each given half a second to answer.
+  bool HeldByAnotherCopy(const KeyCombination& combination) override;
+
+  // The question one copy sends another: wParam the modifiers, lParam the virtual key; the
+  // answer (Holds) is 1 when that copy has the combination registered.
+  static UINT QueryMessage();
+  LRESULT Holds(WPARAM modifiers, LPARAM virtualKey) const;
 
  private:
   HWND window_;
   bool registered_ = false;
+  KeyCombination combination_{};
 };
 
 }  // namespace koyomaru

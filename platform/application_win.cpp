@@ -48,7 +48,11 @@ void Win32Application::Run() {
   loop_.RunUntil([] { return false; });
 }
 
-bool Win32Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+bool Win32Application::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == extraMessage_ && extraMessage_ != 0 && onExtraMessage_) {
+    result = onExtraMessage_(wParam, lParam);
+    return true;
+  }
   if (message == WM_WININICHANGE && onSettingChange_) {
     const auto* section = reinterpret_cast<const wchar_t*>(lParam);
     onSettingChange_(section != nullptr ? Cp932FromWide(section).bytes : std::string());

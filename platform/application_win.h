@@ -42,6 +42,12 @@ class Win32Application : public Application {
 
   // Told of WM_HOTKEY (the hotkey's id) on the application's window.
   void SetOnHotkey(std::function<void(int id)> handler) { onHotkey_ = std::move(handler); }
+  // Answers one more message on the application's window (a registered one that other copies
+  // of the program send); the handler's result goes back to the sender.
+  void SetOnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler) {
+    extraMessage_ = message;
+    onExtraMessage_ = std::move(handler);
+  }
 
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
   void ShowException(const std::exception& error) override;
@@ -65,6 +71,8 @@ class Win32Application : public Application {
   HWND mainFormWindow_ = nullptr;
   std::function<void(const std::string&)> onSettingChange_;
   std::function<void(int)> onHotkey_;
+  UINT extraMessage_ = 0;
+  std::function<LRESULT(WPARAM, LPARAM)> onExtraMessage_;
   MessageLoop loop_;
   std::unique_ptr<HiddenWindow> window_;
 };

@@ -160,6 +160,10 @@ class FakeHotkeys : public HotkeyRegistrar {
     return true;
   }
   void Unregister() override { registered.reset(); }
+  bool HeldByAnotherCopy(const KeyCombination& combination) override {
+    return heldByCopy && heldElsewhere == combination;
+  }
+  bool heldByCopy = false;  // the one holding heldElsewhere is another copy of the program
 
   std::optional<KeyCombination> registered;
   std::optional<KeyCombination> heldElsewhere;

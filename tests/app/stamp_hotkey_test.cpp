@@ -58,6 +58,32 @@ TEST_F(StampHotkey, ACombinationHeldElsewhereGivesOneWarningNamingItAndTheProgra
   EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
 }
 
+TEST_F(StampHotkey, TheWarningNamesWhoHoldsTheCombination) {
+  struct Case {
+    const char* key;
+    bool anotherCopy;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"Ctrl+Alt+D", true,
+       "ホットキー Ctrl+Alt+D はもう一つ起動している暦丸くんが使っているため登録できません。"},
+      {"Win+Alt+D", true,
+       "ホットキー Win+Alt+D はもう一つ起動している暦丸くんが使っているため登録できません。"},
+      {"Win+D", false, "ホットキー Win+D は Windows が予約しているため登録できません。"},
+      {"Ctrl+Alt+D", false,
+       "ホットキー Ctrl+Alt+D は他のプログラムが使っているため登録できません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    application.boxes.clear();
+    hotkeys.heldElsewhere = ParseKeyCombination(c.key).combination;
+    hotkeys.heldByCopy = c.anotherCopy;
+    Start(c.key);
+    EXPECT_EQ(hotkeys.registered, std::nullopt);
+    EXPECT_THAT(application.boxes, ElementsAre(c.box));
+  }
+}
+
 TEST_F(StampHotkey, APressCopiesTheChosenStampRenderedAtThatMoment) {
   struct Case {
     const char* stamp;

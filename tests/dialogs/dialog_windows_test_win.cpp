@@ -477,6 +477,12 @@ TEST_F(AboutWindowTest, ShowsTheVersionBlockOfTheRunningProgram) {
   RECT frame;
   GetWindowRect(window, &frame);
   EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  RECT work;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_GE(frame.left, work.left);
+  EXPECT_GE(frame.top, work.top);
+  EXPECT_LE(frame.right, work.right);
+  EXPECT_LE(frame.bottom, work.bottom);
 
   const std::vector<HWND> c = Children(window);
   ASSERT_EQ(c.size(), 10u);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+Alt+D already registered by another program: at start one warning box names the
-# combination; after OK the program goes on and its menu copies as ever.
+# combination; after OK the program goes on and its menu copies as ever. A second copy started
+# while the first holds the combination names the first copy instead.
 set -u
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/hotkey_steps.sh"
@@ -33,4 +34,18 @@ got=$(e2e_wait_clipboard_change "$before")
 hk_no_warning_box || e2e_fail "a second warning box showed"
 eval "exec ${HOLDER[1]}>&-"
 wait "$HOLDER_PID" 2>/dev/null
+
+e2e_log "a second copy of the program names the first as the holder"
+# Nothing else holds the combination now: the first copy, started anew, takes it.
+e2e_end_programs
+e2e_launch 1
+second=$WINE_SESSION_DIR/second
+mkdir -p "$second"
+cp "$E2E_INI" "$second/koyomaru.ini"
+e2e_launch 2 "$second"
+wait_until 20 hk_warning_boxes || e2e_fail "no warning box from the second copy"
+hk_warning_text |
+  grep -qF "ホットキー Ctrl+Alt+D はもう一つ起動している暦丸くんが使っているため登録できません。" ||
+  e2e_fail "the box says: $(hk_warning_text | tr '\n' '|')"
+hk_close_warning
 echo PASS
