@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cp932_text.h"
 #include "base/errors.h"
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
@@ -77,9 +78,18 @@ std::optional<Problem> SettingsFileProblem(const std::filesystem::path& path) {
   return Problem::kIniUnreadable;
 }
 
+// A command-line argument as code page 932 text; nothing when it has no form there.
+std::optional<std::string> ArgumentText(std::string_view argument) {
+  Cp932Text text = Cp932FromUtf16(Utf16FromUtf8(argument));
+  if (!text.Complete()) return std::nullopt;
+  return std::move(text.bytes);
+}
+
 std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
   if (arguments.iniFile) {
-    const std::filesystem::path path(*arguments.iniFile);
+    // Built from UTF-8, the form the arguments come in: a path may name any character.
+    const std::filesystem::path path(
+        std::u8string(arguments.iniFile->begin(), arguments.iniFile->end()));
     if (const std::optional<Problem> problem = SettingsFileProblem(path)) {
       throw UsageError(*problem, *arguments.iniFile);
     }
@@ -153,7 +163,9 @@ int RunAndReport(std::span<const std::string_view> commandLine, MessageLanguage 
 
 int main(int argc, char** argv) {
   using namespace koyomaru::stamp;
-  const std::vector<std::string_view> commandLine(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = CommandLineUtf8(argc, argv);
+  const std::vector<std::string_view> commandLine(arguments.begin() + (arguments.empty() ? 0 : 1),
+                                                  arguments.end());
   const MessageLanguage language = SystemMessageLanguage();
   const bool consoleClosesOnExit = ConsoleClosesOnExit();
   const int status = RunAndReport(commandLine, language, consoleClosesOnExit);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/profile_store.h"
 #include "tools/stamp/stamp_messages.h"
@@ -14,9 +15,10 @@ namespace koyomaru::stamp {
 // What differs between the platforms: how text reaches and leaves the command, and which
 // profile functions read the settings file. Inside, text is code page 932.
 
-// A command-line argument as code page 932 text; nullopt when it has no form there. Windows
-// hands over the ANSI code page's bytes already; elsewhere arguments are UTF-8.
-std::optional<std::string> ArgumentText(std::string_view argument);
+// The command line's arguments, the program's name first, as UTF-8, which holds whatever the
+// user typed: on Windows read from the UTF-16 command line (argv holds the system code page's
+// bytes, which on an English or UTF-8 system lose every Japanese character); elsewhere argv.
+std::vector<std::string> CommandLineUtf8(int argc, char** argv);
 
 // Code page 932 text as the console takes it: unchanged on Windows, UTF-8 elsewhere.
 std::string ConsoleText(std::string_view text);

@@ -7,10 +7,8 @@
 
 namespace koyomaru::stamp {
 
-std::optional<std::string> ArgumentText(std::string_view argument) {
-  Cp932Text text = Cp932FromUtf16(Utf16FromUtf8(argument));
-  if (!text.Complete()) return std::nullopt;
-  return std::move(text.bytes);
+std::vector<std::string> CommandLineUtf8(int argc, char** argv) {
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 // A stamp holds what the pattern and the settings file held, so it may hold bytes that are no

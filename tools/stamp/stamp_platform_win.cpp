@@ -2,6 +2,8 @@
 
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "base/wide_text_win.h"
 #include "settings/ini_profile_store.h"
@@ -19,7 +21,15 @@ HANDLE ConsoleOf(std::FILE* stream) {
 
 }  // namespace
 
-std::optional<std::string> ArgumentText(std::string_view argument) { return std::string(argument); }
+std::vector<std::string> CommandLineUtf8(int, char**) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> utf8;
+  if (arguments == nullptr) return utf8;
+  for (int i = 0; i < count; ++i) utf8.push_back(Utf8FromWide(arguments[i]));
+  LocalFree(arguments);
+  return utf8;
+}
 
 std::string ConsoleText(std::string_view text) { return std::string(text); }
 
