@@ -1,18 +1,15 @@
 #include "base/cp932_text.h"
 
+#include <bitset>
 #include <cstdio>
 
 #include "base/cp932_codec.h"
+#include "base/system_locale.h"
 
 namespace koyomaru {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
-
-// Code page 932's lead bytes are fixed by the code page, not by the system the program runs on.
-bool IsCp932LeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -44,9 +41,10 @@ std::u16string Utf16FromCp932(std::string_view cp932) {
   // Something in the text is no character: the whole-text answer is lost, so the text is taken
   // character by character, each on its own.
   out.clear();
+  // Code page 932's own lead bytes, whatever the system the program runs on.
+  const std::bitset<256> leadBytes = Cp932LeadBytes();
   for (std::size_t at = 0; at < cp932.size();) {
-    const std::size_t width =
-        IsCp932LeadByte(static_cast<unsigned char>(cp932[at])) && at + 1 < cp932.size() ? 2 : 1;
+    const std::size_t width = CharacterWidth(cp932, at, leadBytes);
     std::u16string character;
     if (codec::DecodeCp932(cp932.substr(at, width), character)) {
       out += character;
