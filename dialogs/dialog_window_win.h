@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "base/win_handles.h"
+#include "dialogs/design_rect.h"
 #include "platform/application.h"
 #include "platform/form_view_win.h"
 
 namespace koyomaru {
-
-// A rectangle in pixels at 96 dots per inch: the layout as designed.
-struct DesignRect {
-  int left, top, width, height;
-};
 
 // One row of a dialog's command table: the notification `code` of control `id` runs `handler`.
 template <typename Form>

@@ -12,6 +12,7 @@
 #include "base/wide_text_win.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
+#include "dialogs/setup_layout.h"
 #include "hotkey/key_combination.h"
 
 namespace koyomaru {
@@ -35,11 +36,12 @@ enum ControlId : int {
   kMainPreview,
   kMainWarning,
   kMainFix,
+  kSubLabel,
   kSubPreviewLabel,
   kSubPreview,
   kSubWarning,
   kSubFix,
-  kHotkeySeparator,
+  kHotkeyGroup,
   kHotkeyLabel,
   kHotkey,
   kHotkeyClear,
@@ -74,31 +76,8 @@ constexpr UINT kPatternChosen = WM_APP + 1;
 constexpr UINT_PTR kPreviewTimer = 1;
 constexpr UINT kPreviewIntervalMs = 1000;
 
-// The previews lie below the controls of old, where the dialog has grown: one block for each
-// pattern box, the stamp on one line and the warning on two beside its fix button.
-constexpr int kClientHeight = 468;
-struct PreviewLayout {
-  DesignRect label, stamp, warning, fix;
-};
-constexpr PreviewLayout kMainPreviewLayout{
-    {5, 254, 60, 12}, {68, 252, 268, 16}, {5, 272, 248, 24}, {258, 270, 75, 25}};
-constexpr PreviewLayout kSubPreviewLayout{
-    {5, 302, 60, 12}, {68, 300, 268, 16}, {5, 320, 248, 24}, {258, 318, 75, 25}};
-
-// Below the previews, past a line: the global hotkey and starting with Windows.
-constexpr DesignRect kSeparator{5, 349, 331, 2};
-constexpr DesignRect kHotkeyLabelRect{5, 360, 60, 12};
-constexpr DesignRect kHotkeyRect{68, 356, 182, 20};
-constexpr DesignRect kHotkeyClearRect{258, 354, 75, 25};
-constexpr DesignRect kHotkeyNoteRect{68, 380, 268, 12};
-constexpr DesignRect kPasteRect{68, 396, 182, 16};
-constexpr DesignRect kStampLabelRect{5, 422, 60, 12};
-constexpr DesignRect kStampRect{68, 418, 182, 20};
-constexpr DesignRect kStartupRect{5, 446, 245, 16};
-
 constexpr char kGothic[] = "ＭＳ Ｐゴシック";
-constexpr DesignRect kImage1{3, 1, 336, 23};
-constexpr DesignRect kLabel1Rect{8, 5, 123, 15};
+constexpr const SetupLayout& kLayout = kSetupLayout;
 constexpr int kDropDownHeight = 12 * 13;  // room for twelve items below the edit field
 constexpr int kItemHeight = 12;
 
@@ -136,8 +115,10 @@ class SetupWindow : public DialogWindow {
  public:
   SetupWindow(TF_Setup& form, Application& application, MessageLoop& loop, HWND owner)
       : DialogWindow(form, application, loop, owner), setup_(form) {
-    Create(Frame{WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_CLIPCHILDREN, WS_EX_DLGMODALFRAME, " ",
-                 344, kClientHeight, false});
+    // No WS_CLIPCHILDREN: a group box draws only its frame and caption, and the dialog paints
+    // what lies within it.
+    Create(Frame{WS_POPUP | WS_CAPTION | DS_MODALFRAME, WS_EX_DLGMODALFRAME, " ",
+                 kLayout.clientWidth, kLayout.clientHeight, false});
   }
 
  protected:
@@ -166,8 +147,10 @@ class SetupWindow : public DialogWindow {
     HWND warning = nullptr;
     HWND fix = nullptr;
   };
-  PreviewControls Preview(const char* caption, const char* fixCaption, int firstId,
-                          const PreviewLayout& layout);
+  struct PreviewPlaces {
+    DesignRect label, stamp, warning, fix;
+  };
+  PreviewControls Preview(const char* fixCaption, int firstId, const PreviewPlaces& places);
   void HotkeyControls();
   void PullHotkey();
   void PushHotkey();
@@ -206,29 +189,34 @@ class SetupWindow : public DialogWindow {
 void SetupWindow::OnCreate() {
   font_ = MakeFont(kGothic, 12, SHIFTJIS_CHARSET);
   titleFont_ = MakeFont(kGothic, 15, SHIFTJIS_CHARSET);
-  imageRect_ = ScaledRect(kImage1);
+  imageRect_ = ScaledRect(kLayout.band);
   if (setup_.Image1.Picture) {
     band_ = BitmapFromRaster(*setup_.Image1.Picture, imageRect_.right - imageRect_.left,
                              imageRect_.bottom - imageRect_.top);
     bandBrush_.reset(CreatePatternBrush(band_.get()));
   }
 
-  label1_ = AddAutoSizeLabel(setup_.Label1.Caption, kLabel1, kLabel1Rect, titleFont_.get());
-  AddAutoSizeLabel(setup_.Label2.Caption, kLabel2, {5, 36, 53, 12}, font_.get());
-  Button("&OK", kButton1, {86, 220, 75, 25});
-  Button("ヘルプ(&H)", kButton2, {258, 220, 75, 25});
-  mainCombo_ = ComboBox(kMainCombo, {68, 32, 268, 20}, setup_.M_CB.Items);
-  Button("キャンセル(&C)", kButton3, {170, 220, 80, 25});
-  subCombo_ = ComboBox(kSubCombo, {7, 64, 243, 20}, setup_.CB_Sub.Items);
+  label1_ = AddAutoSizeLabel(setup_.Label1.Caption, kLabel1, kLayout.title, titleFont_.get());
+  AddAutoSizeLabel(setup_.Label2.Caption, kLabel2, kLayout.mainLabel, font_.get());
+  Button("&OK", kButton1, kLayout.ok);
+  Button("ヘルプ(&H)", kButton2, kLayout.help);
+  mainCombo_ = ComboBox(kMainCombo, kLayout.mainBox, setup_.M_CB.Items);
+  Button("キャンセル(&C)", kButton3, kLayout.cancel);
+  subCombo_ = ComboBox(kSubCombo, kLayout.subBox, setup_.CB_Sub.Items);
   listBox_ = AddControl("LISTBOX", "", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
-                        WS_EX_CLIENTEDGE, kListBox1, {7, 86, 244, 124}, font_.get());
+                        WS_EX_CLIENTEDGE, kListBox1, kLayout.list, font_.get());
   SendMessageW(listBox_, LB_SETITEMHEIGHT, 0, Scale(kItemHeight));
-  Button("追加(&A)", kButton4, {258, 89, 75, 27}, BS_DEFPUSHBUTTON);
-  Button("削除(&D)", kButton5, {258, 122, 75, 25});
-  Button("上へ(&U)", kButton6, {258, 153, 75, 25});
-  Button("下へ(&D)", kButton7, {258, 184, 75, 25});
-  mainPreview_ = Preview("メイン形式", "修正(&F)", kMainPreviewLabel, kMainPreviewLayout);
-  subPreview_ = Preview("サブ形式", "修正(&X)", kSubPreviewLabel, kSubPreviewLayout);
+  Button("追加(&A)", kButton4, kLayout.add, BS_DEFPUSHBUTTON);
+  Button("削除(&D)", kButton5, kLayout.remove);
+  Button("上へ(&U)", kButton6, kLayout.up);
+  Button("下へ(&D)", kButton7, kLayout.down);
+  mainPreview_ =
+      Preview("修正(&F)", kMainPreviewLabel,
+              {kLayout.mainPreviewLabel, kLayout.mainStamp, kLayout.mainWarning, kLayout.mainFix});
+  AddAutoSizeLabel("サブ形式", kSubLabel, kLayout.subLabel, font_.get());
+  subPreview_ =
+      Preview("修正(&X)", kSubPreviewLabel,
+              {kLayout.subPreviewLabel, kLayout.subStamp, kLayout.subWarning, kLayout.subFix});
   HotkeyControls();
   SendMessageW(Handle(), DM_SETDEFID, kButton4, 0);
   Push();
@@ -245,16 +233,16 @@ HWND SetupWindow::ComboBox(int id, const DesignRect& rect, const std::vector<std
   return combo;
 }
 
-SetupWindow::PreviewControls SetupWindow::Preview(const char* caption, const char* fixCaption,
-                                                  int firstId, const PreviewLayout& layout) {
-  AddAutoSizeLabel(caption, firstId, layout.label, font_.get());
+SetupWindow::PreviewControls SetupWindow::Preview(const char* fixCaption, int firstId,
+                                                  const PreviewPlaces& places) {
+  AddAutoSizeLabel("プレビュー", firstId, places.label, font_.get());
   PreviewControls controls;
   // Stamps and patterns are shown as they are: an "&" is no mnemonic there.
   controls.stamp = AddControl("STATIC", "", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_SUNKEN, 0,
-                              firstId + 1, layout.stamp, font_.get());
+                              firstId + 1, places.stamp, font_.get());
   controls.warning =
-      AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, firstId + 2, layout.warning, font_.get());
-  controls.fix = Button(fixCaption, firstId + 3, layout.fix);
+      AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, firstId + 2, places.warning, font_.get());
+  controls.fix = Button(fixCaption, firstId + 3, places.fix);
   EnableWindow(controls.fix, FALSE);
   return controls;
 }
@@ -263,19 +251,20 @@ void SetupWindow::HotkeyControls() {
   // Windows registers the hotkey control's class only when asked to; Wine has it ready.
   const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_HOTKEY_CLASS};
   InitCommonControlsEx(&classes);
-  AddControl("STATIC", "", SS_ETCHEDHORZ, 0, kHotkeySeparator, kSeparator, nullptr);
-  AddAutoSizeLabel("ホットキー", kHotkeyLabel, kHotkeyLabelRect, font_.get());
-  hotkey_ = AddControl("msctls_hotkey32", "", WS_TABSTOP, 0, kHotkey, kHotkeyRect, font_.get());
+  AddControl("BUTTON", "ホットキーと起動", BS_GROUPBOX, 0, kHotkeyGroup, kLayout.group,
+             font_.get());
+  AddAutoSizeLabel("ホットキー", kHotkeyLabel, kLayout.hotkeyLabel, font_.get());
+  hotkey_ = AddControl("msctls_hotkey32", "", WS_TABSTOP, 0, kHotkey, kLayout.hotkey, font_.get());
   // A key alone, or with Shift alone, would fire while typing: the field adds Ctrl+Alt.
   SendMessageW(hotkey_, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
                MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
-  Button("クリア(&L)", kHotkeyClear, kHotkeyClearRect);
-  hotkeyNote_ =
-      AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, kHotkeyNote, kHotkeyNoteRect, font_.get());
-  paste_ = Button("貼り付けも行う", kPaste, kPasteRect, BS_AUTOCHECKBOX);
-  AddAutoSizeLabel("使う形式", kStampLabel, kStampLabelRect, font_.get());
-  stamp_ = ComboBox(kStamp, kStampRect, setup_.CB_Stamp.Items, CBS_DROPDOWNLIST);
-  startup_ = Button("Windows の起動時に実行", kStartup, kStartupRect, BS_AUTOCHECKBOX);
+  Button("クリア(&L)", kHotkeyClear, kLayout.hotkeyClear);
+  hotkeyNote_ = AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, kHotkeyNote, kLayout.hotkeyNote,
+                           font_.get());
+  paste_ = Button("貼り付けも行う", kPaste, kLayout.paste, BS_AUTOCHECKBOX);
+  AddAutoSizeLabel("使う形式", kStampLabel, kLayout.stampLabel, font_.get());
+  stamp_ = ComboBox(kStamp, kLayout.stamp, setup_.CB_Stamp.Items, CBS_DROPDOWNLIST);
+  startup_ = Button("Windows の起動時に実行", kStartup, kLayout.startup, BS_AUTOCHECKBOX);
 }
 
 void SetupWindow::PullHotkey() {
@@ -411,7 +400,7 @@ bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
       SetBkMode(dc, TRANSPARENT);
       const int bandWidth = imageRect_.right - imageRect_.left;
       const int bandHeight = imageRect_.bottom - imageRect_.top;
-      const RECT label1 = ScaledRect(kLabel1Rect);
+      const RECT label1 = ScaledRect(kLayout.title);
       SetBrushOrgEx(dc, Modulo(imageRect_.left - label1.left, bandWidth),
                     Modulo(imageRect_.top - label1.top, bandHeight), nullptr);
       result = reinterpret_cast<INT_PTR>(bandBrush_.get());

@@ -144,54 +144,48 @@ class SetupWindowTest : public ::testing::Test {
   HWND window;
 };
 
-TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
+TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
   EXPECT_EQ(TextOf(window), " ");
   const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
   EXPECT_FALSE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_CAPTION);
-  RECT client;
-  GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 344);
-  EXPECT_EQ(client.bottom, 468);
 
   struct Control {
     const char* className;
     const char* text;
-    RECT rect;       // 0: not checked (labels fit their text, a combo box's height its font)
-    int fontHeight;  // 0: shows no text
+    int fontHeight;
   };
   const Control expected[] = {
-      {"Static", "暦丸くん(爆)の設定", {8, 5, 0, 0}, -15},  // sized to its text
-      {"Static", "メイン形式", {5, 36, 0, 0}, -12},
-      {"Button", "&OK", {86, 220, 161, 245}, -12},
-      {"Button", "ヘルプ(&H)", {258, 220, 333, 245}, -12},
-      {"ComboBox", "", {68, 32, 336, 0}, -12},
-      {"Button", "キャンセル(&C)", {170, 220, 250, 245}, -12},
-      {"ComboBox", "", {7, 64, 250, 0}, -12},
-      {"ListBox", "", {7, 86, 251, 210}, -12},
-      {"Button", "追加(&A)", {258, 89, 333, 116}, -12},
-      {"Button", "削除(&D)", {258, 122, 333, 147}, -12},
-      {"Button", "上へ(&U)", {258, 153, 333, 178}, -12},
-      {"Button", "下へ(&D)", {258, 184, 333, 209}, -12},
-      // Below them, where the dialog has grown: what each pattern box gives now.
-      {"Static", "メイン形式", {5, 254, 0, 0}, -12},
-      {"Static", "", {68, 252, 336, 268}, -12},
-      {"Static", "", {5, 272, 253, 296}, -12},
-      {"Button", "修正(&F)", {258, 270, 333, 295}, -12},
-      {"Static", "サブ形式", {5, 302, 0, 0}, -12},
-      {"Static", "", {68, 300, 336, 316}, -12},
-      {"Static", "", {5, 320, 253, 344}, -12},
-      {"Button", "修正(&X)", {258, 318, 333, 343}, -12},
-      // Past a line below them: the global hotkey and starting with Windows.
-      {"Static", "", {5, 349, 0, 0}, 0},  // a line: the system sizes it, no font
-      {"Static", "ホットキー", {5, 360, 0, 0}, -12},
-      {"msctls_hotkey32", "", {68, 356, 250, 376}, -12},
-      {"Button", "クリア(&L)", {258, 354, 333, 379}, -12},
-      {"Static", "", {68, 380, 336, 392}, -12},
-      {"Button", "貼り付けも行う", {68, 396, 250, 412}, -12},
-      {"Static", "使う形式", {5, 422, 0, 0}, -12},
-      {"ComboBox", "", {68, 418, 250, 0}, -12},
-      {"Button", "Windows の起動時に実行", {5, 446, 250, 462}, -12},
+      {"Static", "暦丸くん(爆)の設定", -15},
+      {"Static", "メイン形式", -12},
+      {"Button", "&OK", -12},
+      {"Button", "ヘルプ(&H)", -12},
+      {"ComboBox", "", -12},
+      {"Button", "キャンセル(&C)", -12},
+      {"ComboBox", "", -12},
+      {"ListBox", "", -12},
+      {"Button", "追加(&A)", -12},
+      {"Button", "削除(&D)", -12},
+      {"Button", "上へ(&U)", -12},
+      {"Button", "下へ(&D)", -12},
+      {"Static", "プレビュー", -12},
+      {"Static", "", -12},
+      {"Static", "", -12},
+      {"Button", "修正(&F)", -12},
+      {"Static", "サブ形式", -12},
+      {"Static", "プレビュー", -12},
+      {"Static", "", -12},
+      {"Static", "", -12},
+      {"Button", "修正(&X)", -12},
+      {"Button", "ホットキーと起動", -12},
+      {"Static", "ホットキー", -12},
+      {"msctls_hotkey32", "", -12},
+      {"Button", "クリア(&L)", -12},
+      {"Static", "", -12},
+      {"Button", "貼り付けも行う", -12},
+      {"Static", "使う形式", -12},
+      {"ComboBox", "", -12},
+      {"Button", "Windows の起動時に実行", -12},
   };
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), std::size(expected));
@@ -204,16 +198,6 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
         std::string(want.className) != "msctls_hotkey32") {
       EXPECT_EQ(TextOf(child), want.text);
     }
-    const RECT rect = RectInParent(child);
-    EXPECT_EQ(rect.left, want.rect.left);
-    EXPECT_EQ(rect.top, want.rect.top);
-    if (want.rect.right != 0) {
-      EXPECT_EQ(rect.right, want.rect.right);
-    }
-    if (want.rect.bottom != 0) {
-      EXPECT_EQ(rect.bottom, want.rect.bottom);
-    }
-    if (want.fontHeight == 0) continue;
     const LOGFONTA font = FontOf(child);
     EXPECT_EQ(font.lfHeight, want.fontHeight);
     EXPECT_STREQ(font.lfFaceName, "ＭＳ Ｐゴシック");
@@ -223,9 +207,73 @@ TEST_F(SetupWindowTest, LayoutCaptionsFontsAndFrame) {
   char item[64] = "";
   SendMessageA(children[6], CB_GETLBTEXT, 23, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "h\"時\"n\"分\"s\"秒\"");
-  EXPECT_EQ(SendMessageA(children[27], CB_GETCOUNT, 0, 0), 11);
-  SendMessageA(children[27], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(SendMessageA(children[28], CB_GETCOUNT, 0, 0), 11);
+  SendMessageA(children[28], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "サブ形式 10");
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Inside(const RECT& outer, const RECT& inner) {
+  return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+         inner.bottom <= outer.bottom;
+}
+
+// As the windows are, labels sized to the text of the font that stands in for the designed one.
+TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_LE(client.bottom, 420) << "the height a 1366x768 screen at 150 % has room for";
+
+  const std::vector<HWND> c = Children(window);
+  ASSERT_EQ(c.size(), 30u);
+  const HWND group = c[21];
+  std::vector<RECT> rects;
+  for (HWND child : c) rects.push_back(RectInParent(child));
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    SCOPED_TRACE(TextOf(c[i]) + " (" + std::to_string(i) + ")");
+    EXPECT_TRUE(Inside(client, rects[i])) << "outside the client area";
+    for (std::size_t j = i + 1; j < c.size(); ++j) {
+      if (c[i] == group && j > 21) {
+        EXPECT_TRUE(Inside(rects[i], rects[j])) << TextOf(c[j]) << " is outside its group";
+        continue;
+      }
+      EXPECT_FALSE(Overlap(rects[i], rects[j])) << "overlaps " << TextOf(c[j]) << " (" << j << ")";
+    }
+  }
+
+  // OK, Cancel and Help in a row in the bottom right corner, below everything else.
+  const RECT ok = rects[2], help = rects[3], cancel = rects[5];
+  EXPECT_EQ(ok.top, cancel.top);
+  EXPECT_EQ(ok.top, help.top);
+  EXPECT_LT(ok.right, cancel.left);
+  EXPECT_LT(cancel.right, help.left);
+  EXPECT_GE(client.right - help.right, 3);
+  EXPECT_LE(client.right - help.right, 12);
+  EXPECT_LE(client.bottom - help.bottom, 12);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    if (i != 2 && i != 3 && i != 5) {
+      EXPECT_LE(rects[i].bottom, ok.top) << TextOf(c[i]);
+    }
+  }
+
+  // A box's stamp, warning and fix button lie under it, within its width, before the next box.
+  struct Block {
+    std::size_t box, stamp, warning, fix, next;
+  };
+  for (const Block& block : {Block{4, 13, 14, 15, 6}, Block{6, 18, 19, 20, 7}}) {
+    const RECT box = rects[block.box];
+    for (std::size_t part : {block.stamp, block.warning, block.fix}) {
+      SCOPED_TRACE(part);
+      EXPECT_GE(rects[part].top, box.bottom);
+      EXPECT_LE(rects[part].bottom, rects[block.next].top);
+      EXPECT_GE(rects[part].left, box.left);
+      EXPECT_LE(rects[part].right, box.right);
+    }
+    EXPECT_LE(rects[block.stamp].bottom, rects[block.warning].top);
+  }
 }
 
 TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
@@ -292,7 +340,7 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
   const std::vector<HWND> c = Children(window);
   HWND mainCombo = c[4], subCombo = c[6];
   HWND mainStamp = c[13], mainWarning = c[14], mainFix = c[15];
-  HWND subStamp = c[17], subWarning = c[18], subFix = c[19];
+  HWND subStamp = c[18], subWarning = c[19], subFix = c[20];
   const auto notify = [&](HWND combo, WORD code) {
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
                  reinterpret_cast<LPARAM>(combo));
@@ -331,7 +379,7 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
 TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
   store.Set(kIni, "Hotkey", "Key", "ctrl+alt+d");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[22], note = c[24], paste = c[25], stamp = c[27], startupBox = c[28];
+  HWND field = c[23], note = c[25], paste = c[26], stamp = c[28], startupBox = c[29];
   const KeyCombination ctrlAltD{kModControl | kModAlt, 'D'};
   const KeyCombination ctrlShiftF12{kModControl | kModShift, VK_F12};
   const int result = ShowWith(*form, {[&] {
@@ -358,7 +406,7 @@ TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
 TEST_F(SetupWindowTest, AWinCombinationIsNamedBesideTheFieldUntilCleared) {
   store.Set(kIni, "Hotkey", "Key", "Win+Alt+T");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[22], note = c[24];
+  HWND field = c[23], note = c[25];
   ShowWith(*form, {[&] {
     // The field knows no Win key: it shows nothing, the note names the keys.
     EXPECT_EQ(SendMessageA(field, HKM_GETHOTKEY, 0, 0), 0);

@@ -80,10 +80,12 @@ dlg_texts() { wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r'
 # True when a visible window titled like $1 has a control line matching the regex $2.
 dlg_has_text() { dlg_texts "$1" | grep -q -- "$2"; }
 
-# Points of the settings dialog's controls (client pixels at 96 dots per inch).
-readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(100 74)
-readonly SETUP_OK=(123 232) SETUP_CANCEL=(210 232) SETUP_ADD=(295 102) SETUP_DELETE=(295 134)
-readonly SETUP_UP=(295 165) SETUP_DOWN=(295 196)
+# Points of the settings dialog's controls (client pixels at 96 dots per inch), inside the
+# rectangles of dialogs/setup_layout.h.
+readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(140 119)
+readonly SETUP_OK=(370 332) SETUP_CANCEL=(454 332) SETUP_HELP=(537 332)
+readonly SETUP_ADD=(295 202) SETUP_DELETE=(295 234) SETUP_UP=(295 265) SETUP_DOWN=(295 296)
+readonly SETUP_MAIN_FIX=(295 88) SETUP_SUB_FIX=(295 165)
 # Presses OK or Cancel ($2) in the settings dialog $1 and waits until the dialog has gone.
 dlg_close_setup() {
   local point=("${SETUP_OK[@]}") button=OK
@@ -92,7 +94,7 @@ dlg_close_setup() {
   wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "$button did not close the dialog"
 }
 # Row $2 (from 0) of the settings dialog's list.
-dlg_click_row() { dlg_click "$1" 60 $((94 + 12 * $2)); }
+dlg_click_row() { dlg_click "$1" 60 $((194 + 12 * $2)); }
 # Replaces the text of the sub-pattern field with $2 (ASCII: xdotool cannot type Japanese into
 # a Wine program reliably).
 dlg_type_sub() {
@@ -129,8 +131,8 @@ dlg_setup_controls() { wine "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -
 # True when the settings dialog has the control line $1 (e.g. "check<TAB>1<TAB><caption>").
 dlg_setup_shows() { dlg_setup_controls | grep -qxF "$1"; }
 
-# Points of the controls below the previews.
-readonly SETUP_HOTKEY=(159 366) SETUP_CLEAR=(295 366) SETUP_STARTUP=(12 454)
+# Points of the controls in the group 「ホットキーと起動」.
+readonly SETUP_HOTKEY=(419 74) SETUP_CLEAR=(527 74) SETUP_STARTUP=(362 192)
 readonly SETUP_STARTUP_CHECKED=$'check\t1\tWindows の起動時に実行'
 readonly SETUP_STARTUP_UNCHECKED=$'check\t0\tWindows の起動時に実行'
 

@@ -11,16 +11,16 @@ e2e_write_ini '[Main]' 'Main=yyyy年mm月dd日' 'SMenuNum=1' '[Menu1]' 'Name=h�
 dlg_use_design_fonts
 e2e_launch 1
 
-readonly MAIN_EDIT=(200 42) MAIN_FIX=(295 282) SUB_FIX=(295 330)
+readonly MAIN_EDIT=(200 42)
 readonly VANISH_YEAR='※「年」は引用符で囲まないと表示されません'
 readonly VANISH_HOUR='※「時」は引用符で囲まないと表示されません'
 readonly UNCLOSED="※引用符 ' が閉じていません（後ろはすべてそのまま出ます）"
 
 # The preview under the box labelled $1 ("メイン形式" or "サブ形式"): its stamp, a "|" and its
-# warning. The label of the main box shows twice, beside the box and in the preview.
+# warning. Each box has a label "プレビュー" in front of its stamp, the main box's first.
 preview() {
-  dlg_texts "$SETUP_NAME" | awk -F'\t' -v label="$1" -v nth="$([ "$1" = メイン形式 ] && echo 2 || echo 1)" '
-    $1 == "Static" && $2 == label && ++seen == nth { getline; stamp = $2; getline
+  dlg_texts "$SETUP_NAME" | awk -F'\t' -v nth="$([ "$1" = メイン形式 ] && echo 1 || echo 2)" '
+    $1 == "Static" && $2 == "プレビュー" && ++seen == nth { getline; stamp = $2; getline
       print stamp "|" $2; exit }'
 }
 preview_is() { [ "$(preview "$1")" = "$2|$3" ]; }
@@ -46,12 +46,12 @@ expect_preview サブ形式 "$VANISH_HOUR" "$(date +%-H%-m)" "$(date -d '+1 min'
 echo "screenshot: $(dlg_screenshot "$w" preview)"
 
 e2e_log "the fix buttons quote what vanishes; the previews follow"
-dlg_click "$w" "${SUB_FIX[@]}"
+dlg_click "$w" "${SETUP_SUB_FIX[@]}"
 wait_until 5 dlg_state_line_is 2 'sub:h"時"m"分"' || e2e_fail "sub fix: $(dlg_setup_state | tr '\n' '|')"
 expect_preview サブ形式 "" "$(date +%-H時%-M分)" "$(date -d '+1 min' +%-H時%-M分)"
 dlg_click "$w" "${SETUP_ADD[@]}"
 wait_until 5 dlg_has_item 'h"時"m"分"' || e2e_fail "Add added nothing"
-dlg_click "$w" "${MAIN_FIX[@]}"
+dlg_click "$w" "${SETUP_MAIN_FIX[@]}"
 wait_until 5 dlg_state_line_is 1 'main:yyyy"年"mm"月"dd"日"' ||
   e2e_fail "main fix: $(dlg_setup_state | tr '\n' '|')"
 expect_preview メイン形式 "" "$(date +%Y年%m月%d日)"

@@ -26,7 +26,7 @@ no_error_box || e2e_fail "an error box showed"
 
 e2e_log "ヘルプ(H) in the settings dialog hands it over too; the dialog stays"
 w=$(dlg_open_setup)
-dlg_click "$w" 295 232
+dlg_click "$w" "${SETUP_HELP[@]}"
 wait_until 30 guide_opened 2 || e2e_fail "the dialog's help opened nothing; got: $(cat "$opened")"
 wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog went away"
 no_error_box || e2e_fail "an error box showed"
