@@ -1,5 +1,6 @@
 // The user guide's examples, rendered with the program's own formatter: the guide can never
 // promise a stamp that the program does not make.
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -20,11 +21,30 @@
 namespace koyomaru::testing {
 namespace {
 
-std::string GuideText() {
-  std::ifstream file(KOYOMARU_GUIDE, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+std::string FileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::string GuideText() { return FileBytes(KOYOMARU_GUIDE); }
+
+std::string Base64(const std::string& bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const auto byte = [&](std::size_t at) {
+      return at < bytes.size() ? std::uint32_t{static_cast<unsigned char>(bytes[at])} : 0u;
+    };
+    const std::uint32_t group = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    text += kDigits[group >> 18 & 63];
+    text += kDigits[group >> 12 & 63];
+    text += i + 1 < bytes.size() ? kDigits[group >> 6 & 63] : '=';
+    text += i + 2 < bytes.size() ? kDigits[group & 63] : '=';
+  }
+  return text;
 }
 
 // The five escapes the guide uses; anything else after "&" is a mistake in the guide.
@@ -151,8 +171,13 @@ TEST(Guide, IsOneSelfContainedFileWhoseLinksAllLand) {
   EXPECT_NE(guide.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_LT(icu::UnicodeString::fromUTF8(guide).indexOf(char16_t{0xFFFD}), 0)
       << "the guide is not valid UTF-8";
-  for (const char* external : {"src=", "<link", "url(", "@import", "http:", "https:"}) {
+  for (const char* external : {"<link", "url(", "@import", "http:", "https:"}) {
     EXPECT_EQ(guide.find(external), std::string::npos) << external;
+  }
+  for (std::size_t at = guide.find("src="); at != std::string::npos;
+       at = guide.find("src=", at + 1)) {
+    EXPECT_EQ(guide.compare(at, 27, "src=\"data:image/png;base64,"), 0)
+        << "a picture not embedded: " << guide.substr(at, 40);
   }
   const std::regex anchor(R"re(href="([^"]*)\")re");
   for (auto it = std::sregex_iterator(guide.begin(), guide.end(), anchor);
@@ -162,6 +187,29 @@ TEST(Guide, IsOneSelfContainedFileWhoseLinksAllLand) {
     EXPECT_NE(guide.find("id=\"" + target.substr(1) + "\""), std::string::npos)
         << target << " has no section";
   }
+}
+
+// Each picture is the screenshot of its name, as tools/screenshots.sh embeds it.
+TEST(Guide, EmbedsTheCurrentScreenshots) {
+  const std::string guide = GuideText();
+  const std::string nameStart = "<img data-shot=\"", dataStart = "src=\"data:image/png;base64,";
+  int pictures = 0;
+  // The comment at the top shows the form with a placeholder name; the pictures are in the body.
+  for (std::size_t at = guide.find("<img", guide.find("<body")); at != std::string::npos;
+       at = guide.find("<img", at + 1)) {
+    ++pictures;
+    ASSERT_EQ(guide.compare(at, nameStart.size(), nameStart), 0) << guide.substr(at, 40);
+    const std::size_t nameAt = at + nameStart.size();
+    const std::string name = guide.substr(nameAt, guide.find('"', nameAt) - nameAt);
+    const std::size_t dataAt = guide.find(dataStart, nameAt);
+    ASSERT_NE(dataAt, std::string::npos) << name;
+    const std::size_t from = dataAt + dataStart.size();
+    const std::string png = FileBytes(KOYOMARU_SCREENSHOTS "/" + name + ".png");
+    ASSERT_FALSE(png.empty()) << "no docs/screenshots/" << name << ".png";
+    EXPECT_TRUE(guide.compare(from, guide.find('"', from) - from, Base64(png)) == 0)
+        << name << " is not docs/screenshots/" << name << ".png: run tools/screenshots.sh";
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 // The About box opens this section when no report address is set at build time.
