@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # At 144 DPI (150 %) the tray shows the icon drawn for 24 pixels, pixel for pixel, and not a
-# 16-pixel picture scaled up. Screenshot: tray_icon_dpi/tray.png (the tray, enlarged 8 times).
+# 16-pixel picture scaled up. Screenshot: tray_icon_dpi/tray.png (the tray, enlarged 8 times),
+# which README.md shows as docs/screenshots/tray-144dpi.png: KOYOMARU_WRITE_SCREENSHOTS=1
+# (tools/screenshots.sh) puts it there, and otherwise the documented one must have its size.
 set -u
 source "$(dirname "$0")/lib.sh"
 e2e_begin tray_icon_dpi
@@ -34,6 +36,12 @@ import -window "$window" "$E2E_OUT/tray-native.png" || e2e_fail "no picture of t
 convert "$E2E_OUT/tray-native.png" -crop 56x28+0+0 +repage -filter point -resize 800% \
   "$E2E_OUT/tray.png"
 echo "screenshot: $E2E_OUT/tray.png"
+documented=$E2E_LIB_DIR/../../docs/screenshots/tray-144dpi.png
+if [ "${KOYOMARU_WRITE_SCREENSHOTS:-}" = 1 ]; then
+  convert "$E2E_OUT/tray.png" -strip PNG8:"$documented" || e2e_fail "could not write $documented"
+elif [ "$(identify -format '%wx%h' "$documented")" != "$(identify -format '%wx%h' "$E2E_OUT/tray.png")" ]; then
+  e2e_fail "docs/screenshots/tray-144dpi.png is not the tray's size: run tools/screenshots.sh"
+fi
 convert "$E2E_OUT/tray-native.png" -crop 24x24+2+2 +repage "$E2E_OUT/shown.png"
 background=$(convert "$E2E_OUT/tray-native.png" -format '%[pixel:p{0,0}]' info:)
 convert "$drawing" -background "$background" -alpha remove -alpha off "$E2E_OUT/want.png"
