@@ -221,11 +221,28 @@ bool Inside(const RECT& outer, const RECT& inner) {
          inner.bottom <= outer.bottom;
 }
 
-// As the windows are, labels sized to the text of the font that stands in for the designed one.
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// As the windows are, labels sized to the text of the font that stands in for the designed one;
+// run at 96 and at 144 dots per inch.
 TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
+  const int dpi = ScreenDpi();
+  SCOPED_TRACE("at " + std::to_string(dpi) + " dpi");
+  RecordProperty("dpi", dpi);
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_LE(client.bottom, 420) << "the height a 1366x768 screen at 150 % has room for";
+  EXPECT_LE(client.bottom, MulDiv(420, dpi, 96));
+  // A 1366x768 screen at 150 % has 696 pixels above Windows 11's taskbar: the whole window, with
+  // its caption and frame, fits them, and the same share of the screen at other scales.
+  RECT frame;
+  GetWindowRect(window, &frame);
+  EXPECT_LE(frame.bottom - frame.top, MulDiv(696, dpi, 144));
+  EXPECT_LE(frame.right - frame.left, MulDiv(1366, dpi, 144));
 
   const std::vector<HWND> c = Children(window);
   ASSERT_EQ(c.size(), 30u);
@@ -250,9 +267,9 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
   EXPECT_EQ(ok.top, help.top);
   EXPECT_LT(ok.right, cancel.left);
   EXPECT_LT(cancel.right, help.left);
-  EXPECT_GE(client.right - help.right, 3);
-  EXPECT_LE(client.right - help.right, 12);
-  EXPECT_LE(client.bottom - help.bottom, 12);
+  EXPECT_GE(client.right - help.right, MulDiv(3, dpi, 96));
+  EXPECT_LE(client.right - help.right, MulDiv(12, dpi, 96));
+  EXPECT_LE(client.bottom - help.bottom, MulDiv(12, dpi, 96));
   for (std::size_t i = 0; i < c.size(); ++i) {
     if (i != 2 && i != 3 && i != 5) {
       EXPECT_LE(rects[i].bottom, ok.top) << TextOf(c[i]);
