@@ -183,17 +183,56 @@ class PatternWalk {
 };
 
 // Text steps side by side are appended as one: their bytes follow each other in the text, and
-// each holds whole characters, so the 256-byte cut falls where it would between them.
-void JoinTextRuns(std::vector<PatternStep>& steps) {
-  for (std::size_t i = steps.size(); i-- > 0;) {
-    PatternStep& step = steps[i];
-    step.runEnd = static_cast<std::uint32_t>(i + 1);
-    if (step.action != StepAction::kText) continue;
-    step.runSize = step.textSize;
-    if (i + 1 < steps.size() && steps[i + 1].action == StepAction::kText) {
-      step.runSize += steps[i + 1].runSize;
-      step.runEnd = steps[i + 1].runEnd;
+// each holds whole characters, so the 256-byte cut falls where it would between them. A vanished
+// step between them adds nothing, so it does not part them either.
+std::uint8_t FieldsOf(StepAction action) {
+  switch (action) {
+    case StepAction::kText:
+    case StepAction::kVanished:
+    case StepAction::kDateSeparator:
+    case StepAction::kTimeSeparator:
+      return 0;
+    case StepAction::kYear:
+    case StepAction::kMonth:
+    case StepAction::kShortMonthName:
+    case StepAction::kLongMonthName:
+    case StepAction::kDay:
+    case StepAction::kShortDayName:
+    case StepAction::kLongDayName:
+    case StepAction::kEraName:
+    case StepAction::kEraYear:
+      return kDateFields;
+    case StepAction::kHour:
+    case StepAction::kMinute:
+    case StepAction::kSecond:
+    case StepAction::kAmPmLetters:
+    case StepAction::kAmPmMarker:
+      return kTimeFields;
+    case StepAction::kShortDate:
+    case StepAction::kLongDate:
+    case StepAction::kShortTime:
+    case StepAction::kLongTime:
+    case StepAction::kDateAndTime:
+      break;
+  }
+  return kDateFields | kTimeFields;
+}
+
+void BuildOps(const std::vector<PatternStep>& steps, std::vector<RenderOp>& ops,
+              std::uint8_t& fieldsRead) {
+  fieldsRead = 0;
+  for (const PatternStep& step : steps) {
+    if (step.action == StepAction::kVanished) continue;
+    if (step.action == StepAction::kText) {
+      if (step.textSize == 0) continue;
+      if (!ops.empty() && ops.back().action == StepAction::kText) {
+        ops.back().textSize += step.textSize;
+        continue;
+      }
     }
+    fieldsRead |= FieldsOf(step.action);
+    ops.push_back(
+        RenderOp{step.action, step.digits, step.twelveHour, step.textBegin, step.textSize});
   }
 }
 
@@ -209,6 +248,7 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   walkedSize_ = std::min(pattern.find('\0'), pattern.size());
   text_.clear();
   steps_.clear();
+  ops_.clear();
   SystemLocale system;
   system.leadBytes = leadBytes;
   if (walkedSize_ == 0) {
@@ -217,7 +257,7 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   } else {
     PatternWalk(Walked(), system, text_, steps_).Walk();
   }
-  JoinTextRuns(steps_);
+  BuildOps(steps_, ops_, fieldsRead_);
   return true;
 }
 

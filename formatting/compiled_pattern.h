@@ -50,10 +50,23 @@ struct PatternStep {
   std::uint32_t end = 0;
   std::uint32_t textBegin = 0;  // kText and kAmPmLetters: the step's bytes in the compiled text
   std::uint32_t textSize = 0;
-  // kText: the bytes of this step and of the text steps directly after it, which lie side by side
-  // in the compiled text and are appended as one; the index of the first step after them.
-  std::uint32_t runSize = 0;
-  std::uint32_t runEnd = 0;
+};
+
+// A step as the formatter runs it. Text steps side by side are one operation: their bytes lie
+// side by side in the compiled text and are appended as one. Steps that add nothing are left
+// out.
+struct RenderOp {
+  StepAction action = StepAction::kText;
+  std::uint8_t digits = 0;
+  bool twelveHour = false;
+  std::uint32_t textBegin = 0;
+  std::uint32_t textSize = 0;
+};
+
+// What a rendering works out from the moment before its operations run.
+enum MomentFields : std::uint8_t {
+  kDateFields = 1,  // the date and the weekday
+  kTimeFields = 2,
 };
 
 // The pattern given to the formatter renders "C" when it is empty; a compound pattern of the
@@ -77,9 +90,13 @@ class CompiledPattern {
   std::string_view TextOf(const PatternStep& step) const {
     return std::string_view(text_).substr(step.textBegin, step.textSize);
   }
-  std::string_view RunOf(const PatternStep& step) const {
-    return std::string_view(text_).substr(step.textBegin, step.runSize);
+  std::string_view TextOf(const RenderOp& op) const {
+    return std::string_view(text_).substr(op.textBegin, op.textSize);
   }
+  const std::vector<RenderOp>& Ops() const { return ops_; }
+  // MomentFields: what the operations read of the moment. A compound token reads everything,
+  // since the compound patterns may change before each rendering.
+  std::uint8_t FieldsRead() const { return fieldsRead_; }
 
  private:
   std::string source_;  // as given, NULs and all
@@ -89,6 +106,8 @@ class CompiledPattern {
   std::size_t walkedSize_ = 0;
   std::string text_;  // the bytes of the text steps and the am/pm letters, in step order
   std::vector<PatternStep> steps_;
+  std::vector<RenderOp> ops_;
+  std::uint8_t fieldsRead_ = 0;
 };
 
 }  // namespace koyomaru

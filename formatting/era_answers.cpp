@@ -1,0 +1,27 @@
+#include "formatting/era_answers.h"
+
+#include <utility>
+
+namespace koyomaru {
+
+void EraAnswers::Follow(CalendarService& service, std::int64_t dayNumber) {
+  const std::optional<std::uint64_t> key = service.AnswersKey();
+  if (&service == service_ && key && key == key_ && dayNumber == dayNumber_) return;
+  service_ = &service;
+  key_ = key;
+  dayNumber_ = dayNumber;
+  kept_ = {};
+}
+
+std::optional<std::string_view> EraAnswers::Answer(Picture picture, const CivilDate& date) {
+  constexpr std::string_view kPictures[] = {"gg", "yy", "yyyy"};
+  std::string& answer = answers_[picture];
+  if (kept_[picture]) return answer;
+  std::optional<std::string> asked = service_->Query(date, kPictures[picture]);
+  if (!asked) return std::nullopt;
+  answer = std::move(*asked);
+  kept_[picture] = key_.has_value();
+  return answer;
+}
+
+}  // namespace koyomaru

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "formatting/calendar_service.h"
+
+namespace koyomaru {
+
+// The calendar service's answers for the day a kept pattern last rendered. A stamp of the menu
+// is rendered twice a second all day long, and the service answers each query anew with a
+// string of its own; kept, the era tokens ask once a day, or again when the service's answers
+// key changes (the thread's locale, for the locale's service). A failed query is not kept: it is
+// asked again at the next token.
+class EraAnswers {
+ public:
+  enum Picture : std::uint8_t { kEraName, kTwoDigitYear, kFullYear };
+
+  // Forgets the kept answers unless they are the same service's for the same day and key.
+  void Follow(CalendarService& service, std::int64_t dayNumber);
+
+  // The answer for `date`, the date of the day followed; nothing when the query failed. Valid
+  // until the next call for the same picture.
+  std::optional<std::string_view> Answer(Picture picture, const CivilDate& date);
+
+ private:
+  CalendarService* service_ = nullptr;
+  std::optional<std::uint64_t> key_;
+  std::int64_t dayNumber_ = 0;
+  std::array<std::string, 3> answers_;
+  std::array<bool, 3> kept_ = {};
+};
+
+}  // namespace koyomaru
