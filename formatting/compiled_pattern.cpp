@@ -182,60 +182,6 @@ class PatternWalk {
   bool twelveHour_ = false;
 };
 
-// Text steps side by side are appended as one: their bytes follow each other in the text, and
-// each holds whole characters, so the 256-byte cut falls where it would between them. A vanished
-// step between them adds nothing, so it does not part them either.
-std::uint8_t FieldsOf(StepAction action) {
-  switch (action) {
-    case StepAction::kText:
-    case StepAction::kVanished:
-    case StepAction::kDateSeparator:
-    case StepAction::kTimeSeparator:
-      return 0;
-    case StepAction::kYear:
-    case StepAction::kMonth:
-    case StepAction::kShortMonthName:
-    case StepAction::kLongMonthName:
-    case StepAction::kDay:
-    case StepAction::kShortDayName:
-    case StepAction::kLongDayName:
-    case StepAction::kEraName:
-    case StepAction::kEraYear:
-      return kDateFields;
-    case StepAction::kHour:
-    case StepAction::kMinute:
-    case StepAction::kSecond:
-    case StepAction::kAmPmLetters:
-    case StepAction::kAmPmMarker:
-      return kTimeFields;
-    case StepAction::kShortDate:
-    case StepAction::kLongDate:
-    case StepAction::kShortTime:
-    case StepAction::kLongTime:
-    case StepAction::kDateAndTime:
-      break;
-  }
-  return kDateFields | kTimeFields;
-}
-
-void BuildOps(const std::vector<PatternStep>& steps, std::vector<RenderOp>& ops,
-              std::uint8_t& fieldsRead) {
-  fieldsRead = 0;
-  for (const PatternStep& step : steps) {
-    if (step.action == StepAction::kVanished) continue;
-    if (step.action == StepAction::kText) {
-      if (step.textSize == 0) continue;
-      if (!ops.empty() && ops.back().action == StepAction::kText) {
-        ops.back().textSize += step.textSize;
-        continue;
-      }
-    }
-    fieldsRead |= FieldsOf(step.action);
-    ops.push_back(
-        RenderOp{step.action, step.digits, step.twelveHour, step.textBegin, step.textSize});
-  }
-}
-
 }  // namespace
 
 bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& leadBytes,
@@ -248,7 +194,6 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   walkedSize_ = std::min(pattern.find('\0'), pattern.size());
   text_.clear();
   steps_.clear();
-  ops_.clear();
   SystemLocale system;
   system.leadBytes = leadBytes;
   if (walkedSize_ == 0) {
@@ -257,7 +202,6 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   } else {
     PatternWalk(Walked(), system, text_, steps_).Walk();
   }
-  BuildOps(steps_, ops_, fieldsRead_);
   return true;
 }
 

@@ -52,23 +52,6 @@ struct PatternStep {
   std::uint32_t textSize = 0;
 };
 
-// A step as the formatter runs it. Text steps side by side are one operation: their bytes lie
-// side by side in the compiled text and are appended as one. Steps that add nothing are left
-// out.
-struct RenderOp {
-  StepAction action = StepAction::kText;
-  std::uint8_t digits = 0;
-  bool twelveHour = false;
-  std::uint32_t textBegin = 0;
-  std::uint32_t textSize = 0;
-};
-
-// What a rendering works out from the moment before its operations run.
-enum MomentFields : std::uint8_t {
-  kDateFields = 1,  // the date and the weekday
-  kTimeFields = 2,
-};
-
 // The pattern given to the formatter renders "C" when it is empty; a compound pattern of the
 // format settings renders nothing then.
 enum class PatternLevel : std::uint8_t { kStamp, kCompound };
@@ -87,16 +70,12 @@ class CompiledPattern {
   std::string_view Source() const { return source_; }
   std::string_view Walked() const { return std::string_view(source_).substr(0, walkedSize_); }
   const std::vector<PatternStep>& Steps() const { return steps_; }
+  const std::bitset<256>& LeadBytes() const { return leadBytes_; }
   std::string_view TextOf(const PatternStep& step) const {
     return std::string_view(text_).substr(step.textBegin, step.textSize);
   }
-  std::string_view TextOf(const RenderOp& op) const {
-    return std::string_view(text_).substr(op.textBegin, op.textSize);
-  }
-  const std::vector<RenderOp>& Ops() const { return ops_; }
-  // MomentFields: what the operations read of the moment. A compound token reads everything,
-  // since the compound patterns may change before each rendering.
-  std::uint8_t FieldsRead() const { return fieldsRead_; }
+  // The bytes of the text steps and the am/pm letters, in step order.
+  std::string_view Text() const { return text_; }
 
  private:
   std::string source_;  // as given, NULs and all
@@ -106,8 +85,6 @@ class CompiledPattern {
   std::size_t walkedSize_ = 0;
   std::string text_;  // the bytes of the text steps and the am/pm letters, in step order
   std::vector<PatternStep> steps_;
-  std::vector<RenderOp> ops_;
-  std::uint8_t fieldsRead_ = 0;
 };
 
 }  // namespace koyomaru

@@ -4,19 +4,17 @@
 
 namespace koyomaru {
 
-void EraAnswers::Follow(CalendarService& service, std::int64_t dayNumber) {
-  const std::optional<std::uint64_t> key = service.AnswersKey();
-  if (&service == service_ && key && key == key_ && dayNumber == dayNumber_) return;
+void EraAnswers::Forget(CalendarService& service, std::optional<std::uint64_t> key,
+                        std::int64_t dayNumber) {
   service_ = &service;
   key_ = key;
   dayNumber_ = dayNumber;
   kept_ = {};
 }
 
-std::optional<std::string_view> EraAnswers::Answer(Picture picture, const CivilDate& date) {
+std::optional<std::string_view> EraAnswers::Ask(Picture picture, const CivilDate& date) {
   constexpr std::string_view kPictures[] = {"gg", "yy", "yyyy"};
   std::string& answer = answers_[picture];
-  if (kept_[picture]) return answer;
   std::optional<std::string> asked = service_->Query(date, kPictures[picture]);
   if (!asked) return std::nullopt;
   answer = std::move(*asked);

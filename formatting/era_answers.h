@@ -20,13 +20,24 @@ class EraAnswers {
   enum Picture : std::uint8_t { kEraName, kTwoDigitYear, kFullYear };
 
   // Forgets the kept answers unless they are the same service's for the same day and key.
-  void Follow(CalendarService& service, std::int64_t dayNumber);
+  void Follow(CalendarService& service, std::int64_t dayNumber) {
+    const std::optional<std::uint64_t> key = service.AnswersKey();
+    if (&service != service_ || !key || key != key_ || dayNumber != dayNumber_) {
+      Forget(service, key, dayNumber);
+    }
+  }
 
   // The answer for `date`, the date of the day followed; nothing when the query failed. Valid
   // until the next call for the same picture.
-  std::optional<std::string_view> Answer(Picture picture, const CivilDate& date);
+  std::optional<std::string_view> Answer(Picture picture, const CivilDate& date) {
+    if (kept_[picture]) return answers_[picture];
+    return Ask(picture, date);
+  }
 
  private:
+  void Forget(CalendarService& service, std::optional<std::uint64_t> key, std::int64_t dayNumber);
+  std::optional<std::string_view> Ask(Picture picture, const CivilDate& date);
+
   CalendarService* service_ = nullptr;
   std::optional<std::uint64_t> key_;
   std::int64_t dayNumber_ = 0;

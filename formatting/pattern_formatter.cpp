@@ -9,28 +9,58 @@ namespace koyomaru {
 
 static_assert(StampWriter::kCapacity == kMaxStampBytes);
 
+namespace {
+
+// The era name of a single "g": the first character in Japanese, the last two of a
+// four-character name in Traditional Chinese, the whole name elsewhere.
+std::string_view ShortEraName(std::string_view name, const SystemLocale& system) {
+  if (name.empty()) return name;
+  if (system.primaryLanguage == kLangJapanese) {
+    return name.substr(0, CharacterWidth(name, 0, system));
+  }
+  if (system.primaryLanguage != kLangChinese || system.subLanguage != kSubLangChineseTraditional) {
+    return name;
+  }
+  std::size_t starts[5] = {};
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size() && characters < 5;
+       at += CharacterWidth(name, at, system)) {
+    starts[characters++] = at;
+  }
+  return characters == 4 ? name.substr(starts[2]) : name;
+}
+
+}  // namespace
+
 // Runs the operations of one rendering. What they read of the moment is worked out once,
 // before the first of them runs.
 class Execution {
  public:
-  Execution(StampPattern& owner, StampWriter& out, Moment moment, const FormatContext& context,
-            std::uint8_t fieldsRead)
+  [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
+                                   const FormatContext& context, std::uint8_t fieldsRead)
       : owner_(owner), out_(out), context_(context) {
     if (fieldsRead == 0) return;
     const SplitMoment split = SplitOf(moment);
-    dayNumber_ = split.dayNumber;
     if (fieldsRead & kDateFields) day_ = owner.DayOf(split.dayNumber);
     if (fieldsRead & kTimeFields) time_ = TimeOfDayOf(split.millisecondOfDay);
+    if (fieldsRead & kEraAnswers) owner.eras_.Follow(context.calendar, split.dayNumber);
   }
 
   // The pattern given to the formatter runs at the top; the compound patterns it brings in run
   // nested, where compound tokens bring in nothing.
-  [[gnu::always_inline]] StampCursor Run(const CompiledPattern& pattern, StampCursor cursor) {
-    return Loop<false>(pattern, cursor);
+  [[gnu::always_inline]] StampCursor Run(const RenderProgram& program, StampCursor cursor) {
+    return Loop<false>(program, cursor);
   }
 
-  StampCursor RunOne(const CompiledPattern& pattern, const RenderOp& op, StampCursor cursor) {
-    Act<false>(pattern, op, cursor);
+  // One step of `pattern` alone, its am/pm letters in the pattern's text.
+  StampCursor RunStep(const CompiledPattern& pattern, const PatternStep& step, StampCursor cursor) {
+    RenderOp op;
+    op.action = step.action;
+    op.digits = step.digits;
+    op.twelveHour = step.twelveHour;
+    op.textBegin = step.textBegin;
+    op.textSize = step.textSize;
+    Act<false>(pattern.Text().data(), op, cursor);
     return cursor;
   }
 
@@ -39,19 +69,21 @@ class Execution {
   // too: nothing the loop keeps has its address taken, so nothing is read again after each byte
   // written.
   template <bool kNested>
-  [[gnu::always_inline]] StampCursor Loop(const CompiledPattern& pattern, StampCursor cursor) {
-    for (const RenderOp& op : pattern.Ops()) Act<kNested>(pattern, op, cursor);
+  [[gnu::always_inline]] StampCursor Loop(const RenderProgram& program, StampCursor cursor) {
+    const char* const text = program.Text().data();
+    for (const RenderOp& op : program.Ops()) {
+      Act<kNested>(text, op, cursor);
+      if (op.tailSize != 0) out_.Append(cursor, std::string_view(text + op.tailBegin, op.tailSize));
+    }
     return cursor;
   }
 
   template <bool kNested>
-  [[gnu::always_inline]] void Act(const CompiledPattern& pattern, const RenderOp& op,
-                                  StampCursor& cursor) {
+  [[gnu::always_inline]] void Act(const char* text, const RenderOp& op, StampCursor& cursor) {
     const FormatSettings& settings = context_.settings;
     const CivilDate& date = day_.date;
     switch (op.action) {
       case StepAction::kText:
-        return out_.Append(cursor, pattern.TextOf(op));
       case StepAction::kVanished:
         return;
       case StepAction::kDateSeparator:
@@ -61,23 +93,23 @@ class Execution {
       case StepAction::kYear:
         return Number(cursor, op.digits == 2 ? date.year % 100 : date.year, op.digits);
       case StepAction::kMonth:
-        return Number(cursor, date.month, op.digits);
+        return SmallNumber(cursor, date.month, op.digits);
       case StepAction::kShortMonthName:
         return out_.Append(cursor, settings.shortMonthNames[date.month - 1]);
       case StepAction::kLongMonthName:
         return out_.Append(cursor, settings.longMonthNames[date.month - 1]);
       case StepAction::kDay:
-        return Number(cursor, date.day, op.digits);
+        return SmallNumber(cursor, date.day, op.digits);
       case StepAction::kShortDayName:
         return out_.Append(cursor, settings.shortDayNames[day_.weekday - 1]);
       case StepAction::kLongDayName:
         return out_.Append(cursor, settings.longDayNames[day_.weekday - 1]);
       case StepAction::kHour:
-        return Number(cursor, Hour(op), op.digits);
+        return SmallNumber(cursor, Hour(op), op.digits);
       case StepAction::kMinute:
-        return Number(cursor, time_.minute, op.digits);
+        return SmallNumber(cursor, time_.minute, op.digits);
       case StepAction::kSecond:
-        return Number(cursor, time_.second, op.digits);
+        return SmallNumber(cursor, time_.second, op.digits);
       case StepAction::kShortDate:
       case StepAction::kLongDate:
       case StepAction::kShortTime:
@@ -95,8 +127,8 @@ class Execution {
         return;
       case StepAction::kAmPmLetters:
         // The morning's letters, then the afternoon's, as the pattern writes them.
-        return out_.Append(cursor,
-                           pattern.TextOf(op).substr(Afternoon() ? op.digits : 0, op.digits));
+        return out_.Append(cursor, std::string_view(text + op.textBegin, op.textSize)
+                                       .substr(Afternoon() ? op.digits : 0, op.digits));
       case StepAction::kAmPmMarker:
         return out_.Append(cursor, Afternoon() ? settings.timePmString : settings.timeAmString);
     }
@@ -125,6 +157,12 @@ class Execution {
     cursor = out_.AppendDecimal(cursor, number, minDigits);
   }
 
+  // Months, days, hours, minutes and seconds: below 100 whatever the moment, one or two digits.
+  [[gnu::always_inline]] void SmallNumber(StampCursor& cursor, int value, std::uint8_t minDigits) {
+    if (minDigits == 1 && value < 10) return out_.Append(cursor, static_cast<char>('0' + value));
+    out_.Append(cursor, kDigitPairs[value]);
+  }
+
   [[gnu::noinline]] StampCursor Compound(StepAction action, StampCursor cursor) {
     return Loop<true>(owner_.Compound(action, context_), cursor);
   }
@@ -139,36 +177,18 @@ class Execution {
   }
 
   std::optional<std::string_view> EraAnswer(EraAnswers::Picture picture) {
-    if (!erasFollowed_) {
-      owner_.eras_.Follow(context_.calendar, dayNumber_);
-      erasFollowed_ = true;
-    }
     return owner_.eras_.Answer(picture, day_.date);
   }
 
-  [[gnu::noinline]] StampCursor EraName(int digits, StampCursor cursor) {
+  // Out of the loop, with the cursor passed by value: a cursor whose address a call takes
+  // would live in memory for the whole loop.
+  [[gnu::noinline]] StampCursor EraName(std::uint8_t digits, StampCursor cursor) {
     const std::optional<std::string_view> name = EraAnswer(EraAnswers::kEraName);
-    if (!name || name->empty()) return cursor;
-    const SystemLocale& system = context_.system;
-    std::string_view text = *name;
-    if (digits == 1 && system.primaryLanguage == kLangJapanese) {
-      text = text.substr(0, CharacterWidth(text, 0, system));
-    } else if (digits == 1 && system.primaryLanguage == kLangChinese &&
-               system.subLanguage == kSubLangChineseTraditional) {
-      // A four-character name keeps its last two characters.
-      std::size_t starts[5] = {};
-      std::size_t characters = 0;
-      for (std::size_t at = 0; at < text.size() && characters < 5;
-           at += CharacterWidth(text, at, system)) {
-        starts[characters++] = at;
-      }
-      if (characters == 4) text = text.substr(starts[2]);
-    }
-    out_.Append(cursor, text);
+    if (name) out_.Append(cursor, digits == 1 ? ShortEraName(*name, context_.system) : *name);
     return cursor;
   }
 
-  [[gnu::noinline]] StampCursor EraYear(int digits, StampCursor cursor) {
+  [[gnu::noinline]] StampCursor EraYear(std::uint8_t digits, StampCursor cursor) {
     const std::optional<std::string_view> year =
         EraAnswer(digits <= 2 ? EraAnswers::kTwoDigitYear : EraAnswers::kFullYear);
     if (!year) return cursor;
@@ -181,10 +201,8 @@ class Execution {
   StampPattern& owner_;
   StampWriter& out_;
   const FormatContext& context_;
-  std::int64_t dayNumber_ = 0;
   StampPattern::DayFields day_;
   TimeOfDay time_;
-  bool erasFollowed_ = false;
 };
 
 void StampPattern::Decode(std::int64_t dayNumber) {
@@ -193,20 +211,33 @@ void StampPattern::Decode(std::int64_t dayNumber) {
 }
 
 bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {
-  return pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp);
+  if (!pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp)) return false;
+  program_.Forget();
+  return true;
+}
+
+const RenderProgram& StampPattern::Program(const FormatSettings& settings) {
+  program_.Prepare(pattern_, settings.dateSeparator, settings.timeSeparator);
+  return program_;
 }
 
 void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatContext& context) {
+  const RenderProgram& program = Program(context.settings);
   StampWriter out(stamp, context.system);
-  Execution run(*this, out, moment, context, pattern_.FieldsRead());
-  out.Finish(run.Run(pattern_, out.Start()));
+  // Taken before anything can reach the writer: read back afterwards, as a pair of words written
+  // one by one, the start would wait for the writes to land.
+  const StampCursor start = out.Start();
+  Execution run(*this, out, moment, context, program.FieldsRead());
+  out.Finish(run.Run(program, start));
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {
+  const RenderProgram& program = Program(context.settings);
   StampWriter::Room room;
   StampWriter out(room, context.system);
-  Execution run(*this, out, moment, context, pattern_.FieldsRead());
-  return std::string(out.View(run.Run(pattern_, out.Start())));
+  const StampCursor start = out.Start();
+  Execution run(*this, out, moment, context, program.FieldsRead());
+  return std::string(out.View(run.Run(program, start)));
 }
 
 std::string StampPattern::RenderStep(std::size_t index, Moment moment,
@@ -215,16 +246,19 @@ std::string StampPattern::RenderStep(std::size_t index, Moment moment,
   if (step.action == StepAction::kText) return std::string(pattern_.TextOf(step));
   StampWriter::Room room;
   StampWriter out(room, context.system);
-  const RenderOp op{step.action, step.digits, step.twelveHour, step.textBegin, step.textSize};
-  Execution run(*this, out, moment, context, kDateFields | kTimeFields);
-  return std::string(out.View(run.RunOne(pattern_, op, out.Start())));
+  Execution run(*this, out, moment, context, kDateFields | kTimeFields | kEraAnswers);
+  return std::string(out.View(run.RunStep(pattern_, step, out.Start())));
 }
 
-const CompiledPattern& StampPattern::Compound(StepAction action, const FormatContext& context) {
+const RenderProgram& StampPattern::Compound(StepAction action, const FormatContext& context) {
   const FormatSettings& settings = context.settings;
-  const auto compile = [&](std::size_t index, const std::string& text) -> const CompiledPattern& {
-    compounds_[index].Compile(text, context.system.leadBytes, PatternLevel::kCompound);
-    return compounds_[index];
+  const auto compile = [&](std::size_t index, const std::string& text) -> const RenderProgram& {
+    RenderProgram& program = compoundPrograms_[index];
+    if (compounds_[index].Compile(text, context.system.leadBytes, PatternLevel::kCompound)) {
+      program.Forget();
+    }
+    program.Prepare(compounds_[index], settings.dateSeparator, settings.timeSeparator);
+    return program;
   };
   switch (action) {
     case StepAction::kShortDate:

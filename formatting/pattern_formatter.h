@@ -12,6 +12,7 @@
 #include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
+#include "formatting/render_program.h"
 
 namespace koyomaru {
 
@@ -51,7 +52,8 @@ class StampPattern {
     int weekday = 1;
   };
 
-  const CompiledPattern& Compound(StepAction action, const FormatContext& context);
+  const RenderProgram& Program(const FormatSettings& settings);
+  const RenderProgram& Compound(StepAction action, const FormatContext& context);
   DayFields DayOf(std::int64_t dayNumber) {
     if (dayNumber != decodedDay_) Decode(dayNumber);
     return decoded_;
@@ -59,7 +61,9 @@ class StampPattern {
   void Decode(std::int64_t dayNumber);
 
   CompiledPattern pattern_;
+  RenderProgram program_;
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
+  std::array<RenderProgram, 4> compoundPrograms_;
   // The date of the day last rendered: a kept pattern renders the same day all day long, and
   // working out the date is the dearest part of a stamp.
   std::int64_t decodedDay_ = INT64_MIN;

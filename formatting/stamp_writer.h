@@ -19,23 +19,30 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
-// Copies up to 32 bytes as at most two pairs of words that may overlap, without a call: names,
-// numbers and literal runs are mostly that short. Longer copies go to memcpy.
+// Copies up to 32 bytes as at most two pairs of words that may overlap, without a call or a
+// loop: names, numbers and the bytes between tokens are mostly that short, and mostly a few
+// bytes, so the short cases are tried first. Longer copies go to memcpy.
 inline void CopyShort(void* to, const void* from, std::size_t size) {
   auto* out = static_cast<unsigned char*>(to);
   const auto* in = static_cast<const unsigned char*>(from);
-  if (size > 32) return static_cast<void>(std::memcpy(out, in, size));
-  if (size >= 16) {
-    std::memcpy(out, in, 16);
-    std::memcpy(out + size - 16, in + size - 16, 16);
-  } else if (size >= 8) {
-    std::memcpy(out, in, 8);
-    std::memcpy(out + size - 8, in + size - 8, 8);
-  } else if (size >= 4) {
+  if (size < 4) {
+    if (size == 0) return;
+    // One, two or three bytes: the first, the middle and the last, which may coincide.
+    const unsigned char first = in[0], middle = in[size / 2], last = in[size - 1];
+    out[0] = first;
+    out[size / 2] = middle;
+    out[size - 1] = last;
+  } else if (size <= 8) {
     std::memcpy(out, in, 4);
     std::memcpy(out + size - 4, in + size - 4, 4);
+  } else if (size <= 16) {
+    std::memcpy(out, in, 8);
+    std::memcpy(out + size - 8, in + size - 8, 8);
+  } else if (size <= 32) {
+    std::memcpy(out, in, 16);
+    std::memcpy(out + size - 16, in + size - 16, 16);
   } else {
-    for (std::size_t i = 0; i < size; ++i) out[i] = in[i];
+    std::memcpy(out, in, size);
   }
 }
 
