@@ -30,6 +30,16 @@ std::string_view ShortEraName(std::string_view name, const SystemLocale& system)
   return characters == 4 ? name.substr(starts[2]) : name;
 }
 
+EraAnswers::Picture EraYearPicture(std::uint8_t digits) {
+  return digits <= 2 ? EraAnswers::kTwoDigitYear : EraAnswers::kFullYear;
+}
+
+// A single "e" drops the leading zero of the two-digit year.
+std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
+  if (digits == 1 && !year.empty() && year.front() == '0') year.remove_prefix(1);
+  return year;
+}
+
 }  // namespace
 
 // Runs the operations of one rendering. What they read of the moment is worked out once,
@@ -120,9 +130,16 @@ class Execution {
         cursor = DateAndTime(kNested, cursor);
         return;
       case StepAction::kEraName:
+        // Kept answers go in at once; the first stamp of a day asks.
+        if (const std::string* name = owner_.eras_.Kept(EraAnswers::kEraName)) {
+          return out_.Append(cursor, op.digits == 1 ? ShortEraName(*name, context_.system) : *name);
+        }
         cursor = EraName(op.digits, cursor);
         return;
       case StepAction::kEraYear:
+        if (const std::string* year = owner_.eras_.Kept(EraYearPicture(op.digits))) {
+          return out_.Append(cursor, EraYearText(*year, op.digits));
+        }
         cursor = EraYear(op.digits, cursor);
         return;
       case StepAction::kAmPmLetters:
@@ -189,12 +206,9 @@ class Execution {
   }
 
   [[gnu::noinline]] StampCursor EraYear(std::uint8_t digits, StampCursor cursor) {
-    const std::optional<std::string_view> year =
-        EraAnswer(digits <= 2 ? EraAnswers::kTwoDigitYear : EraAnswers::kFullYear);
+    const std::optional<std::string_view> year = EraAnswer(EraYearPicture(digits));
     if (!year) return cursor;
-    std::string_view text = *year;
-    if (digits == 1 && !text.empty() && text.front() == '0') text.remove_prefix(1);
-    out_.Append(cursor, text);
+    out_.Append(cursor, EraYearText(*year, digits));
     return cursor;
   }
 
