@@ -15,7 +15,10 @@ std::unique_ptr<TMenuItem> Item(const char* name, const char* caption) {
 
 }  // namespace
 
-TF_Main::TF_Main(MainFormServices services) : TForm(nullptr), services_(std::move(services)) {
+TF_Main::TF_Main(MainFormServices services)
+    : TForm(nullptr),
+      services_(std::move(services)),
+      menuSettings_(services_.profiles, SettingsPathFor(services_.executablePath())) {
   SetName("F_Main");
   if (services_.createView) SetView(services_.createView(*this));
   BeginLoading();

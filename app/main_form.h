@@ -17,6 +17,7 @@
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
 #include "settings/profile_store.h"
+#include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
 
 namespace koyomaru {
@@ -129,6 +130,10 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
+  // What the menu's refresh reads twice a second, kept with the room of the last pattern read,
+  // so that a refresh of an unchanged file makes no new string.
+  SettingsFile menuSettings_;
+  std::string menuPattern_;
   MenuStamps stamps_;
   std::optional<KeyCombination> hotkey_;  // the registered combination
 };

@@ -6,13 +6,13 @@
 namespace koyomaru {
 
 void TF_Main::RefreshStampMenu() {
-  SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
-  stamps_.Render(0, ReadMainPattern(settings), services_.clock, services_.format, M_Main->caption);
-  const int count = ReadSubCount(settings);
+  ReadMainPatternInto(menuSettings_, menuPattern_);
+  stamps_.Render(0, menuPattern_, services_.clock, services_.format, M_Main->caption);
+  const int count = ReadSubCount(menuSettings_);
   for (TMenuItem* item : M_Sub) item->visible = false;
   for (int n = 1; n <= count; ++n) {
-    stamps_.Render(n, ReadSubPattern(settings, n), services_.clock, services_.format,
-                   M_Sub[n - 1]->caption);
+    ReadSubPatternInto(menuSettings_, n, menuPattern_);
+    stamps_.Render(n, menuPattern_, services_.clock, services_.format, M_Sub[n - 1]->caption);
     M_Sub[n - 1]->visible = true;
   }
   PM_Right->ItemsChanged();

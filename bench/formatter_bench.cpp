@@ -2,6 +2,7 @@
 #include <locale.h>
 
 #include <array>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -52,13 +53,15 @@ const Preset kPresets[] = {
     {"hh\"時\"nn\"分\"ss\"秒\"", "%H時%M分%S秒"},
 };
 
-// An era calendar that answers at once, as the locale's would for 1998.
+// An era calendar that answers at once, as the locale's would for 1998. Its answers never
+// change, so like the locale's they may be kept for the day.
 class FixedEraCalendar final : public CalendarService {
  public:
   std::optional<std::string> Query(const CivilDate&, std::string_view picture) override {
     if (picture == "gg") return std::string("平成");
     return std::string("10");
   }
+  std::optional<std::uint64_t> AnswersKey() override { return 0; }
 };
 
 struct Setup {

@@ -12,6 +12,7 @@
 #include "bench/allocation_counter.h"
 #include "settings/ini_profile_store.h"
 #include "settings/settings_file.h"
+#include "settings/stamp_settings.h"
 
 namespace koyomaru::bench {
 namespace {
@@ -75,6 +76,31 @@ void BM_RefreshOfSettingsFile(benchmark::State& state) {
 }
 // An ordinary file, and one of 50 MB.
 BENCHMARK(BM_RefreshOfSettingsFile)->Arg(0)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
+
+// The same twelve reads as the menu's refresh makes them: the store and the settings file kept
+// for the program's life, each pattern read into the string kept from the refresh before, the
+// file unchanged since the last refresh.
+void BM_MenuRefreshOfSettingsFile(benchmark::State& state) {
+  const SettingsOnDisk file(static_cast<std::size_t>(state.range(0)));
+  IniProfileStore store;
+  const SettingsFile settings(store, file.Path());
+  std::string pattern;
+  const auto refresh = [&] {
+    ReadMainPatternInto(settings, pattern);
+    benchmark::DoNotOptimize(pattern);
+    const int count = ReadSubCount(settings);
+    for (int n = 1; n <= count; ++n) {
+      ReadSubPatternInto(settings, n, pattern);
+      benchmark::DoNotOptimize(pattern);
+    }
+  };
+  refresh();
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) refresh();
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_MenuRefreshOfSettingsFile)->Arg(0)->Arg(50'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace koyomaru::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ class CalendarService {
  public:
   virtual ~CalendarService() = default;
   virtual std::optional<std::string> Query(const CivilDate& date, std::string_view picture) = 0;
+
+  // The answers for a day stay the same for as long as this gives the same value, so a kept
+  // pattern may keep them until the day or this value changes. Nothing (the default) when no
+  // answer may be kept: every era token then asks anew.
+  virtual std::optional<std::uint64_t> AnswersKey() { return std::nullopt; }
 };
 
 // Stands in wherever no locale supplies an alternative calendar.

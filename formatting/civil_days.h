@@ -67,12 +67,13 @@ constexpr CivilDate CivilDateOf(std::int64_t dayNumber) {
   return CivilDate{year, month, day};
 }
 
-// Each step divides what the step before left, so every field costs one division by a constant.
+// Every field is divided out of the milliseconds themselves, so the divisions by constants run
+// side by side instead of one after another.
 constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
   const auto ms = static_cast<std::uint32_t>(millisecondOfDay);
+  const std::uint32_t hours = ms / 3'600'000;
+  const std::uint32_t minutes = ms / 60'000;
   const std::uint32_t seconds = ms / 1000;
-  const std::uint32_t minutes = seconds / 60;
-  const std::uint32_t hours = minutes / 60;
   return TimeOfDay{static_cast<int>(hours), static_cast<int>(minutes - hours * 60),
                    static_cast<int>(seconds - minutes * 60), static_cast<int>(ms - seconds * 1000)};
 }

@@ -182,21 +182,6 @@ class PatternWalk {
   bool twelveHour_ = false;
 };
 
-// Text steps side by side are appended as one: their bytes follow each other in the text, and
-// each holds whole characters, so the 256-byte cut falls where it would between them.
-void JoinTextRuns(std::vector<PatternStep>& steps) {
-  for (std::size_t i = steps.size(); i-- > 0;) {
-    PatternStep& step = steps[i];
-    step.runEnd = static_cast<std::uint32_t>(i + 1);
-    if (step.action != StepAction::kText) continue;
-    step.runSize = step.textSize;
-    if (i + 1 < steps.size() && steps[i + 1].action == StepAction::kText) {
-      step.runSize += steps[i + 1].runSize;
-      step.runEnd = steps[i + 1].runEnd;
-    }
-  }
-}
-
 }  // namespace
 
 bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& leadBytes,
@@ -217,7 +202,6 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   } else {
     PatternWalk(Walked(), system, text_, steps_).Walk();
   }
-  JoinTextRuns(steps_);
   return true;
 }
 

@@ -50,10 +50,6 @@ struct PatternStep {
   std::uint32_t end = 0;
   std::uint32_t textBegin = 0;  // kText and kAmPmLetters: the step's bytes in the compiled text
   std::uint32_t textSize = 0;
-  // kText: the bytes of this step and of the text steps directly after it, which lie side by side
-  // in the compiled text and are appended as one; the index of the first step after them.
-  std::uint32_t runSize = 0;
-  std::uint32_t runEnd = 0;
 };
 
 // The pattern given to the formatter renders "C" when it is empty; a compound pattern of the
@@ -74,12 +70,12 @@ class CompiledPattern {
   std::string_view Source() const { return source_; }
   std::string_view Walked() const { return std::string_view(source_).substr(0, walkedSize_); }
   const std::vector<PatternStep>& Steps() const { return steps_; }
+  const std::bitset<256>& LeadBytes() const { return leadBytes_; }
   std::string_view TextOf(const PatternStep& step) const {
     return std::string_view(text_).substr(step.textBegin, step.textSize);
   }
-  std::string_view RunOf(const PatternStep& step) const {
-    return std::string_view(text_).substr(step.textBegin, step.runSize);
-  }
+  // The bytes of the text steps and the am/pm letters, in step order.
+  std::string_view Text() const { return text_; }
 
  private:
   std::string source_;  // as given, NULs and all

@@ -3,220 +3,276 @@
 #include <optional>
 
 #include "formatting/civil_days.h"
-#include "formatting/stamp_buffer.h"
+#include "formatting/stamp_writer.h"
 
 namespace koyomaru {
 
-static_assert(StampBuffer::kCapacity == kMaxStampBytes);
+static_assert(StampWriter::kCapacity == kMaxStampBytes);
 
-// Runs the steps of one rendering. The moment is decoded when a step first needs it, and at
-// most once.
+namespace {
+
+// The era name of a single "g": the first character in Japanese, the last two of a
+// four-character name in Traditional Chinese, the whole name elsewhere.
+std::string_view ShortEraName(std::string_view name, const SystemLocale& system) {
+  if (name.empty()) return name;
+  if (system.primaryLanguage == kLangJapanese) {
+    return name.substr(0, CharacterWidth(name, 0, system));
+  }
+  if (system.primaryLanguage != kLangChinese || system.subLanguage != kSubLangChineseTraditional) {
+    return name;
+  }
+  std::size_t starts[5] = {};
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size() && characters < 5;
+       at += CharacterWidth(name, at, system)) {
+    starts[characters++] = at;
+  }
+  return characters == 4 ? name.substr(starts[2]) : name;
+}
+
+EraAnswers::Picture EraYearPicture(std::uint8_t digits) {
+  return digits <= 2 ? EraAnswers::kTwoDigitYear : EraAnswers::kFullYear;
+}
+
+// A single "e" drops the leading zero of the two-digit year.
+std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
+  if (digits == 1 && !year.empty() && year.front() == '0') year.remove_prefix(1);
+  return year;
+}
+
+}  // namespace
+
+// Runs the operations of one rendering. What they read of the moment is worked out once,
+// before the first of them runs.
 class Execution {
  public:
-  Execution(StampPattern& owner, StampBuffer& out, Moment moment, const FormatContext& context)
-      : owner_(owner), out_(out), moment_(moment), context_(context), settings_(context.settings) {}
+  [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
+                                   const FormatContext& context, std::uint8_t fieldsRead)
+      : owner_(owner), out_(out), context_(context) {
+    if (fieldsRead == 0) return;
+    const SplitMoment split = SplitOf(moment);
+    if (fieldsRead & kDateFields) day_ = owner.DayOf(split.dayNumber);
+    if (fieldsRead & kTimeFields) time_ = TimeOfDayOf(split.millisecondOfDay);
+    if (fieldsRead & kEraAnswers) owner.eras_.Follow(context.calendar, split.dayNumber);
+  }
 
   // The pattern given to the formatter runs at the top; the compound patterns it brings in run
   // nested, where compound tokens bring in nothing.
-  void Run(const CompiledPattern& pattern, bool nested) {
-    const std::vector<PatternStep>& steps = pattern.Steps();
-    for (std::size_t i = 0; i < steps.size();) {
-      const PatternStep& step = steps[i];
-      if (step.action == StepAction::kText) {
-        out_.Append(pattern.RunOf(step));
-        i = step.runEnd;
-      } else {
-        Act(pattern, step, nested);
-        ++i;
-      }
-    }
+  [[gnu::always_inline]] StampCursor Run(const RenderProgram& program, StampCursor cursor) {
+    return Loop<false>(program, cursor);
   }
 
-  // Inlined into the loop above: a stamp is a handful of steps, and a call for each would cost
-  // as much as the step itself.
-  [[gnu::always_inline]] void Act(const CompiledPattern& pattern, const PatternStep& step,
-                                  bool nested) {
-    switch (step.action) {
+  // One step of `pattern` alone, its am/pm letters in the pattern's text.
+  StampCursor RunStep(const CompiledPattern& pattern, const PatternStep& step, StampCursor cursor) {
+    RenderOp op;
+    op.action = step.action;
+    op.digits = step.digits;
+    op.twelveHour = step.twelveHour;
+    op.textBegin = step.textBegin;
+    op.textSize = step.textSize;
+    Act<false>(pattern.Text().data(), op, cursor);
+    return cursor;
+  }
+
+ private:
+  // The cursor lives in a local of the loop, and what the operations read is copied into locals
+  // too: nothing the loop keeps has its address taken, so nothing is read again after each byte
+  // written.
+  template <bool kNested>
+  [[gnu::always_inline]] StampCursor Loop(const RenderProgram& program, StampCursor cursor) {
+    const char* const text = program.Text().data();
+    for (const RenderOp& op : program.Ops()) {
+      Act<kNested>(text, op, cursor);
+      if (op.tailSize != 0) out_.Append(cursor, std::string_view(text + op.tailBegin, op.tailSize));
+    }
+    return cursor;
+  }
+
+  template <bool kNested>
+  [[gnu::always_inline]] void Act(const char* text, const RenderOp& op, StampCursor& cursor) {
+    const FormatSettings& settings = context_.settings;
+    const CivilDate& date = day_.date;
+    switch (op.action) {
       case StepAction::kText:
-        return out_.Append(pattern.TextOf(step));
       case StepAction::kVanished:
         return;
       case StepAction::kDateSeparator:
-        return out_.Append(settings_.dateSeparator);
+        return out_.Append(cursor, settings.dateSeparator);
       case StepAction::kTimeSeparator:
-        return out_.Append(settings_.timeSeparator);
+        return out_.Append(cursor, settings.timeSeparator);
       case StepAction::kYear:
-        return Number(step.digits == 2 ? Date().year % 100 : Date().year, step.digits);
+        return Number(cursor, op.digits == 2 ? date.year % 100 : date.year, op.digits);
       case StepAction::kMonth:
-        return Number(Date().month, step.digits);
+        return SmallNumber(cursor, date.month, op.digits);
       case StepAction::kShortMonthName:
-        return out_.Append(settings_.shortMonthNames[Date().month - 1]);
+        return out_.Append(cursor, settings.shortMonthNames[date.month - 1]);
       case StepAction::kLongMonthName:
-        return out_.Append(settings_.longMonthNames[Date().month - 1]);
+        return out_.Append(cursor, settings.longMonthNames[date.month - 1]);
       case StepAction::kDay:
-        return Number(Date().day, step.digits);
+        return SmallNumber(cursor, date.day, op.digits);
       case StepAction::kShortDayName:
-        return out_.Append(settings_.shortDayNames[Weekday() - 1]);
+        return out_.Append(cursor, settings.shortDayNames[day_.weekday - 1]);
       case StepAction::kLongDayName:
-        return out_.Append(settings_.longDayNames[Weekday() - 1]);
+        return out_.Append(cursor, settings.longDayNames[day_.weekday - 1]);
       case StepAction::kHour:
-        return Hour(step);
+        return SmallNumber(cursor, Hour(op), op.digits);
       case StepAction::kMinute:
-        return Number(Time().minute, step.digits);
+        return SmallNumber(cursor, time_.minute, op.digits);
       case StepAction::kSecond:
-        return Number(Time().second, step.digits);
+        return SmallNumber(cursor, time_.second, op.digits);
       case StepAction::kShortDate:
       case StepAction::kLongDate:
       case StepAction::kShortTime:
       case StepAction::kLongTime:
-        if (!nested) Run(owner_.Compound(step.action, context_), true);
+        if (!kNested) cursor = Compound(op.action, cursor);
         return;
       case StepAction::kDateAndTime:
-        return DateAndTime(nested);
+        cursor = DateAndTime(kNested, cursor);
+        return;
       case StepAction::kEraName:
-        return EraName(step.digits);
+        // Kept answers go in at once; the first stamp of a day asks.
+        if (const std::string* name = owner_.eras_.Kept(EraAnswers::kEraName)) {
+          return out_.Append(cursor, op.digits == 1 ? ShortEraName(*name, context_.system) : *name);
+        }
+        cursor = EraName(op.digits, cursor);
+        return;
       case StepAction::kEraYear:
-        return EraYear(step.digits);
+        if (const std::string* year = owner_.eras_.Kept(EraYearPicture(op.digits))) {
+          return out_.Append(cursor, EraYearText(*year, op.digits));
+        }
+        cursor = EraYear(op.digits, cursor);
+        return;
       case StepAction::kAmPmLetters:
         // The morning's letters, then the afternoon's, as the pattern writes them.
-        return out_.Append(pattern.TextOf(step).substr(Afternoon() ? step.digits : 0, step.digits));
+        return out_.Append(cursor, std::string_view(text + op.textBegin, op.textSize)
+                                       .substr(Afternoon() ? op.digits : 0, op.digits));
       case StepAction::kAmPmMarker:
-        return out_.Append(Afternoon() ? settings_.timePmString : settings_.timeAmString);
+        return out_.Append(cursor, Afternoon() ? settings.timePmString : settings.timeAmString);
     }
   }
 
- private:
-  const CivilDate& Date() {
-    if (!date_) date_ = owner_.DateOf(Split().dayNumber);
-    return *date_;
+  bool Afternoon() const { return time_.hour >= 12; }
+
+  int Hour(const RenderOp& op) const {
+    int hour = time_.hour;
+    if (op.twelveHour && hour == 0) hour = 12;
+    if (op.twelveHour && hour > 12) hour -= 12;
+    return hour;
   }
-
-  int Weekday() { return WeekdayOf(Split().dayNumber); }
-
-  const TimeOfDay& Time() {
-    if (!time_) time_ = TimeOfDayOf(Split().millisecondOfDay);
-    return *time_;
-  }
-
-  const SplitMoment& Split() {
-    if (!split_) split_ = SplitOf(moment_);
-    return *split_;
-  }
-
-  bool Afternoon() { return Time().hour >= 12; }
 
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Days,
-  // months, hours, minutes and seconds take the first two lines; the buffer does the rest.
-  [[gnu::always_inline]] void Number(int value, std::size_t minDigits) {
+  // months, hours, minutes and seconds take the first two lines, years the third; the writer
+  // does the rest.
+  [[gnu::always_inline]] void Number(StampCursor& cursor, int value, std::size_t minDigits) {
     const auto number = static_cast<unsigned>(value);
-    if (number < 10 && minDigits <= 1) return out_.Append(static_cast<char>('0' + number));
-    if (number < 100 && minDigits <= 2) {
-      return out_.Append(kDigitPairs[number][0], kDigitPairs[number][1]);
+    if (number < 10 && minDigits <= 1) return out_.Append(cursor, static_cast<char>('0' + number));
+    if (number < 100 && minDigits <= 2) return out_.Append(cursor, kDigitPairs[number]);
+    if (number >= 1000 && number < 10000 && minDigits == 4) {
+      out_.Append(cursor, kDigitPairs[number / 100]);
+      return out_.Append(cursor, kDigitPairs[number % 100]);
     }
-    if (number < 10000 && minDigits == 4) {
-      out_.Append(kDigitPairs[number / 100][0], kDigitPairs[number / 100][1]);
-      return out_.Append(kDigitPairs[number % 100][0], kDigitPairs[number % 100][1]);
-    }
-    out_.AppendDecimal(number, minDigits);
+    cursor = out_.AppendDecimal(cursor, number, minDigits);
   }
 
-  void Hour(const PatternStep& step) {
-    int hour = Time().hour;
-    if (step.twelveHour && hour == 0) hour = 12;
-    if (step.twelveHour && hour > 12) hour -= 12;
-    Number(hour, step.digits);
+  // Months, days, hours, minutes and seconds: below 100 whatever the moment, one or two digits.
+  [[gnu::always_inline]] void SmallNumber(StampCursor& cursor, int value, std::uint8_t minDigits) {
+    if (minDigits == 1 && value < 10) return out_.Append(cursor, static_cast<char>('0' + value));
+    out_.Append(cursor, kDigitPairs[value]);
   }
 
-  [[gnu::noinline]] void DateAndTime(bool nested) {
-    if (!nested) Run(owner_.Compound(StepAction::kShortDate, context_), true);
-    const TimeOfDay& time = Time();
-    if (time.hour != 0 || time.minute != 0 || time.second != 0) {
-      out_.Append(' ');
-      if (!nested) Run(owner_.Compound(StepAction::kLongTime, context_), true);
+  [[gnu::noinline]] StampCursor Compound(StepAction action, StampCursor cursor) {
+    return Loop<true>(owner_.Compound(action, context_), cursor);
+  }
+
+  [[gnu::noinline]] StampCursor DateAndTime(bool nested, StampCursor cursor) {
+    if (!nested) cursor = Compound(StepAction::kShortDate, cursor);
+    if (time_.hour != 0 || time_.minute != 0 || time_.second != 0) {
+      out_.Append(cursor, ' ');
+      if (!nested) cursor = Compound(StepAction::kLongTime, cursor);
     }
+    return cursor;
   }
 
-  [[gnu::noinline]] void EraName(int digits) {
-    const std::optional<std::string> name = context_.calendar.Query(Date(), "gg");
-    if (!name || name->empty()) return;
-    const SystemLocale& system = context_.system;
-    std::string_view text = *name;
-    if (digits == 1 && system.primaryLanguage == kLangJapanese) {
-      text = text.substr(0, CharacterWidth(text, 0, system));
-    } else if (digits == 1 && system.primaryLanguage == kLangChinese &&
-               system.subLanguage == kSubLangChineseTraditional) {
-      // A four-character name keeps its last two characters.
-      std::size_t starts[5] = {};
-      std::size_t characters = 0;
-      for (std::size_t at = 0; at < text.size() && characters < 5;
-           at += CharacterWidth(text, at, system)) {
-        starts[characters++] = at;
-      }
-      if (characters == 4) text = text.substr(starts[2]);
-    }
-    out_.Append(text);
+  std::optional<std::string_view> EraAnswer(EraAnswers::Picture picture) {
+    return owner_.eras_.Answer(picture, day_.date);
   }
 
-  [[gnu::noinline]] void EraYear(int digits) {
-    const std::optional<std::string> year =
-        context_.calendar.Query(Date(), digits <= 2 ? "yy" : "yyyy");
-    if (!year) return;
-    std::string_view text = *year;
-    if (digits == 1 && !text.empty() && text.front() == '0') text.remove_prefix(1);
-    out_.Append(text);
+  // Out of the loop, with the cursor passed by value: a cursor whose address a call takes
+  // would live in memory for the whole loop.
+  [[gnu::noinline]] StampCursor EraName(std::uint8_t digits, StampCursor cursor) {
+    const std::optional<std::string_view> name = EraAnswer(EraAnswers::kEraName);
+    if (name) out_.Append(cursor, digits == 1 ? ShortEraName(*name, context_.system) : *name);
+    return cursor;
+  }
+
+  [[gnu::noinline]] StampCursor EraYear(std::uint8_t digits, StampCursor cursor) {
+    const std::optional<std::string_view> year = EraAnswer(EraYearPicture(digits));
+    if (!year) return cursor;
+    out_.Append(cursor, EraYearText(*year, digits));
+    return cursor;
   }
 
   StampPattern& owner_;
-  StampBuffer& out_;
-  Moment moment_;
+  StampWriter& out_;
   const FormatContext& context_;
-  const FormatSettings& settings_;
-  std::optional<SplitMoment> split_;
-  std::optional<CivilDate> date_;
-  std::optional<TimeOfDay> time_;
+  StampPattern::DayFields day_;
+  TimeOfDay time_;
 };
 
-const CivilDate& StampPattern::DateOf(std::int64_t dayNumber) {
-  if (dayNumber != decodedDay_) {
-    decodedDay_ = dayNumber;
-    decodedDate_ = CivilDateOf(dayNumber);
-  }
-  return decodedDate_;
+void StampPattern::Decode(std::int64_t dayNumber) {
+  decodedDay_ = dayNumber;
+  decoded_ = DayFields{CivilDateOf(dayNumber), WeekdayOf(dayNumber)};
 }
 
 bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {
-  return pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp);
+  if (!pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp)) return false;
+  program_.Forget();
+  return true;
+}
+
+const RenderProgram& StampPattern::Program(const FormatSettings& settings) {
+  program_.Prepare(pattern_, settings.dateSeparator, settings.timeSeparator);
+  return program_;
 }
 
 void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatContext& context) {
-  StampBuffer out(context.system);
-  Execution(*this, out, moment, context).Run(pattern_, false);
-  const std::string_view bytes = out.View();
-  // A stamp mostly keeps its length from one refresh to the next, so this resizes nothing.
-  stamp.resize(bytes.size());
-  CopyShort(stamp.data(), bytes.data(), bytes.size());
+  const RenderProgram& program = Program(context.settings);
+  StampWriter out(stamp, context.system);
+  // Taken before anything can reach the writer: read back afterwards, as a pair of words written
+  // one by one, the start would wait for the writes to land.
+  const StampCursor start = out.Start();
+  Execution run(*this, out, moment, context, program.FieldsRead());
+  out.Finish(run.Run(program, start));
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {
-  StampBuffer out(context.system);
-  Execution(*this, out, moment, context).Run(pattern_, false);
-  return std::string(out.View());
+  const RenderProgram& program = Program(context.settings);
+  StampWriter::Room room;
+  StampWriter out(room, context.system);
+  const StampCursor start = out.Start();
+  Execution run(*this, out, moment, context, program.FieldsRead());
+  return std::string(out.View(run.Run(program, start)));
 }
 
 std::string StampPattern::RenderStep(std::size_t index, Moment moment,
                                      const FormatContext& context) {
   const PatternStep& step = pattern_.Steps()[index];
   if (step.action == StepAction::kText) return std::string(pattern_.TextOf(step));
-  StampBuffer out(context.system);
-  Execution(*this, out, moment, context).Act(pattern_, step, false);
-  return std::string(out.View());
+  StampWriter::Room room;
+  StampWriter out(room, context.system);
+  Execution run(*this, out, moment, context, kDateFields | kTimeFields | kEraAnswers);
+  return std::string(out.View(run.RunStep(pattern_, step, out.Start())));
 }
 
-const CompiledPattern& StampPattern::Compound(StepAction action, const FormatContext& context) {
+const RenderProgram& StampPattern::Compound(StepAction action, const FormatContext& context) {
   const FormatSettings& settings = context.settings;
-  const auto compile = [&](std::size_t index, const std::string& text) -> const CompiledPattern& {
-    compounds_[index].Compile(text, context.system.leadBytes, PatternLevel::kCompound);
-    return compounds_[index];
+  const auto compile = [&](std::size_t index, const std::string& text) -> const RenderProgram& {
+    RenderProgram& program = compoundPrograms_[index];
+    if (compounds_[index].Compile(text, context.system.leadBytes, PatternLevel::kCompound)) {
+      program.Forget();
+    }
+    program.Prepare(compounds_[index], settings.dateSeparator, settings.timeSeparator);
+    return program;
   };
   switch (action) {
     case StepAction::kShortDate:

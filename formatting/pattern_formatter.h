@@ -9,8 +9,10 @@
 #include "base/system_locale.h"
 #include "formatting/calendar_service.h"
 #include "formatting/compiled_pattern.h"
+#include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
+#include "formatting/render_program.h"
 
 namespace koyomaru {
 
@@ -33,7 +35,7 @@ class StampPattern {
   // whether it compiled.
   bool Set(std::string_view pattern, const SystemLocale& system);
 
-  // Replaces the content of `stamp`; once `stamp` has held 256 bytes, allocates nothing.
+  // Replaces the content of `stamp`; once `stamp` has been rendered into, allocates nothing.
   void RenderInto(std::string& stamp, Moment moment, const FormatContext& context);
   std::string Render(Moment moment, const FormatContext& context);
 
@@ -45,15 +47,28 @@ class StampPattern {
 
  private:
   friend class Execution;
-  const CompiledPattern& Compound(StepAction action, const FormatContext& context);
-  const CivilDate& DateOf(std::int64_t dayNumber);
+  struct DayFields {
+    CivilDate date;
+    int weekday = 1;
+  };
+
+  const RenderProgram& Program(const FormatSettings& settings);
+  const RenderProgram& Compound(StepAction action, const FormatContext& context);
+  DayFields DayOf(std::int64_t dayNumber) {
+    if (dayNumber != decodedDay_) Decode(dayNumber);
+    return decoded_;
+  }
+  void Decode(std::int64_t dayNumber);
 
   CompiledPattern pattern_;
+  RenderProgram program_;
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
+  std::array<RenderProgram, 4> compoundPrograms_;
   // The date of the day last rendered: a kept pattern renders the same day all day long, and
   // working out the date is the dearest part of a stamp.
   std::int64_t decodedDay_ = INT64_MIN;
-  CivilDate decodedDate_;
+  DayFields decoded_;
+  EraAnswers eras_;
 };
 
 // Renders a pattern for a moment into a stamp of at most 256 bytes. Never fails: every text is

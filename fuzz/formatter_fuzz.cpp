@@ -21,13 +21,22 @@ using koyomaru::CalendarService;
 using koyomaru::CivilDate;
 using koyomaru::SystemLocale;
 
-// 平成 and 10 in code page 932, written out: the fuzz build keeps literals in UTF-8.
+// 平成 and 10 in code page 932, written out: the fuzz build keeps literals in UTF-8. The
+// answers never change, so a kept pattern may keep them for the day when told it may.
 class FixedEraCalendar final : public CalendarService {
  public:
+  explicit FixedEraCalendar(bool keptForTheDay) : keptForTheDay_(keptForTheDay) {}
+
   std::optional<std::string> Query(const CivilDate&, std::string_view picture) override {
     if (picture == "gg") return std::string("\x95\xBD\x90\xAC");
     return std::string(picture == "yy" ? "05" : "5");
   }
+  std::optional<std::uint64_t> AnswersKey() override {
+    return keptForTheDay_ ? std::optional<std::uint64_t>(0) : std::nullopt;
+  }
+
+ private:
+  bool keptForTheDay_;
 };
 
 bool IsLead(const SystemLocale& system, char byte) {
@@ -83,11 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.longDayNames[3] = "\x90\x85\x97\x6A\x93\xFA";  // 水曜日
     settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
   }
+  // Separators of another locale: the stamp takes them in with the bytes around them.
+  if (options & 32) {
+    settings.dateSeparator = '-';
+    settings.timeSeparator = '.';
+  }
   SystemLocale system;
   system.leadBytes = koyomaru::Cp932LeadBytes();
   system.primaryLanguage = (options & 2) ? koyomaru::kLangJapanese : koyomaru::kLangChinese;
   system.subLanguage = (options & 4) ? koyomaru::kSubLangChineseTraditional : 2;
-  FixedEraCalendar era;
+  FixedEraCalendar era((options & 16) != 0);
   koyomaru::FailingCalendarService failing;
   CalendarService& calendar = (options & 8) ? static_cast<CalendarService&>(era) : failing;
   const koyomaru::FormatContext context{settings, system, calendar};

@@ -62,6 +62,19 @@ std::string IniProfileStore::ReadString(const std::filesystem::path& path, std::
   return value ? ProfileValueAsRead(AnsiFromUtf8(*value)) : ProfileValueAsRead(fallback);
 }
 
+void IniProfileStore::ReadStringInto(const std::filesystem::path& path, std::string_view section,
+                                     std::string_view key, std::string_view fallback,
+                                     std::string& value) {
+  const IniText& file = Load(path).text;
+  // A Unicode file's values are converted, which makes new strings anyway.
+  if (file.encoding != IniEncoding::kAnsi) {
+    value = ReadString(path, section, key, fallback);
+    return;
+  }
+  value.assign(
+      ProfileValueViewAsRead(FindProfileValue(file.text, section, key).value_or(fallback)));
+}
+
 bool IniProfileStore::WriteString(const std::filesystem::path& path, std::string_view section,
                                   std::string_view key, std::string_view value) {
   // Writing what could not be read would drop every other key of the file.

@@ -26,6 +26,8 @@ class IniProfileStore : public ProfileStore {
 
   std::string ReadString(const std::filesystem::path& path, std::string_view section,
                          std::string_view key, std::string_view fallback) override;
+  void ReadStringInto(const std::filesystem::path& path, std::string_view section,
+                      std::string_view key, std::string_view fallback, std::string& value) override;
   bool WriteString(const std::filesystem::path& path, std::string_view section,
                    std::string_view key, std::string_view value) override;
 

@@ -59,9 +59,13 @@ std::optional<std::string_view> FindProfileValue(std::string_view fileBytes,
   return std::nullopt;
 }
 
-std::string ProfileValueAsRead(std::string_view value) {
+std::string_view ProfileValueViewAsRead(std::string_view value) {
   value = value.substr(0, value.find('\0'));
-  return std::string(value.substr(0, kProfileValueLimit));
+  return value.substr(0, kProfileValueLimit);
+}
+
+std::string ProfileValueAsRead(std::string_view value) {
+  return std::string(ProfileValueViewAsRead(value));
 }
 
 std::string ReadProfileValue(std::string_view fileBytes, std::string_view section,

@@ -12,6 +12,7 @@ std::optional<std::string_view> FindProfileValue(std::string_view fileBytes,
                                                  std::string_view section, std::string_view key);
 
 // A value as a read hands it over: ended at a NUL byte as a C string would be, cut to 1023 bytes.
+std::string_view ProfileValueViewAsRead(std::string_view value);
 std::string ProfileValueAsRead(std::string_view value);
 
 // What GetPrivateProfileStringA with a 1024-byte buffer yields for a file of these bytes: the

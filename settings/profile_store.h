@@ -21,6 +21,14 @@ class ProfileStore {
   virtual std::string ReadString(const std::filesystem::path& path, std::string_view section,
                                  std::string_view key, std::string_view fallback) = 0;
 
+  // The same read into the caller's string, which keeps its room from one read to the next: the
+  // menu reads its patterns twice a second, and a store that holds the file answers without a
+  // new string.
+  virtual void ReadStringInto(const std::filesystem::path& path, std::string_view section,
+                              std::string_view key, std::string_view fallback, std::string& value) {
+    value = ReadString(path, section, key, fallback);
+  }
+
   // Stores the key, creating file, section or key as needed and keeping everything else.
   // Returns false when the file cannot be written; the file is then unchanged.
   virtual bool WriteString(const std::filesystem::path& path, std::string_view section,

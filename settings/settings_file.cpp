@@ -32,6 +32,11 @@ std::string SettingsFile::ReadString(std::string_view section, std::string_view 
   return store_.ReadString(path_, section, key, fallback);
 }
 
+void SettingsFile::ReadStringInto(std::string_view section, std::string_view key,
+                                  std::string_view fallback, std::string& value) const {
+  store_.ReadStringInto(path_, section, key, fallback, value);
+}
+
 std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                        std::int32_t fallback) const {
   return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);

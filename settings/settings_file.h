@@ -21,6 +21,9 @@ class SettingsFile {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view fallback) const;
+  // Into the caller's string, which keeps its room from one read to the next.
+  void ReadStringInto(std::string_view section, std::string_view key, std::string_view fallback,
+                      std::string& value) const;
   // The caller's `fallback` when the value is missing or denotes no 32-bit integer.
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;

@@ -20,6 +20,10 @@ std::string ReadMainPattern(const SettingsFile& settings) {
   return settings.ReadString(kMainSection, kMainKey, kDefaultPattern);
 }
 
+void ReadMainPatternInto(const SettingsFile& settings, std::string& pattern) {
+  settings.ReadStringInto(kMainSection, kMainKey, kDefaultPattern, pattern);
+}
+
 int ReadSubCount(const SettingsFile& settings) {
   const std::int32_t stored = settings.ReadInteger(kMainSection, kCountKey, 0);
   return static_cast<int>(std::clamp<std::int32_t>(stored, 0, kMaxSubPatterns));
@@ -27,6 +31,10 @@ int ReadSubCount(const SettingsFile& settings) {
 
 std::string ReadSubPattern(const SettingsFile& settings, int n) {
   return settings.ReadString(SubSection(n), kSubKey, kDefaultPattern);
+}
+
+void ReadSubPatternInto(const SettingsFile& settings, int n, std::string& pattern) {
+  settings.ReadStringInto(SubSection(n), kSubKey, kDefaultPattern, pattern);
 }
 
 StampSettings ReadStampSettings(const SettingsFile& settings) {

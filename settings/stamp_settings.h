@@ -18,11 +18,14 @@ inline constexpr std::string_view kDefaultPattern = "yyyy/mm/dd";
 
 // [Main] Main.
 std::string ReadMainPattern(const SettingsFile& settings);
+// Into the caller's string, as the menu reads at every refresh.
+void ReadMainPatternInto(const SettingsFile& settings, std::string& pattern);
 // [Main] SMenuNum, as the number of sub stamps the menu shows: a count above the menu's items
 // shows the first kMaxSubPatterns, a negative count or one that is no number shows none.
 int ReadSubCount(const SettingsFile& settings);
 // [Menu<n>] Name, for n from 1 to ReadSubCount.
 std::string ReadSubPattern(const SettingsFile& settings, int n);
+void ReadSubPatternInto(const SettingsFile& settings, int n, std::string& pattern);
 
 // The patterns the settings dialog shows and saves.
 struct StampSettings {

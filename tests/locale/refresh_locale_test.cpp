@@ -88,5 +88,26 @@ TEST_F(RefreshLocaleTest, CalendarServiceFollowsTheNewThreadLocaleAtOnce) {
   EXPECT_EQ(RenderPattern("gggee", At(1998, 7, 15), context), "");
 }
 
+// The menu keeps its patterns, and with them the era answers of the day: the locale's change must
+// show in the next stamp all the same.
+TEST_F(RefreshLocaleTest, KeptPatternFollowsTheNewThreadLocaleAtOnce) {
+  source.calendar = [](LocaleId locale, const CivilDate&,
+                       std::string_view picture) -> std::optional<std::string> {
+    if (locale != kJapaneseLocale) return std::nullopt;
+    return picture == "gg" ? "平成" : "10";
+  };
+  LocaleCalendarService calendar(source);
+  const FormatContext context{settings, system, calendar};
+  StampPattern kept;
+  kept.Set("gggee", system);
+  std::string stamp;
+
+  kept.RenderInto(stamp, At(1998, 7, 15), context);
+  EXPECT_EQ(stamp, "平成10");
+  RefreshLocale(source, settings, system);
+  kept.RenderInto(stamp, At(1998, 7, 15), context);
+  EXPECT_EQ(stamp, "");
+}
+
 }  // namespace
 }  // namespace koyomaru::testing

@@ -1,0 +1,52 @@
+#include "formatting/stamp_writer.h"
+
+#include <cstring>
+
+namespace koyomaru {
+
+StampCursor StampWriter::AppendDecimal(StampCursor cursor, unsigned number, std::size_t minDigits) {
+  if (number < 10000 && minDigits == 4) {
+    Append(cursor, kDigitPairs[number / 100]);
+    Append(cursor, kDigitPairs[number % 100]);
+    return cursor;
+  }
+  char digits[16];
+  char* const end = digits + sizeof digits;
+  char* first = end;
+  for (unsigned rest = number; rest != 0 || first == end; rest /= 10) {
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  while (end - first < static_cast<std::ptrdiff_t>(minDigits)) *--first = '0';
+  Append(cursor, std::string_view(first, static_cast<std::size_t>(end - first)));
+  return cursor;
+}
+
+StampCursor StampWriter::PastEnd(StampCursor cursor, std::string_view text) {
+  if (!cut_ && stamp_ != nullptr && stamp_->size() < kCapacity) {
+    // The room was reserved, so the bytes written so far stay where they are.
+    const auto size = static_cast<std::size_t>(cursor.at - begin_);
+    stamp_->resize(kCapacity);
+    begin_ = stamp_->data();
+    end_ = begin_ + kCapacity;
+    cursor = StampCursor{begin_ + size, end_};
+    if (text.size() <= cursor.Room()) {
+      Append(cursor, text);
+      return cursor;
+    }
+  }
+  const std::size_t room = cursor.Room();
+  // Characters are counted from the start of this text: a lead byte takes the next byte along.
+  std::size_t keep = 0;
+  while (keep < room) {
+    const std::size_t width = CharacterWidth(text, keep, system_);
+    if (keep + width > room) break;
+    keep += width;
+  }
+  std::memcpy(cursor.at, text.data(), keep);
+  cursor.at += keep;
+  cursor.end = cursor.at;
+  cut_ = true;
+  return cursor;
+}
+
+}  // namespace koyomaru
