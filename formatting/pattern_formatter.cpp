@@ -241,8 +241,14 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
   // Taken before anything can reach the writer: read back afterwards, as a pair of words written
   // one by one, the start would wait for the writes to land.
   const StampCursor start = out.Start();
-  Execution run(*this, out, moment, context, program.FieldsRead());
-  out.Finish(run.Run(program, start));
+  try {
+    Execution run(*this, out, moment, context, program.FieldsRead());
+    out.Finish(run.Run(program, start));
+  } catch (...) {
+    // The stamp before is partly written over by now: none is better than a mix of two.
+    stamp.clear();
+    throw;
+  }
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "formatting/pattern_formatter.h"
 #include "tests/formatting/formatter_fixture.h"
@@ -56,6 +59,23 @@ TEST_F(KeptPattern, FollowsTheCompoundPatternsOfTheSettings) {
   formatter.settings.shortTimePattern = "hh'h'";
   formatter.settings.longTimePattern = "hh:nn:ss";
   EXPECT_EQ(Render(), "1998-07-15||09h|09:05:03|1998-07-15 09:05:03");
+}
+
+// The stamp is written over the one before, so a calendar that fails midway by throwing leaves
+// an empty stamp, never the new one's start over the old one's end.
+TEST_F(KeptPattern, ACalendarThatThrowsLeavesNoMixOfTwoStamps) {
+  class ThrowingCalendar final : public CalendarService {
+   public:
+    std::optional<std::string> Query(const CivilDate&, std::string_view) override {
+      throw std::runtime_error("the calendar is gone");
+    }
+  } calendar;
+  kept.Set("yyyy/mm/dd gg", formatter.system);
+  EXPECT_THROW(kept.RenderInto(stamp, July15(9, 5, 3),
+                               FormatContext{formatter.settings, formatter.system, calendar}),
+               std::runtime_error);
+  EXPECT_EQ(stamp, "");
+  EXPECT_EQ(Render(), "1998/07/15 平成");
 }
 
 }  // namespace
