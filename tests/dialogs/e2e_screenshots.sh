@@ -2,42 +2,20 @@
 # The pictures that README.md and the guide show (docs/screenshots), taken from the program as
 # built: the tray menu, the settings dialog as it opens and with a preview that warns, and the
 # About box. With KOYOMARU_WRITE_SCREENSHOTS=1 (tools/screenshots.sh) they replace the
-# documented ones, also where the guide embeds them (<img data-shot="<name>">); otherwise the test fails when a documented picture is not the size of the
-# window it shows, as happens when the window's layout changed and the picture did not.
+# documented ones, also where the guide embeds them; otherwise the test fails when a documented
+# picture is not the size of the window it shows, as happens when the window's layout changed and
+# the picture did not.
 set -u
 source "$(dirname "$0")/dialogs_e2e.sh"
-readonly DOCS_DIR=$(cd "$(dirname "$0")/../../docs/screenshots" && pwd)
-readonly GUIDE=$DOCS_DIR/../koyomaru.html
 e2e_begin screenshots
 e2e_write_ini '[Main]' 'Main=yyyy/mm/dd(aaa)' 'SMenuNum=3' '[Menu1]' 'Name=yy/m/d' \
   '[Menu2]' 'Name=h"時"n"分"' '[Menu3]' 'Name=yyyy年m月d日'
 dlg_use_design_fonts
 e2e_launch 1
 
-size_of_window() {
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/local /')"
-  echo "${WIDTH}x${HEIGHT}"
-}
-
-# Pictures window $2 as docs/screenshots/$1.png, or checks that picture's size.
+# Pictures window $2 as docs/screenshots/$1.png documents it.
 documented() {
-  local name=$1 window=$2 documented=$DOCS_DIR/$1.png shown taken
-  shown=$(size_of_window "$window")
-  if [ "${KOYOMARU_WRITE_SCREENSHOTS:-}" = 1 ]; then
-    taken=$(dlg_screenshot "$window" "$name") || e2e_fail "no picture of $name"
-    # A palette keeps the pictures small: the dialogs have few colours.
-    convert "$taken" -strip PNG8:"$documented" || e2e_fail "could not write $documented"
-    PICTURE=$(base64 -w0 "$documented") NAME=$name perl -0pi -e \
-      's/(data-shot="\Q$ENV{NAME}\E"[^>]*src="data:image\/png;base64,)[^"]*/$1$ENV{PICTURE}/g' \
-      "$GUIDE" || e2e_fail "could not embed $name in the guide"
-    echo "wrote $documented ($shown)"
-    return
-  fi
-  [ -f "$documented" ] || e2e_fail "docs/screenshots/$name.png is missing: run tools/screenshots.sh"
-  local size
-  size=$(identify -format '%wx%h' "$documented")
-  [ "$size" = "$shown" ] ||
-    e2e_fail "docs/screenshots/$name.png is $size, the window is $shown: run tools/screenshots.sh"
+  e2e_documented_picture "$(dlg_screenshot "$2" "$1")" "$1"
 }
 
 e2e_log "the tray menu"

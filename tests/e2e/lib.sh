@@ -200,6 +200,28 @@ e2e_menu_picture() {
   import -window "$window" "$path" && echo "$path"
 }
 
+# The picture $1 is what docs/screenshots/$2.png documents. With KOYOMARU_WRITE_SCREENSHOTS=1
+# (tools/screenshots.sh) it replaces that file, also where the guide embeds it
+# (<img data-shot="$2">); otherwise the documented one must have its size, or it shows an old
+# window.
+e2e_documented_picture() {
+  local taken=$1 name=$2 docs=$E2E_LIB_DIR/../../docs
+  local documented=$docs/screenshots/$2.png size
+  size=$(identify -format '%wx%h' "$taken") || e2e_fail "no picture $taken"
+  if [ "${KOYOMARU_WRITE_SCREENSHOTS:-}" = 1 ]; then
+    # A palette keeps the pictures small: the windows have few colours.
+    convert "$taken" -strip PNG8:"$documented" || e2e_fail "could not write $documented"
+    PICTURE=$(base64 -w0 "$documented") NAME=$name perl -0pi -e \
+      's/(data-shot="\Q$ENV{NAME}\E"[^>]*src="data:image\/png;base64,)[^"]*/$1$ENV{PICTURE}/g' \
+      "$docs/koyomaru.html" || e2e_fail "could not embed $name in the guide"
+    echo "wrote $documented ($size)"
+  elif [ ! -f "$documented" ]; then
+    e2e_fail "docs/screenshots/$name.png is missing: run tools/screenshots.sh"
+  elif [ "$(identify -format '%wx%h' "$documented")" != "$size" ]; then
+    e2e_fail "docs/screenshots/$name.png is not $size, the window's size: run tools/screenshots.sh"
+  fi
+}
+
 # True when two pictures differ in some pixel.
 e2e_pictures_differ() {
   local diff

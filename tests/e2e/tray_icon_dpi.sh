@@ -36,12 +36,7 @@ import -window "$window" "$E2E_OUT/tray-native.png" || e2e_fail "no picture of t
 convert "$E2E_OUT/tray-native.png" -crop 56x28+0+0 +repage -filter point -resize 800% \
   "$E2E_OUT/tray.png"
 echo "screenshot: $E2E_OUT/tray.png"
-documented=$E2E_LIB_DIR/../../docs/screenshots/tray-144dpi.png
-if [ "${KOYOMARU_WRITE_SCREENSHOTS:-}" = 1 ]; then
-  convert "$E2E_OUT/tray.png" -strip PNG8:"$documented" || e2e_fail "could not write $documented"
-elif [ "$(identify -format '%wx%h' "$documented")" != "$(identify -format '%wx%h' "$E2E_OUT/tray.png")" ]; then
-  e2e_fail "docs/screenshots/tray-144dpi.png is not the tray's size: run tools/screenshots.sh"
-fi
+e2e_documented_picture "$E2E_OUT/tray.png" tray-144dpi
 convert "$E2E_OUT/tray-native.png" -crop 24x24+2+2 +repage "$E2E_OUT/shown.png"
 background=$(convert "$E2E_OUT/tray-native.png" -format '%[pixel:p{0,0}]' info:)
 convert "$drawing" -background "$background" -alpha remove -alpha off "$E2E_OUT/want.png"
