@@ -12,6 +12,15 @@ namespace {
 // Starts Japanese, then the user's regional settings change to a locale with "-" and English.
 class RefreshLocaleTest : public LocaleLoadTest {
  protected:
+  // 平成10 for every day, from the Japanese locale only.
+  void AnswerEraOnlyInJapanese() {
+    source.calendar = [](LocaleId locale, const CivilDate&,
+                         std::string_view picture) -> std::optional<std::string> {
+      if (locale != kJapaneseLocale) return std::nullopt;
+      return picture == "gg" ? "平成" : "10";
+    };
+  }
+
   void SetUp() override {
     MakeJapanese();
     source.Answer(kLocaleSDate, "/");
@@ -75,11 +84,7 @@ TEST_F(RefreshLocaleTest, FailingQueriesBringBackTheDefaultsNotTheOldAnswers) {
 }
 
 TEST_F(RefreshLocaleTest, CalendarServiceFollowsTheNewThreadLocaleAtOnce) {
-  source.calendar = [](LocaleId locale, const CivilDate&,
-                       std::string_view picture) -> std::optional<std::string> {
-    if (locale != kJapaneseLocale) return std::nullopt;
-    return picture == "gg" ? "平成" : "10";
-  };
+  AnswerEraOnlyInJapanese();
   LocaleCalendarService calendar(source);
   const FormatContext context{settings, system, calendar};
 
@@ -91,11 +96,7 @@ TEST_F(RefreshLocaleTest, CalendarServiceFollowsTheNewThreadLocaleAtOnce) {
 // The menu keeps its patterns, and with them the era answers of the day: the locale's change must
 // show in the next stamp all the same.
 TEST_F(RefreshLocaleTest, KeptPatternFollowsTheNewThreadLocaleAtOnce) {
-  source.calendar = [](LocaleId locale, const CivilDate&,
-                       std::string_view picture) -> std::optional<std::string> {
-    if (locale != kJapaneseLocale) return std::nullopt;
-    return picture == "gg" ? "平成" : "10";
-  };
+  AnswerEraOnlyInJapanese();
   LocaleCalendarService calendar(source);
   const FormatContext context{settings, system, calendar};
   StampPattern kept;
