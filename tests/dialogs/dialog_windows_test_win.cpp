@@ -213,7 +213,8 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
 }
 
 bool Overlap(const RECT& a, const RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  RECT common;
+  return IntersectRect(&common, &a, &b) != FALSE;
 }
 
 bool Inside(const RECT& outer, const RECT& inner) {
