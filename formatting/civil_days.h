@@ -19,12 +19,16 @@ struct SplitMoment {
   std::int64_t millisecondOfDay;  // [0, 86'399'999]
 };
 
-// Rounds to the millisecond first (halves away from zero), so 23:59:59.9996 belongs to the next
-// day. The day is the floor, which keeps the time of day positive before 1899-12-30 too and
-// makes this the inverse of EncodeMoment there.
-inline SplitMoment SplitOf(Moment moment) {
+// The moment in whole milliseconds since 1899-12-30 00:00, halves rounded away from zero, so
+// 23:59:59.9996 belongs to the next day.
+inline std::int64_t MillisecondsOf(Moment moment) {
   const double scaled = moment * static_cast<double>(kMillisecondsPerDay);
-  const auto total = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  return static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+// The day is the floor, which keeps the time of day positive before 1899-12-30 too and makes
+// this the inverse of EncodeMoment there.
+constexpr SplitMoment SplitOfMilliseconds(std::int64_t total) {
   std::int64_t day = total / kMillisecondsPerDay;
   std::int64_t rest = total % kMillisecondsPerDay;
   if (rest < 0) {
@@ -33,6 +37,8 @@ inline SplitMoment SplitOf(Moment moment) {
   }
   return SplitMoment{day, rest};
 }
+
+inline SplitMoment SplitOf(Moment moment) { return SplitOfMilliseconds(MillisecondsOf(moment)); }
 
 constexpr std::int64_t DayNumberOf(const CivilDate& date) {
   const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
@@ -78,6 +84,17 @@ constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
                    static_cast<int>(seconds - minutes * 60), static_cast<int>(ms - seconds * 1000)};
 }
 
+// The fields one by one, for a rendering that reads only some of them.
+constexpr int HourOf(std::uint32_t millisecondOfDay) {
+  return static_cast<int>(millisecondOfDay / 3'600'000);
+}
+constexpr int MinuteOf(std::uint32_t millisecondOfDay) {
+  return static_cast<int>(millisecondOfDay / 60'000 % 60);
+}
+constexpr int SecondOf(std::uint32_t millisecondOfDay) {
+  return static_cast<int>(millisecondOfDay / 1000 % 60);
+}
+
 // 1899-12-30 was a Saturday; weekdays run 1 = Sunday ... 7 = Saturday.
 constexpr int WeekdayOf(std::int64_t dayNumber) {
   const std::int64_t shifted = (dayNumber + 6) % 7;
@@ -104,5 +121,7 @@ static_assert(TimeOfDayOf(86'399'999).hour == 23 && TimeOfDayOf(86'399'999).minu
               TimeOfDayOf(86'399'999).second == 59 && TimeOfDayOf(86'399'999).millisecond == 999);
 static_assert(TimeOfDayOf(75'903'004).hour == 21 && TimeOfDayOf(75'903'004).minute == 5 &&
               TimeOfDayOf(75'903'004).second == 3 && TimeOfDayOf(75'903'004).millisecond == 4);
+static_assert(HourOf(86'399'999) == 23 && MinuteOf(86'399'999) == 59 && SecondOf(86'399'999) == 59);
+static_assert(HourOf(75'903'004) == 21 && MinuteOf(75'903'004) == 5 && SecondOf(75'903'004) == 3);
 
 }  // namespace koyomaru

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "formatting/civil_days.h"
 #include "formatting/stamp_writer.h"
 
 namespace koyomaru {
@@ -50,10 +49,9 @@ class Execution {
                                    const FormatContext& context, std::uint8_t fieldsRead)
       : owner_(owner), out_(out), context_(context) {
     if (fieldsRead == 0) return;
-    const SplitMoment split = SplitOf(moment);
-    if (fieldsRead & kDateFields) day_ = owner.DayOf(split.dayNumber);
-    if (fieldsRead & kTimeFields) time_ = TimeOfDayOf(split.millisecondOfDay);
-    if (fieldsRead & kEraAnswers) owner.eras_.Follow(context.calendar, split.dayNumber);
+    millisecondOfDay_ = owner.MillisecondOfDay(MillisecondsOf(moment));
+    if (fieldsRead & kDateFields) day_ = owner.day_.fields;
+    if (fieldsRead & kEraAnswers) owner.eras_.Follow(context.calendar, owner.day_.number);
   }
 
   // The pattern given to the formatter runs at the top; the compound patterns it brings in run
@@ -117,9 +115,9 @@ class Execution {
       case StepAction::kHour:
         return SmallNumber(cursor, Hour(op), op.digits);
       case StepAction::kMinute:
-        return SmallNumber(cursor, time_.minute, op.digits);
+        return SmallNumber(cursor, MinuteOf(millisecondOfDay_), op.digits);
       case StepAction::kSecond:
-        return SmallNumber(cursor, time_.second, op.digits);
+        return SmallNumber(cursor, SecondOf(millisecondOfDay_), op.digits);
       case StepAction::kShortDate:
       case StepAction::kLongDate:
       case StepAction::kShortTime:
@@ -151,10 +149,12 @@ class Execution {
     }
   }
 
-  bool Afternoon() const { return time_.hour >= 12; }
+  std::uint32_t SecondsOfDay() const { return millisecondOfDay_ / 1000; }
+
+  bool Afternoon() const { return HourOf(millisecondOfDay_) >= 12; }
 
   int Hour(const RenderOp& op) const {
-    int hour = time_.hour;
+    int hour = HourOf(millisecondOfDay_);
     if (op.twelveHour && hour == 0) hour = 12;
     if (op.twelveHour && hour > 12) hour -= 12;
     return hour;
@@ -186,7 +186,8 @@ class Execution {
 
   [[gnu::noinline]] StampCursor DateAndTime(bool nested, StampCursor cursor) {
     if (!nested) cursor = Compound(StepAction::kShortDate, cursor);
-    if (time_.hour != 0 || time_.minute != 0 || time_.second != 0) {
+    // Midnight to the second has no time.
+    if (SecondsOfDay() != 0) {
       out_.Append(cursor, ' ');
       if (!nested) cursor = Compound(StepAction::kLongTime, cursor);
     }
@@ -216,12 +217,15 @@ class Execution {
   StampWriter& out_;
   const FormatContext& context_;
   StampPattern::DayFields day_;
-  TimeOfDay time_;
+  std::uint32_t millisecondOfDay_ = 0;
 };
 
-void StampPattern::Decode(std::int64_t dayNumber) {
-  decodedDay_ = dayNumber;
-  decoded_ = DayFields{CivilDateOf(dayNumber), WeekdayOf(dayNumber)};
+std::uint32_t StampPattern::ChangeDay(std::int64_t milliseconds) {
+  const SplitMoment split = SplitOfMilliseconds(milliseconds);
+  day_.number = split.dayNumber;
+  day_.firstMillisecond = milliseconds - split.millisecondOfDay;
+  day_.fields = DayFields{CivilDateOf(split.dayNumber), WeekdayOf(split.dayNumber)};
+  return static_cast<std::uint32_t>(split.millisecondOfDay);
 }
 
 bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {

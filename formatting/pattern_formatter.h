@@ -8,6 +8,7 @@
 
 #include "base/system_locale.h"
 #include "formatting/calendar_service.h"
+#include "formatting/civil_days.h"
 #include "formatting/compiled_pattern.h"
 #include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
@@ -52,22 +53,30 @@ class StampPattern {
     int weekday = 1;
   };
 
+  // The day of the stamp before: a kept pattern renders the same day all day long, so a moment
+  // of that day needs neither the division into days nor its date worked out again.
+  struct KeptDay {
+    std::int64_t number = 0;
+    std::int64_t firstMillisecond = 0;
+    DayFields fields{CivilDateOf(0), WeekdayOf(0)};
+  };
+
   const RenderProgram& Program(const FormatSettings& settings);
   const RenderProgram& Compound(StepAction action, const FormatContext& context);
-  DayFields DayOf(std::int64_t dayNumber) {
-    if (dayNumber != decodedDay_) Decode(dayNumber);
-    return decoded_;
+  // Where `milliseconds` (as MillisecondsOf) falls in its day, which becomes the kept day.
+  std::uint32_t MillisecondOfDay(std::int64_t milliseconds) {
+    const std::uint64_t intoDay = static_cast<std::uint64_t>(milliseconds) -
+                                  static_cast<std::uint64_t>(day_.firstMillisecond);
+    if (intoDay < kMillisecondsPerDay) return static_cast<std::uint32_t>(intoDay);
+    return ChangeDay(milliseconds);
   }
-  void Decode(std::int64_t dayNumber);
+  std::uint32_t ChangeDay(std::int64_t milliseconds);
 
   CompiledPattern pattern_;
   RenderProgram program_;
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
   std::array<RenderProgram, 4> compoundPrograms_;
-  // The date of the day last rendered: a kept pattern renders the same day all day long, and
-  // working out the date is the dearest part of a stamp.
-  std::int64_t decodedDay_ = INT64_MIN;
-  DayFields decoded_;
+  KeptDay day_;
   EraAnswers eras_;
 };
 

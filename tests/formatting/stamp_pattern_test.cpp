@@ -61,6 +61,33 @@ TEST_F(KeptPattern, FollowsTheCompoundPatternsOfTheSettings) {
   EXPECT_EQ(Render(), "1998-07-15||09h|09:05:03|1998-07-15 09:05:03");
 }
 
+// A kept pattern keeps the day of the stamp before; a moment of any other day, later or
+// earlier, must be rendered as if it were the first.
+TEST_F(KeptPattern, FollowsTheMomentFromDayToDay) {
+  const struct {
+    Moment moment;
+    const char* stamp;
+  } cases[] = {
+      {July15(9, 5, 3), "1998/07/15 Wed 09:05:03"},
+      {July15(23, 59, 59, 999), "1998/07/15 Wed 23:59:59"},
+      {July15(0, 0, 0) + 0.99999999537, "1998/07/16 Thu 00:00:00"},  // 23:59:59.9996
+      {July15(0, 0, 0), "1998/07/15 Wed 00:00:00"},
+      {0.0, "1899/12/30 Sat 00:00:00"},  // the day a new pattern starts from
+      {-0.25, "1899/12/29 Fri 18:00:00"},
+      {-1.75, "1899/12/28 Thu 06:00:00"},
+      {0.5, "1899/12/30 Sat 12:00:00"},
+      {2958465.99998843, "9999/12/31 Fri 23:59:59"},
+      {-693593.0, "0001/01/01 Mon 00:00:00"},
+      {July15(9, 5, 3), "1998/07/15 Wed 09:05:03"},
+  };
+  const FormatContext context{formatter.settings, formatter.system, formatter.calendar};
+  kept.Set("yyyy/mm/dd ddd hh:nn:ss", formatter.system);
+  for (const auto& c : cases) {
+    kept.RenderInto(stamp, c.moment, context);
+    EXPECT_EQ(stamp, c.stamp) << c.moment;
+  }
+}
+
 // The stamp is written over the one before, so a calendar that fails midway by throwing leaves
 // an empty stamp, never the new one's start over the old one's end.
 TEST_F(KeptPattern, ACalendarThatThrowsLeavesNoMixOfTwoStamps) {
