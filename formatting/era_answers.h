@@ -27,13 +27,13 @@ class EraAnswers {
     }
   }
 
-  // The answer for `date`, the date of the day followed; nothing when the query failed. Valid
-  // until the next call for the same picture.
   // The kept answer, or nothing when it has yet to be asked for.
   const std::string* Kept(Picture picture) const {
     return kept_[picture] ? &answers_[picture] : nullptr;
   }
 
+  // The answer for `date`, the date of the day followed; nothing when the query failed. Valid
+  // until the next call for the same picture.
   std::optional<std::string_view> Answer(Picture picture, const CivilDate& date) {
     if (kept_[picture]) return answers_[picture];
     return Ask(picture, date);
