@@ -73,18 +73,7 @@ constexpr CivilDate CivilDateOf(std::int64_t dayNumber) {
   return CivilDate{year, month, day};
 }
 
-// Every field is divided out of the milliseconds themselves, so the divisions by constants run
-// side by side instead of one after another.
-constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
-  const auto ms = static_cast<std::uint32_t>(millisecondOfDay);
-  const std::uint32_t hours = ms / 3'600'000;
-  const std::uint32_t minutes = ms / 60'000;
-  const std::uint32_t seconds = ms / 1000;
-  return TimeOfDay{static_cast<int>(hours), static_cast<int>(minutes - hours * 60),
-                   static_cast<int>(seconds - minutes * 60), static_cast<int>(ms - seconds * 1000)};
-}
-
-// The fields one by one, for a rendering that reads only some of them.
+// The fields of a time of day one by one, for a rendering that reads only some of them.
 constexpr int HourOf(std::uint32_t millisecondOfDay) {
   return static_cast<int>(millisecondOfDay / 3'600'000);
 }
@@ -93,6 +82,11 @@ constexpr int MinuteOf(std::uint32_t millisecondOfDay) {
 }
 constexpr int SecondOf(std::uint32_t millisecondOfDay) {
   return static_cast<int>(millisecondOfDay / 1000 % 60);
+}
+
+constexpr TimeOfDay TimeOfDayOf(std::int64_t millisecondOfDay) {
+  const auto ms = static_cast<std::uint32_t>(millisecondOfDay);
+  return TimeOfDay{HourOf(ms), MinuteOf(ms), SecondOf(ms), static_cast<int>(ms % 1000)};
 }
 
 // 1899-12-30 was a Saturday; weekdays run 1 = Sunday ... 7 = Saturday.
