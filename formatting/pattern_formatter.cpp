@@ -167,7 +167,7 @@ class Execution {
     const auto number = static_cast<unsigned>(value);
     if (number < 10 && minDigits <= 1) return out_.Append(cursor, static_cast<char>('0' + number));
     if (number < 100 && minDigits <= 2) return out_.Append(cursor, kDigitPairs[number]);
-    if (number >= 1000 && number < 10000 && minDigits == 4) {
+    if (number < 10000 && minDigits == 4) {
       out_.Append(cursor, kDigitPairs[number / 100]);
       return out_.Append(cursor, kDigitPairs[number % 100]);
     }

@@ -5,11 +5,6 @@
 namespace koyomaru {
 
 StampCursor StampWriter::AppendDecimal(StampCursor cursor, unsigned number, std::size_t minDigits) {
-  if (number < 10000 && minDigits == 4) {
-    Append(cursor, kDigitPairs[number / 100]);
-    Append(cursor, kDigitPairs[number % 100]);
-    return cursor;
-  }
   char digits[16];
   char* const end = digits + sizeof digits;
   char* first = end;

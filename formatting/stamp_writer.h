@@ -108,7 +108,7 @@ class StampWriter {
   }
 
   // The number in decimal with at least `minDigits` digits, zeros filled in on the left. Kept
-  // out of line: the formatter writes the common one- and two-digit numbers itself.
+  // out of line: the formatter writes numbers of up to two digits, and four-digit years, itself.
   [[nodiscard]] StampCursor AppendDecimal(StampCursor cursor, unsigned number,
                                           std::size_t minDigits);
 
