@@ -62,13 +62,7 @@ class Execution {
 
   // One step of `pattern` alone, its am/pm letters in the pattern's text.
   StampCursor RunStep(const CompiledPattern& pattern, const PatternStep& step, StampCursor cursor) {
-    RenderOp op;
-    op.action = step.action;
-    op.digits = step.digits;
-    op.twelveHour = step.twelveHour;
-    op.textBegin = step.textBegin;
-    op.textSize = step.textSize;
-    Act<false>(pattern.Text().data(), op, cursor);
+    Act<false>(pattern.Text().data(), RenderOp::Of(step), cursor);
     return cursor;
   }
 

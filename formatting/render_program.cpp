@@ -67,13 +67,10 @@ void RenderProgram::Build(const CompiledPattern& pattern, char dateSeparator, ch
       default:
         break;
     }
-    RenderOp& op = ops_.emplace_back();
-    op.action = step.action;
-    op.digits = step.digits;
-    op.twelveHour = step.twelveHour;
+    RenderOp& op = ops_.emplace_back(RenderOp::Of(step));
     if (step.action == StepAction::kAmPmLetters) {
+      // The letters move into the program's text, beside the tails.
       op.textBegin = static_cast<std::uint32_t>(text_.size());
-      op.textSize = step.textSize;
       text_ += pattern.TextOf(step);
     }
     op.tailBegin = static_cast<std::uint32_t>(text_.size());

@@ -19,6 +19,17 @@ struct RenderOp {
   std::uint32_t textSize = 0;
   std::uint32_t tailBegin = 0;
   std::uint32_t tailSize = 0;
+
+  // The operation of `step` alone, without a tail, its am/pm letters in the pattern's text.
+  static RenderOp Of(const PatternStep& step) {
+    RenderOp op;
+    op.action = step.action;
+    op.digits = step.digits;
+    op.twelveHour = step.twelveHour;
+    op.textBegin = step.textBegin;
+    op.textSize = step.textSize;
+    return op;
+  }
 };
 
 // What a rendering works out from the moment before its operations run.
