@@ -71,8 +71,7 @@ void IniProfileStore::ReadStringInto(const std::filesystem::path& path, std::str
     value = ReadString(path, section, key, fallback);
     return;
   }
-  value.assign(
-      ProfileValueViewAsRead(FindProfileValue(file.text, section, key).value_or(fallback)));
+  value.assign(ReadProfileValueView(file.text, section, key, fallback));
 }
 
 bool IniProfileStore::WriteString(const std::filesystem::path& path, std::string_view section,

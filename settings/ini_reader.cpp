@@ -19,6 +19,12 @@ std::string_view StripQuotes(std::string_view value) {
   return value;
 }
 
+// Ended at a NUL byte as a C string would be, cut to 1023 bytes.
+std::string_view ProfileValueViewAsRead(std::string_view value) {
+  value = value.substr(0, value.find('\0'));
+  return value.substr(0, kProfileValueLimit);
+}
+
 bool IsBlankInLine(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
 // `bytes` from the start of its first line that may be a section header, one whose first byte
@@ -59,18 +65,18 @@ std::optional<std::string_view> FindProfileValue(std::string_view fileBytes,
   return std::nullopt;
 }
 
-std::string_view ProfileValueViewAsRead(std::string_view value) {
-  value = value.substr(0, value.find('\0'));
-  return value.substr(0, kProfileValueLimit);
-}
-
 std::string ProfileValueAsRead(std::string_view value) {
   return std::string(ProfileValueViewAsRead(value));
 }
 
+std::string_view ReadProfileValueView(std::string_view fileBytes, std::string_view section,
+                                      std::string_view key, std::string_view fallback) {
+  return ProfileValueViewAsRead(FindProfileValue(fileBytes, section, key).value_or(fallback));
+}
+
 std::string ReadProfileValue(std::string_view fileBytes, std::string_view section,
                              std::string_view key, std::string_view fallback) {
-  return ProfileValueAsRead(FindProfileValue(fileBytes, section, key).value_or(fallback));
+  return std::string(ReadProfileValueView(fileBytes, section, key, fallback));
 }
 
 }  // namespace koyomaru
