@@ -16,12 +16,12 @@
 #include "formatting/pattern_formatter.h"
 #include "settings/file_bytes.h"
 #include "settings/settings_file.h"
-#include "tools/stamp/stamp_arguments.h"
-#include "tools/stamp/stamp_check.h"
-#include "tools/stamp/stamp_locale.h"
-#include "tools/stamp/stamp_menu_patterns.h"
-#include "tools/stamp/stamp_messages.h"
-#include "tools/stamp/stamp_platform.h"
+#include "stamp/stamp_arguments.h"
+#include "stamp/stamp_check.h"
+#include "stamp/stamp_locale.h"
+#include "stamp/stamp_menu_patterns.h"
+#include "stamp/stamp_messages.h"
+#include "stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/profile_store.h"
-#include "tools/stamp/stamp_messages.h"
+#include "stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 

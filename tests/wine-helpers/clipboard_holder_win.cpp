@@ -14,8 +14,8 @@
 #include <cstring>
 #include <memory>
 
-#include "tools/wine-helpers/helper_console_win.h"
-#include "tools/wine-helpers/open_clipboard_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/open_clipboard_win.h"
 
 namespace {
 

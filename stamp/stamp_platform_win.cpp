@@ -7,7 +7,7 @@
 
 #include "base/wide_text_win.h"
 #include "settings/ini_profile_store.h"
-#include "tools/stamp/stamp_platform.h"
+#include "stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {
 namespace {

@@ -8,9 +8,9 @@
 #include "base/system_locale.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "tools/stamp/stamp_arguments.h"
-#include "tools/stamp/stamp_check.h"
-#include "tools/stamp/stamp_messages.h"
+#include "stamp/stamp_arguments.h"
+#include "stamp/stamp_check.h"
+#include "stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formatting/moment.h"
-#include "tools/stamp/stamp_messages.h"
+#include "stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "hotkey/key_combination.h"
-#include "tools/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
 
 int main(int argc, char** argv) {
   koyomaru::helpers::UseBinaryStdout();

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "tools/wine-helpers/helper_console_win.h"
-#include "tools/wine-helpers/open_clipboard_win.h"
-#include "tools/wine-helpers/wide_output_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/open_clipboard_win.h"
+#include "tests/wine-helpers/wide_output_win.h"
 
 namespace {
 

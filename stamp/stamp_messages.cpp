@@ -1,4 +1,4 @@
-#include "tools/stamp/stamp_messages.h"
+#include "stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {
 

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "tools/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
 
 int main() {
   koyomaru::helpers::UseBinaryStdout();

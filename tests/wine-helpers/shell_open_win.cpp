@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "tools/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
 
 int wmain(int argc, wchar_t** argv) {
   koyomaru::helpers::UseBinaryStdout();

@@ -1,4 +1,4 @@
-#include "tools/stamp/stamp_locale.h"
+#include "stamp/stamp_locale.h"
 
 namespace koyomaru::stamp {
 

@@ -1,4 +1,4 @@
-#include "tools/stamp/stamp_arguments.h"
+#include "stamp/stamp_arguments.h"
 
 #include <utility>
 

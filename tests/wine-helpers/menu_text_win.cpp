@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/wine-helpers/helper_console_win.h"
-#include "tools/wine-helpers/wide_output_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/wide_output_win.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/locale/locale_name.h"
-#include "tools/stamp/stamp_locale.h"
+#include "stamp/stamp_locale.h"
 
 namespace koyomaru::stamp {
 

@@ -3,7 +3,7 @@
 
 #include "base/cp932_text.h"
 #include "settings/ini_profile_store.h"
-#include "tools/stamp/stamp_platform.h"
+#include "stamp/stamp_platform.h"
 
 namespace koyomaru::stamp {
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/wine-helpers/helper_console_win.h"
+#include "tests/wine-helpers/helper_console_win.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/stamp/stamp_menu_patterns.h"
+#include "stamp/stamp_menu_patterns.h"
 
 #include <utility>
 

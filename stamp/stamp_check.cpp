@@ -1,4 +1,4 @@
-#include "tools/stamp/stamp_check.h"
+#include "stamp/stamp_check.h"
 
 #include <algorithm>
 
