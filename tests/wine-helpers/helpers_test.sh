@@ -3,7 +3,7 @@
 # them fails for its own reason and not for a helper's. Argument: the folder of the .exe files.
 set -u
 helpers=$1
-source "$(dirname "$0")/../../tests/wine/session.sh"
+source "$(dirname "$0")/../wine/session.sh"
 wine_session_start || exit 1
 work=$WINE_SESSION_DIR
 failures=0
