@@ -49,7 +49,10 @@ AboutLink MakeAboutLink(std::string_view address, std::string_view addressLabel,
   std::wstring target = FileUrl(guide);
   std::string shown = kHelpGuideName;
   if (!section.fragment.empty()) {
-    const std::string fragment = "#" + std::string(section.fragment);
+    // Appended rather than `"#" + ...`: GCC 12 at -O3 misreads that concatenation as an
+    // overlapping copy (-Wrestrict).
+    std::string fragment = "#";
+    fragment += section.fragment;
     target += Wide(fragment);
     shown += fragment;
   }

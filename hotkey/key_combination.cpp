@@ -139,7 +139,11 @@ std::string KeyName(unsigned virtualKey) {
     return std::string(1, static_cast<char>(virtualKey));
   }
   if (virtualKey >= kVkF1 && virtualKey < kVkF1 + kFunctionKeys) {
-    return "F" + std::to_string(virtualKey - kVkF1 + 1);
+    // Appended rather than `"F" + ...`: GCC 12 at -O3 misreads that concatenation as an
+    // overlapping copy (-Wrestrict).
+    std::string name = "F";
+    name += std::to_string(virtualKey - kVkF1 + 1);
+    return name;
   }
   const NamedKey* key = NamedKeyFor(virtualKey);
   return key != nullptr ? std::string(key->name) : std::string();
