@@ -58,7 +58,8 @@ std::optional<int> WeekdayOfCode(std::string_view code) {
 
 std::string Unreadable(std::string_view shown) {
   return "「" + std::string(shown) +
-         "」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）";
+         "」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 "
+         "などと書きます）";
 }
 
 // One canonical step, or the error naming `shown` (what the user wrote for it).
@@ -78,18 +79,17 @@ std::optional<DayStep> ParseStep(std::string_view token, std::string_view shown,
   }
   if (text.size() >= 3 && (text[0] == '+' || text[0] == '-')) {
     const std::string_view digits = text.substr(1, text.size() - 2);
-    const auto unit =
-        std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
-                     [&](const CountedUnit& u) { return u.letter == text.back(); });
+    const auto unit = std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
+                                   [&](const CountedUnit& u) { return u.letter == text.back(); });
     if (unit != kCountedUnits.end() &&
         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      const std::string_view significant = digits.substr(std::min(
-          digits.find_first_not_of('0'), digits.size()));  // leading zeros say nothing
+      const std::string_view significant = digits.substr(
+          std::min(digits.find_first_not_of('0'), digits.size()));  // leading zeros say nothing
       std::int64_t count = 0;
       for (const char c : significant.substr(0, 8)) count = count * 10 + (c - '0');
       if (significant.size() > 8 || count > unit->cap) {
-        error = "「" + std::string(shown) + "」の数が大きすぎます（" +
-                std::string(unit->unitName) + "は " + std::to_string(unit->cap) + " まで）";
+        error = "「" + std::string(shown) + "」の数が大きすぎます（" + std::string(unit->unitName) +
+                "は " + std::to_string(unit->cap) + " まで）";
         return std::nullopt;
       }
       return DayStep{unit->kind, text[0] == '-', static_cast<int>(count)};
@@ -270,7 +270,8 @@ ParsedDayExpression ParseDayExpression(std::string_view text) {
       continue;
     }
     const std::optional<std::string> named = CanonicalOfJapaneseName(token);
-    if (!named) return ParsedDayExpression{std::nullopt, IsAscii(token) ? error : Unreadable(token)};
+    if (!named)
+      return ParsedDayExpression{std::nullopt, IsAscii(token) ? error : Unreadable(token)};
     for (const std::string_view part : TokensOf(*named)) {
       error.clear();
       const std::optional<DayStep> step = ParseStep(part, token, error);

@@ -53,7 +53,8 @@ const HolidayCalendar::Year& HolidayCalendar::YearNumbered(int number) const {
   }
 
   for (std::int64_t day = year->firstDay; day <= year->lastDay; ++day) {
-    if (MondayBasedWeekdayOf(day) >= 5) year->closed.set(static_cast<std::size_t>(day - year->firstDay));
+    if (MondayBasedWeekdayOf(day) >= 5)
+      year->closed.set(static_cast<std::size_t>(day - year->firstDay));
   }
   for (std::size_t i = 0; i < year->holidays.size(); ++i) {
     const auto index = static_cast<std::size_t>(year->holidays[i].day - year->firstDay);

@@ -97,9 +97,8 @@ std::optional<std::int64_t> DayOfDateField(std::string_view field) {
 int YearOf(std::int64_t day) { return CivilDateOf(day).year; }
 
 ParsedHolidayFile Refused(int line, std::string_view what) {
-  return ParsedHolidayFile{std::nullopt,
-                           "祝日ファイルの" + std::to_string(line) + "行目: " + std::string(what),
-                           line};
+  return ParsedHolidayFile{
+      std::nullopt, "祝日ファイルの" + std::to_string(line) + "行目: " + std::string(what), line};
 }
 
 }  // namespace
@@ -118,12 +117,12 @@ bool HolidayFile::Covers(int year) const {
 std::vector<Holiday> HolidayFile::HolidaysOf(int year) const {
   const std::int64_t first = DayNumberOf(CivilDate{year, 1, 1});
   const std::int64_t last = DayNumberOf(CivilDate{year, 12, 31});
-  const auto begin = std::lower_bound(
-      holidays_.begin(), holidays_.end(), first,
-      [](const Holiday& holiday, std::int64_t day) { return holiday.day < day; });
-  const auto end = std::upper_bound(
-      begin, holidays_.end(), last,
-      [](std::int64_t day, const Holiday& holiday) { return day < holiday.day; });
+  const auto begin =
+      std::lower_bound(holidays_.begin(), holidays_.end(), first,
+                       [](const Holiday& holiday, std::int64_t day) { return holiday.day < day; });
+  const auto end =
+      std::upper_bound(begin, holidays_.end(), last,
+                       [](std::int64_t day, const Holiday& holiday) { return day < holiday.day; });
   return std::vector<Holiday>(begin, end);
 }
 

@@ -81,9 +81,8 @@ class YearHolidays {
  private:
   bool IsNamed(std::int64_t day, std::size_t namedCount) const {
     const auto end = holidays_.begin() + static_cast<std::ptrdiff_t>(namedCount);
-    return std::binary_search(
-        holidays_.begin(), end, Holiday{day, {}},
-        [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+    return std::binary_search(holidays_.begin(), end, Holiday{day, {}},
+                              [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
   }
 
   bool IsListed(std::int64_t day) const {

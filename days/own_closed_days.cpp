@@ -75,8 +75,8 @@ std::optional<std::int64_t> TakeDate(std::string_view& text) {
 }
 
 bool StartsWithYear(std::string_view item) {
-  return item.size() > 4 && std::all_of(item.begin(), item.begin() + 4,
-                                        [](char c) { return c >= '0' && c <= '9'; });
+  return item.size() > 4 &&
+         std::all_of(item.begin(), item.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The name after the date part: empty text, or a blank and then the name.

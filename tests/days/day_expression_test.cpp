@@ -36,8 +36,7 @@ struct Case {
 
 void ExpectShifts(const std::vector<Case>& cases, const HolidayCalendar& calendar) {
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.expression) + " from " +
-                 DateText(DayNumberOf(c.from)));
+    SCOPED_TRACE(std::string(c.expression) + " from " + DateText(DayNumberOf(c.from)));
     EXPECT_EQ(Shifted(c.expression, DayNumberOf(c.from), calendar), c.want);
   }
 }
@@ -134,8 +133,7 @@ TEST(DayExpression, LeavingTheYears1To9999IsAnErrorNamingTheStep) {
   ExpectShifts(
       {
           {"+1d", {9999, 12, 31}, "error: 「+1d」で日付が 0001/01/01～9999/12/31 の外に出ます"},
-          {"eom +1d", {9999, 12, 1},
-           "error: 「+1d」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"eom +1d", {9999, 12, 1}, "error: 「+1d」で日付が 0001/01/01～9999/12/31 の外に出ます"},
           {"-1b", {1, 1, 1}, "error: 「-1b」で日付が 0001/01/01～9999/12/31 の外に出ます"},
           {"+1b", {9999, 12, 31}, "error: 「+1b」で日付が 0001/01/01～9999/12/31 の外に出ます"},
           {"sun", {9999, 12, 31}, "error: 「sun」で日付が 0001/01/01～9999/12/31 の外に出ます"},
@@ -195,7 +193,8 @@ TEST(DayExpression, RefusesWithTheOffendingStepNamed) {
     const char* text;
     const char* error;
   };
-  const char* kHint = "」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）";
+  const char* kHint =
+      "」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）";
   const Refusal cases[] = {
       {"", "日の式が空です"},
       {" 　", "日の式が空です"},
@@ -208,7 +207,8 @@ TEST(DayExpression, RefusesWithTheOffendingStepNamed) {
       {"明日 明々後日", "「明々後日"},
       {"３日", "「３日"},
       {"+3652059d", "「+3652059d」の数が大きすぎます（日は 3652058 まで）"},
-      {"+999999999999999999999d", "「+999999999999999999999d」の数が大きすぎます（日は 3652058 まで）"},
+      {"+999999999999999999999d",
+       "「+999999999999999999999d」の数が大きすぎます（日は 3652058 まで）"},
       {"-521723w", "「-521723w」の数が大きすぎます（週は 521722 まで）"},
       {"+119988m", "「+119988m」の数が大きすぎます（か月は 119987 まで）"},
       {"+9999y", "「+9999y」の数が大きすぎます（年は 9998 まで）"},
