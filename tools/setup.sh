@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libgtest-dev googletest libbenchmark-dev libicu-dev pkg-config
+  python3-holidays
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
   wine wine64 xvfb xdotool xclip x11-utils imagemagick librsvg2-bin icoutils zstd
   fonts-ipafont-gothic fonts-liberation locales unzip

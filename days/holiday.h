@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace koyomaru {
+
+// One closed day other than a weekend: a public holiday (the law's, or the holidays file's) or
+// one of the user's own closed days.
+struct Holiday {
+  std::int64_t day = 0;  // day number, as in formatting/civil_days.h
+  std::string name;      // Shift_JIS, e.g. 元日, 振替休日, 国民の休日, 休業日
+  bool own = false;      // one of the user's own closed days, not a public holiday
+
+  friend bool operator==(const Holiday&, const Holiday&) = default;
+};
+
+}  // namespace koyomaru

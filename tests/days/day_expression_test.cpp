@@ -1,0 +1,230 @@
+#include "days/day_expression.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "days/holiday_calendar.h"
+#include "days/own_closed_days.h"
+#include "formatting/civil_days.h"
+
+namespace koyomaru {
+namespace {
+
+std::int64_t Day(int year, int month, int day) { return DayNumberOf(CivilDate{year, month, day}); }
+
+std::string DateText(std::int64_t day) {
+  const CivilDate date = CivilDateOf(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+// The day the expression gives, as yyyy-mm-dd, or the error.
+std::string Shifted(const char* expression, std::int64_t from, const HolidayCalendar& calendar) {
+  const ParsedDayExpression parsed = ParseDayExpression(expression);
+  if (!parsed.expression) return "parse error: " + parsed.error;
+  const ShiftedDay shifted = parsed.expression->Apply(from, calendar);
+  return shifted.day ? DateText(*shifted.day) : "error: " + shifted.error;
+}
+
+struct Case {
+  const char* expression;
+  CivilDate from;
+  const char* want;
+};
+
+void ExpectShifts(const std::vector<Case>& cases, const HolidayCalendar& calendar) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.expression) + " from " + DateText(DayNumberOf(c.from)));
+    EXPECT_EQ(Shifted(c.expression, DayNumberOf(c.from), calendar), c.want);
+  }
+}
+
+TEST(DayExpression, CalendarStepsKeepTheDayOfMonthWithinTheMonth) {
+  ExpectShifts(
+      {
+          {"+1d", {2024, 12, 31}, "2025-01-01"},
+          {"-3d", {2024, 3, 1}, "2024-02-27"},
+          {"+2w", {2024, 12, 25}, "2025-01-08"},
+          {"+1m", {2024, 1, 31}, "2024-02-29"},
+          {"+1m", {2023, 1, 31}, "2023-02-28"},
+          {"-1m", {2024, 3, 31}, "2024-02-29"},
+          {"+13m", {2024, 12, 15}, "2026-01-15"},
+          {"-12m", {2024, 1, 15}, "2023-01-15"},
+          {"+1y", {2024, 2, 29}, "2025-02-28"},
+          {"+4y", {2024, 2, 29}, "2028-02-29"},
+          {"+1m +1m", {2024, 1, 31}, "2024-03-29"},  // steps apply one after the other
+          {"+2m", {2024, 1, 31}, "2024-03-31"},
+          {"som", {2024, 2, 29}, "2024-02-01"},
+          {"eom", {2024, 2, 10}, "2024-02-29"},
+          {"eom", {2100, 2, 10}, "2100-02-28"},
+          {"+1m eom", {2025, 1, 31}, "2025-02-28"},
+          {"eom +1m", {2025, 1, 31}, "2025-02-28"},
+          {"+0d", {2025, 1, 15}, "2025-01-15"},
+      },
+      HolidayCalendar());
+}
+
+TEST(DayExpression, WeekdaysBelongToTheMondayToSundayWeek) {
+  ExpectShifts(
+      {
+          {"mon", {2025, 1, 19}, "2025-01-13"},  // a Sunday ends its week
+          {"sun", {2025, 1, 13}, "2025-01-19"},
+          {"fri", {2025, 1, 17}, "2025-01-17"},
+          {"+1w mon", {2025, 1, 15}, "2025-01-20"},
+          {"+1w mon", {2025, 1, 19}, "2025-01-20"},
+          {">fri", {2025, 1, 16}, "2025-01-17"},
+          {">fri", {2025, 1, 17}, "2025-01-24"},  // strictly after
+          {"<fri", {2025, 1, 17}, "2025-01-10"},  // strictly before
+          {"<fri", {2025, 1, 18}, "2025-01-17"},
+          {">MON", {2024, 12, 31}, "2025-01-06"},
+      },
+      HolidayCalendar());
+}
+
+TEST(DayExpression, BusinessDaysStepOverWeekendsAndHolidays) {
+  ExpectShifts(
+      {
+          {"+1b", {2025, 1, 10}, "2025-01-14"},  // Friday, then 成人の日 on Monday
+          {"+1b", {2025, 1, 11}, "2025-01-14"},  // from a Saturday
+          {"+0b", {2025, 1, 11}, "2025-01-14"},
+          {"+0b", {2025, 1, 14}, "2025-01-14"},
+          {"-0b", {2025, 1, 13}, "2025-01-10"},
+          {"-1b", {2025, 1, 14}, "2025-01-10"},
+          {"+5b", {2025, 1, 10}, "2025-01-20"},
+          // Golden Week 2025: 5/3-5/6 with 振替休日 on Tuesday 5/6.
+          {"+1b", {2025, 5, 2}, "2025-05-07"},
+          {"-1b", {2025, 5, 7}, "2025-05-02"},
+          {"+1b", {2025, 4, 28}, "2025-04-30"},  // over 昭和の日
+          // 敬老の日, 国民の休日 and 秋分の日 in a row after a weekend.
+          {"+1b", {2026, 9, 18}, "2026-09-24"},
+          {"-1b", {2026, 9, 24}, "2026-09-18"},
+          // 振替休日 on Monday 2024-02-12.
+          {"+1b", {2024, 2, 9}, "2024-02-13"},
+          // The month's last business day.
+          {"eom -0b", {2025, 5, 12}, "2025-05-30"},
+          {"eom -0b", {2025, 8, 1}, "2025-08-29"},
+          {"eom -0b", {2025, 7, 1}, "2025-07-31"},
+          // The year end without closed days of one's own: only 元日 and the weekend.
+          {"+1b", {2025, 12, 30}, "2025-12-31"},
+          {"+1b", {2025, 12, 31}, "2026-01-02"},
+      },
+      HolidayCalendar());
+}
+
+TEST(DayExpression, BusinessDaysStepOverOwnClosedDaysAcrossTheYearEnd) {
+  const ParsedOwnClosedDays own = ParseOwnClosedDays("12/29-1/3");
+  ASSERT_TRUE(own.days) << own.error;
+  const HolidayCalendar calendar(HolidayFile(), *own.days);
+  ExpectShifts(
+      {
+          {"+1b", {2025, 12, 26}, "2026-01-05"},
+          {"-1b", {2026, 1, 5}, "2025-12-26"},
+          {"+0b", {2025, 12, 31}, "2026-01-05"},
+          {"-0b", {2026, 1, 2}, "2025-12-26"},
+          {"+1d", {2025, 12, 26}, "2025-12-27"},  // calendar steps ignore closed days
+      },
+      calendar);
+}
+
+TEST(DayExpression, LeavingTheYears1To9999IsAnErrorNamingTheStep) {
+  const HolidayCalendar calendar;
+  ExpectShifts(
+      {
+          {"+1d", {9999, 12, 31}, "error: 「+1d」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"eom +1d", {9999, 12, 1}, "error: 「+1d」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"-1b", {1, 1, 1}, "error: 「-1b」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"+1b", {9999, 12, 31}, "error: 「+1b」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"sun", {9999, 12, 31}, "error: 「sun」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"+1m", {9999, 12, 15}, "error: 「+1m」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"-1y", {1, 6, 1}, "error: 「-1y」で日付が 0001/01/01～9999/12/31 の外に出ます"},
+          {"+3652058d", {1, 1, 1}, "9999-12-31"},
+          {"-9998y", {9999, 12, 31}, "0001-12-31"},
+          {"mon", {1, 1, 1}, "0001-01-01"},
+      },
+      calendar);
+  const ParsedDayExpression today = ParseDayExpression("+0d");
+  ASSERT_TRUE(today.expression);
+  EXPECT_FALSE(today.expression->Apply(Day(10000, 1, 1), calendar).day);
+}
+
+TEST(DayExpression, ParsesToCanonicalSteps) {
+  struct Parse {
+    const char* text;
+    const char* canonical;
+  };
+  const Parse cases[] = {
+      {"+1w mon", "+1w mon"},
+      {"  +01D\tEOM  ", "+1d eom"},
+      {"-0b", "-0b"},
+      {"+0B", "+0b"},
+      {">Fri <sat SOM", ">fri <sat som"},
+      {"+3652058d", "+3652058d"},
+      {"+00000000000005d", "+5d"},
+      {"明日", "+1d"},
+      {"来週月曜", "+1w mon"},
+      {"来週金曜日", "+1w fri"},
+      {"今月末", "eom"},
+      {"来月末", "+1m eom"},
+      {"月末営業日", "eom -0b"},
+      {"翌営業日", "+1b"},
+      {"前営業日", "-1b"},
+      {"次の金曜", ">fri"},
+      {"一昨日", "-2d"},
+      {"3日後", "+3d"},
+      {"１２日前", "-12d"},
+      {"３営業日後", "+3b"},
+      {"2営業日前", "-2b"},
+      {"来月末 -0b", "+1m eom -0b"},
+      {"来月末　-0b", "+1m eom -0b"},  // a full-width space separates too
+  };
+  for (const Parse& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ParsedDayExpression parsed = ParseDayExpression(c.text);
+    ASSERT_TRUE(parsed.expression) << parsed.error;
+    EXPECT_EQ(parsed.expression->Canonical(), c.canonical);
+    EXPECT_EQ(ParseDayExpression(parsed.expression->Canonical()).expression, parsed.expression);
+  }
+}
+
+TEST(DayExpression, RefusesWithTheOffendingStepNamed) {
+  struct Refusal {
+    const char* text;
+    const char* error;
+  };
+  const char* kHint =
+      "」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）";
+  const Refusal cases[] = {
+      {"", "日の式が空です"},
+      {" 　", "日の式が空です"},
+      {"+1w xyz", "「xyz"},
+      {"1d", "「1d"},
+      {"+d", "「+d"},
+      {"+1x", "「+1x"},
+      {"+-1d", "「+-1d"},
+      {">fr", "「>fr"},
+      {"明日 明々後日", "「明々後日"},
+      {"３日", "「３日"},
+      {"+3652059d", "「+3652059d」の数が大きすぎます（日は 3652058 まで）"},
+      {"+999999999999999999999d",
+       "「+999999999999999999999d」の数が大きすぎます（日は 3652058 まで）"},
+      {"-521723w", "「-521723w」の数が大きすぎます（週は 521722 まで）"},
+      {"+119988m", "「+119988m」の数が大きすぎます（か月は 119987 まで）"},
+      {"+9999y", "「+9999y」の数が大きすぎます（年は 9998 まで）"},
+      {"100000営業日後", "「100000営業日後」の数が大きすぎます（営業日は 99999 まで）"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ParsedDayExpression parsed = ParseDayExpression(c.text);
+    EXPECT_FALSE(parsed.expression);
+    const std::string want = std::string(c.error).find("まで") == std::string::npos &&
+                                     std::string(c.error) != "日の式が空です"
+                                 ? std::string(c.error) + kHint
+                                 : c.error;
+    EXPECT_EQ(parsed.error, want);
+  }
+}
+
+}  // namespace
+}  // namespace koyomaru
