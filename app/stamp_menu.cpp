@@ -1,7 +1,6 @@
 #include "app/main_form.h"
 
-#include "settings/settings_file.h"
-#include "settings/stamp_settings.h"
+#include <cstddef>
 
 namespace koyomaru {
 
