@@ -9,8 +9,8 @@
 #include "app/main_form.h"
 #include "app/tray_icon_loader_win.h"
 #include "base/errors.h"
-#include "base/wide_text_win.h"
 #include "base/system_locale.h"
+#include "base/wide_text_win.h"
 #include "dialogs/about_win.h"
 #include "dialogs/pattern_preview.h"
 #include "dialogs/setup_win.h"
@@ -95,44 +95,46 @@ int RunProgram(HINSTANCE instance) {
   Win32Keyboard keyboard;
   Win32RunKey runKey;
   StartupEntry startup(runKey, &ExecutablePath);
-  MainFormServices services{application,
-                            profiles,
-                            &ExecutablePath,
-                            clock,
-                            FormatContext{formatSettings, systemLocale, calendar},
-                            clipboard,
-                            timers,
-                            &menus,
-                            {},
-                            {},
-                            {},
-                            {}};
-  services.hotkeys = &hotkeys;
   // Another copy that cannot register its hotkey asks this one whether it holds it.
   application.SetOnMessage(Win32HotkeyRegistrar::QueryMessage(),
                            [&hotkeys](WPARAM modifiers, LPARAM virtualKey) {
                              return hotkeys.Holds(modifiers, virtualKey);
                            });
-  services.keyboard = &keyboard;
-  services.createView = [&](TF_Main& form) {
-    auto view = std::make_unique<Win32FormView>(form, application.Loop(), appWindow, errorBox);
-    menus.SetOwner(view->Handle());
-    application.SetMainFormWindow(view->Handle());
-    return view;
-  };
-  services.createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); };
-  services.createSetup = [&](TF_Main& form) {
-    const FormatContext format{formatSettings, systemLocale, calendar};
-    auto kept = std::make_shared<KeptPatternChecks>();
-    PatternChecker check = [&clock, format, kept](std::string_view pattern) {
-      return kept->Check(pattern, CurrentMoment(clock), format);
-    };
-    return CreateSetupDialog(
-        &form, SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup},
-        application.Loop(), appWindow);
-  };
-  services.createAbout = [&](TF_Main& form) -> TForm* {
-    return CreateAboutBox(&form, application, application.Loop(), appWindow);
+  MainFormServices services{
+      .application = application,
+      .profiles = profiles,
+      .executablePath = &ExecutablePath,
+      .clock = clock,
+      .format = FormatContext{formatSettings, systemLocale, calendar},
+      .clipboard = clipboard,
+      .timers = timers,
+      .menus = &menus,
+      .createView =
+          [&](TF_Main& form) {
+            auto view =
+                std::make_unique<Win32FormView>(form, application.Loop(), appWindow, errorBox);
+            menus.SetOwner(view->Handle());
+            application.SetMainFormWindow(view->Handle());
+            return view;
+          },
+      .createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); },
+      .createSetup =
+          [&](TF_Main& form) {
+            const FormatContext format{formatSettings, systemLocale, calendar};
+            auto kept = std::make_shared<KeptPatternChecks>();
+            PatternChecker check = [&clock, format, kept](std::string_view pattern) {
+              return kept->Check(pattern, CurrentMoment(clock), format);
+            };
+            return CreateSetupDialog(
+                &form,
+                SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup},
+                application.Loop(), appWindow);
+          },
+      .createAbout = [&](TF_Main& form) -> TForm* {
+        return CreateAboutBox(&form, application, application.Loop(), appWindow);
+      },
+      .hotkeys = &hotkeys,
+      .keyboard = &keyboard,
   };
 
   std::unique_ptr<TF_Main> F_Main;

@@ -52,7 +52,7 @@ void TF_Main::BuildMenu() {
   M_About = &H1->Add(Item("M_About", "バージョン情報(&A)"));
   M_About->onClick = [this](Component* sender) { M_AboutClick(sender); };
   N2 = &root.Add(Item("N2", "-"));
-  M_Main = &root.Add(Item("M_Main", "yyyy/mm/dd"));
+  M_Main = &root.Add(Item("M_Main", ""));
   M_Main->isDefault = true;
   M_Main->onClick = [this](Component* sender) { M_MainClick(sender); };
   using Handler = void (TF_Main::*)(Component*);
@@ -62,7 +62,6 @@ void TF_Main::BuildMenu() {
       &TF_Main::M_9Click, &TF_Main::M_10Click};
   for (int i = 0; i < kMaxSubPatterns; ++i) {
     M_Sub[i] = &root.Add(Item(("M_" + std::to_string(i + 1)).c_str(), ""));
-    M_Sub[i]->visible = false;
     M_Sub[i]->onClick = [this, handler = kSubHandlers[i]](Component* sender) {
       (this->*handler)(sender);
     };
@@ -70,6 +69,7 @@ void TF_Main::BuildMenu() {
   N1 = &root.Add(Item("N1", "-"));
   Close1 = &root.Add(Item("Close1", "閉じる(&E)"));
   Close1->onClick = [this](Component* sender) { Close1Click(sender); };
+  ShowStamps();
 }
 
 void TF_Main::FormCreate(Component*) {

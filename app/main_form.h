@@ -25,8 +25,8 @@ namespace koyomaru {
 class TF_Main;
 class TF_Setup;
 
-// What the main form is built from. The program block supplies the Win32 services; tests
-// supply doubles.
+// What the main form is built from, with named fields; those with a default may be left out.
+// The program block supplies the Win32 services; tests supply doubles.
 struct MainFormServices {
   Application& application;
   ProfileStore& profiles;
@@ -38,13 +38,13 @@ struct MainFormServices {
   TimerService& timers;
   MenuPresenter* menus = nullptr;
   // The form's window, made before anything is loaded. Empty where there is none.
-  std::function<std::unique_ptr<FormView>(TF_Main& form)> createView;
+  std::function<std::unique_ptr<FormView>(TF_Main& form)> createView = {};
   // Builds TrayIcon1, owned by the form, while the form loads (its icon joins the tray when
   // loading completes). Empty where there is no tray.
-  std::function<void(TF_Main& form)> createTrayIcon;
+  std::function<void(TF_Main& form)> createTrayIcon = {};
   // The settings dialog and a new About box, each owned by the form.
-  std::function<TF_Setup*(TF_Main& form)> createSetup;
-  std::function<TForm*(TF_Main& form)> createAbout;
+  std::function<TF_Setup*(TF_Main& form)> createSetup = {};
+  std::function<TForm*(TF_Main& form)> createAbout = {};
   // The global hotkey and the keyboard that pastes its stamp. Null where there are none.
   HotkeyRegistrar* hotkeys = nullptr;
   Keyboard* keyboard = nullptr;
@@ -123,6 +123,8 @@ class TF_Main : public TForm {
 
  private:
   void BuildMenu();
+  // The captions and visible flags of the stamp items, drawn from stamps_.
+  void ShowStamps();
   void CopySubStamp(int number);
   bool SettingsChanged() const;
   void ClearSettingsChanged();
@@ -130,10 +132,10 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
-  // What the menu's refresh reads twice a second, kept with the room of the last pattern read,
-  // so that a refresh of an unchanged file makes no new string.
+  // What the menu's refresh reads twice a second.
   SettingsFile menuSettings_;
-  std::string menuPattern_;
+  // What the stamp items show and what their copies take: the menu's captions may carry more
+  // than the stamp, so the stamp is never read back from a caption.
   MenuStamps stamps_;
   std::optional<KeyCombination> hotkey_;  // the registered combination
 };

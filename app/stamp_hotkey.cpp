@@ -51,11 +51,9 @@ void TF_Main::ResumeStampHotkey() {
 void TF_Main::StampHotkeyPress() {
   RefreshStampMenu();
   const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
-  int visible = 0;
-  while (visible < kMaxSubPatterns && M_Sub[visible]->visible) ++visible;
-  const HotkeyPress press = DecideHotkeyPress(ReadHotkeySettings(settings), visible);
-  const bool copied =
-      CopyStamp(press.stamp == 0 ? M_Main->caption : M_Sub[press.stamp - 1]->caption);
+  const HotkeyPress press =
+      DecideHotkeyPress(ReadHotkeySettings(settings), stamps_.ShownSubStamps());
+  const bool copied = CopyStamp(stamps_.Stamp(static_cast<std::size_t>(press.stamp)));
   // Without the stamp on the clipboard, Ctrl+V would paste whatever was there before, which may
   // be anything (a password): nothing is typed then.
   if (press.paste && copied && services_.keyboard != nullptr) {

@@ -1,21 +1,29 @@
 #include "app/main_form.h"
 
-#include "settings/settings_file.h"
-#include "settings/stamp_settings.h"
+#include <cstddef>
 
 namespace koyomaru {
 
 void TF_Main::RefreshStampMenu() {
-  ReadMainPatternInto(menuSettings_, menuPattern_);
-  stamps_.Render(0, menuPattern_, services_.clock, services_.format, M_Main->caption);
-  const int count = ReadSubCount(menuSettings_);
-  for (TMenuItem* item : M_Sub) item->visible = false;
-  for (int n = 1; n <= count; ++n) {
-    ReadSubPatternInto(menuSettings_, n, menuPattern_);
-    stamps_.Render(n, menuPattern_, services_.clock, services_.format, M_Sub[n - 1]->caption);
-    M_Sub[n - 1]->visible = true;
+  try {
+    stamps_.Refresh(menuSettings_, services_.clock, services_.format);
+  } catch (...) {
+    // What the menu shows stays what a copy takes, also after a refresh that failed halfway.
+    ShowStamps();
+    throw;
   }
+  ShowStamps();
   PM_Right->ItemsChanged();
+}
+
+void TF_Main::ShowStamps() {
+  // Assigned into the captions' kept room: once warm, showing allocates nothing.
+  const auto show = [](TMenuItem& item, const StampItem& data) {
+    item.caption = data.stamp;
+    item.visible = data.shown;
+  };
+  show(*M_Main, stamps_.Item(0));
+  for (std::size_t n = 1; n < MenuStamps::kItems; ++n) show(*M_Sub[n - 1], stamps_.Item(n));
 }
 
 bool TF_Main::CopyStamp(const std::string& text) { return services_.clipboard.SetText(text); }
@@ -34,9 +42,11 @@ void TF_Main::Timer1Timer(Component*) {
 
 void TF_Main::PM_RightPopup(Component*) { Timer1->Tag = kHoldOffTicks; }
 
-void TF_Main::M_MainClick(Component*) { CopyStamp(M_Main->caption); }
+void TF_Main::M_MainClick(Component*) { CopyStamp(stamps_.Stamp(0)); }
 
-void TF_Main::CopySubStamp(int number) { CopyStamp(M_Sub[number - 1]->caption); }
+void TF_Main::CopySubStamp(int number) {
+  CopyStamp(stamps_.Stamp(static_cast<std::size_t>(number)));
+}
 
 void TF_Main::M_1Click(Component*) { CopySubStamp(1); }
 void TF_Main::M_2Click(Component*) { CopySubStamp(2); }
@@ -53,7 +63,7 @@ void TF_Main::R1Click(Component*) { RefreshStampMenu(); }
 
 void TF_Main::TrayIcon1DblClick(Component*) {
   RefreshStampMenu();
-  CopyStamp(M_Main->caption);
+  CopyStamp(stamps_.Stamp(0));
 }
 
 }  // namespace koyomaru

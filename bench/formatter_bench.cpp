@@ -176,17 +176,14 @@ void BM_MenuRefreshOfElevenItems(benchmark::State& state) {
                                                                 "c"};
   FixedClock clock;
   MenuStamps stamps;
-  std::array<std::string, MenuStamps::kItems> captions;
   const auto refresh = [&] {
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-      stamps.Render(i, patterns[i], clock, context, captions[i]);
-    }
+    for (std::size_t i = 0; i < patterns.size(); ++i) stamps.Render(i, patterns[i], clock, context);
   };
   refresh();
   const std::uint64_t before = AllocationCount();
   for (auto _ : state) {
     refresh();
-    benchmark::DoNotOptimize(captions);
+    benchmark::DoNotOptimize(stamps);
   }
   ReportAllocations(state, before);
 }

@@ -23,8 +23,8 @@ bool AnyHeld(Keyboard& keyboard, unsigned modifiers) {
 
 }  // namespace
 
-HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int visibleSubStamps) {
-  const bool shown = settings.stamp >= 1 && settings.stamp <= visibleSubStamps;
+HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int shownSubStamps) {
+  const bool shown = settings.stamp >= 1 && settings.stamp <= shownSubStamps;
   return {shown ? settings.stamp : 0, settings.paste};
 }
 

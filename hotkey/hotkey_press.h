@@ -16,7 +16,7 @@ struct HotkeyPress {
 // The sub stamp the settings name when the menu shows it; the main stamp when they name none,
 // or one the menu does not show (the list got shorter since the hotkey was set): a press
 // always gives a stamp.
-HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int visibleSubStamps);
+HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int shownSubStamps);
 
 // The keyboard as a press needs it. Windows: GetAsyncKeyState, SendInput, GetTickCount64 and
 // Sleep; tests use a scripted double.

@@ -50,6 +50,13 @@ class MemoryProfileStore : public ProfileStore {
     auto it = values.find({std::string(section), std::string(key)});
     return it == values.end() ? std::string(fallback) : it->second;
   }
+  // Into the caller's room, as a store that holds the file answers: no new string.
+  void ReadStringInto(const std::filesystem::path&, std::string_view section, std::string_view key,
+                      std::string_view fallback, std::string& value) override {
+    ++reads;
+    auto it = values.find({std::string(section), std::string(key)});
+    value.assign(it == values.end() ? fallback : std::string_view(it->second));
+  }
   bool WriteString(const std::filesystem::path&, std::string_view section, std::string_view key,
                    std::string_view value) override {
     values[{std::string(section), std::string(key)}] = std::string(value);
@@ -131,7 +138,10 @@ class ScriptedPresenter : public MenuPresenter {
     if (whileOpen) whileOpen();
     return choose.empty() ? nullptr : root.Find(choose);
   }
-  void ItemsChanged(TMenuItem&) override { ++changes; }
+  void ItemsChanged(TMenuItem& root) override {
+    ++changes;
+    if (whenChanged) whenChanged(root);
+  }
   void Post(std::function<void()> action) override { posted.push_back(std::move(action)); }
   // The message loop's turn: runs what was posted, in order.
   void RunPosted() {
@@ -145,6 +155,8 @@ class ScriptedPresenter : public MenuPresenter {
   std::vector<std::function<void()>> posted;
   std::string choose;
   std::function<void()> whileOpen;
+  // Runs each time the owner reports new captions.
+  std::function<void(TMenuItem& root)> whenChanged;
   std::vector<std::string> shownCaptions;
   int tracks = 0;
   int changes = 0;

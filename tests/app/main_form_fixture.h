@@ -16,30 +16,30 @@ namespace koyomaru::testing {
 class MainFormFixture : public ::testing::Test {
  protected:
   std::unique_ptr<TF_Main> MakeForm() {
-    MainFormServices services{application,
-                              profiles,
-                              [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
-                              clock,
-                              FormatContext{settings, system, calendar},
-                              clipboard,
-                              timers,
-                              &presenter,
-                              {},
-                              {},
-                              {},
-                              {}};
-    services.createSetup = [this](TF_Main& form) {
-      ++setupsCreated;
-      return new TF_Setup(
-          &form, SetupServices{application,
-                               profiles,
-                               [] { return std::filesystem::path("C:/koyomaru/koyomaru.exe"); },
-                               {}});
+    MainFormServices services{
+        .application = application,
+        .profiles = profiles,
+        .executablePath = [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
+        .clock = clock,
+        .format = FormatContext{settings, system, calendar},
+        .clipboard = clipboard,
+        .timers = timers,
+        .menus = &presenter,
+        .createTrayIcon = createTrayIcon,
+        .createSetup =
+            [this](TF_Main& form) {
+              ++setupsCreated;
+              return new TF_Setup(
+                  &form,
+                  SetupServices{application,
+                                profiles,
+                                [] { return std::filesystem::path("C:/koyomaru/koyomaru.exe"); },
+                                {}});
+            },
+        .createAbout = createAbout,
+        .hotkeys = &hotkeys,
+        .keyboard = &keyboard,
     };
-    services.createAbout = createAbout;
-    services.createTrayIcon = createTrayIcon;
-    services.hotkeys = &hotkeys;
-    services.keyboard = &keyboard;
     return std::make_unique<TF_Main>(std::move(services));
   }
 

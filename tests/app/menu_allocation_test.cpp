@@ -7,6 +7,7 @@
 #include "app/menu_stamps.h"
 #include "bench/allocation_counter.h"
 #include "tests/app/doubles.h"
+#include "tests/app/main_form_fixture.h"
 
 namespace koyomaru {
 namespace {
@@ -43,20 +44,38 @@ TEST(MenuStamps, AWarmedUpRefreshOfElevenItemsAllocatesNothing) {
   const FormatContext format{settings, system, calendar};
   testing::SettableClock clock;
   MenuStamps stamps;
-  std::array<std::string, MenuStamps::kItems> captions;
   const auto refresh = [&] {
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-      stamps.Render(i, patterns[i], clock, format, captions[i]);
-    }
+    for (std::size_t i = 0; i < patterns.size(); ++i) stamps.Render(i, patterns[i], clock, format);
   };
   refresh();
   clock.SetSecond(10);
   const std::uint64_t before = bench::AllocationCount();
   refresh();
   EXPECT_EQ(bench::AllocationCount() - before, 0u);
-  EXPECT_EQ(captions[1], "2024/05/06");
-  EXPECT_EQ(captions[3], "07時08分10秒");
-  EXPECT_EQ(captions[8].size(), kMaxStampBytes);
+  EXPECT_EQ(stamps.Stamp(1), "2024/05/06");
+  EXPECT_EQ(stamps.Stamp(3), "07時08分10秒");
+  EXPECT_EQ(stamps.Stamp(8).size(), kMaxStampBytes);
+}
+
+using MenuRefresh = testing::MainFormFixture;
+
+// The same as the timer runs it: the settings read, the eleven stamps rendered and shown in the
+// menu's captions.
+TEST_F(MenuRefresh, AWarmedUpTickOfTheMainFormAllocatesNothing) {
+  profiles.Set("Main", "Main", "yyyy\"年\"mm\"月\"dd\"日\" hh:nn:ss");
+  profiles.Set("Main", "SMenuNum", "10");
+  for (int n = 1; n <= kMaxSubPatterns; ++n) {
+    profiles.Set("Menu" + std::to_string(n), "Name",
+                 "\"" + std::string(20 * n, '-') + "\" hh:nn:ss");
+  }
+  timers.Tick();
+  clock.SetSecond(10);
+  const std::uint64_t before = bench::AllocationCount();
+  timers.Tick();
+  EXPECT_EQ(bench::AllocationCount() - before, 0u);
+  EXPECT_EQ(form->M_Main->caption, "2024年05月06日 07:08:10");
+  EXPECT_EQ(form->M_Sub[9]->caption, std::string(200, '-') + " 07:08:10");
+  EXPECT_TRUE(form->M_Sub[9]->visible);
 }
 
 }  // namespace

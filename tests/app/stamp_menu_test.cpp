@@ -220,5 +220,29 @@ TEST_F(StampMenu, StampsAreCopiedByteForByte) {
   }
 }
 
+// A caption is what the menu shows, which may say more than the stamp; the menu may also hide
+// items. Whatever it does to captions and visible flags, every copy takes the rendered stamp.
+TEST_F(StampMenu, CopiesTakeTheStampWhateverTheMenuMakesOfItsItems) {
+  profiles.Set("Main", "Main", "\"A&B \"ss");
+  profiles.Set("Main", "SMenuNum", "2");
+  profiles.Set("Menu2", "Name", "\"&two\"");
+  profiles.Set("Hotkey", "Stamp", "2");
+  presenter.whenChanged = [this](TMenuItem&) {
+    form->M_Main->caption += "\t明日";
+    for (TMenuItem* item : form->M_Sub) {
+      item->caption += "\t明日";
+      item->visible = false;
+    }
+  };
+  form->R1Click(nullptr);
+  ASSERT_EQ(form->M_Main->caption, "A&B 09\t明日");
+  form->M_MainClick(nullptr);
+  form->M_2Click(nullptr);
+  clock.SetSecond(30);
+  form->TrayIcon1DblClick(nullptr);
+  form->StampHotkeyPress();  // sub stamp 2 of the settings, hidden or not
+  EXPECT_THAT(clipboard.copies, ElementsAre("A&B 09", "&two", "A&B 30", "&two"));
+}
+
 }  // namespace
 }  // namespace koyomaru
