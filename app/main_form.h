@@ -30,7 +30,8 @@ class TF_Setup;
 struct MainFormServices {
   Application& application;
   ProfileStore& profiles;
-  // The running executable's path, asked at every refresh: the settings file lies beside it.
+  // The running executable's path: the settings file lies beside it. The menu asks it once;
+  // the hotkey and the dialogs ask it each time they read or write the file.
   std::function<std::filesystem::path()> executablePath;
   LocalClock& clock;
   FormatContext format;
