@@ -13,8 +13,8 @@ readonly ABOUT_VERSION=$'Static\tVer.0.0.3 [build : 50] (Release)'
 # text. For screenshots that look like the design, map them to the nearest fonts installed.
 dlg_use_design_fonts() {
   local key='HKCU\Software\Wine\Fonts\Replacements'
-  wine reg add "$key" /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f >/dev/null 2>&1 &&
-    wine reg add "$key" /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1 ||
+  wine_run reg add "$key" /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f >/dev/null 2>&1 &&
+    wine_run reg add "$key" /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1 ||
     e2e_fail "could not set the font replacements"
 }
 
@@ -76,7 +76,7 @@ dlg_screenshot() {
 }
 
 # The controls of visible windows titled like $1, one "<class>\t<text>" line each, as UTF-8.
-dlg_texts() { wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r'; }
+dlg_texts() { wine_run "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r'; }
 # True when a visible window titled like $1 has a control line matching the regex $2.
 dlg_has_text() { dlg_texts "$1" | grep -q -- "$2"; }
 
@@ -105,7 +105,7 @@ dlg_type_sub() {
 # The main pattern, the sub-pattern text and the list entries that the dialog shows, one line
 # each: "main:<text>", "sub:<text>", "item:<text>".
 dlg_setup_state() {
-  wine "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r' | awk -F'\t' '
+  wine_run "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r' | awk -F'\t' '
     $1 == "combo" { n++; print (n == 1 ? "main:" : "sub:") $2 }
     $1 ~ /^list\[/ { print "item:" $2 }'
 }
@@ -127,7 +127,7 @@ dlg_ini_is() { [ "$(dlg_ini_text 2>/dev/null)" = "$1" ]; }
 
 # Every control line of the settings dialog, as dialog-items prints it (also the hotkey field,
 # the check boxes and the stamp choice).
-dlg_setup_controls() { wine "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r'; }
+dlg_setup_controls() { wine_run "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r'; }
 # True when the settings dialog has the control line $1 (e.g. "check<TAB>1<TAB><caption>").
 dlg_setup_shows() { dlg_setup_controls | grep -qxF "$1"; }
 
@@ -146,7 +146,7 @@ readonly APPROVED_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\S
 dlg_run_value() {
   local file=$WINE_SESSION_DIR/run-key.reg
   rm -f "$file"
-  (cd "$WINE_SESSION_DIR" && wine reg export "$RUN_KEY" run-key.reg /y) >/dev/null 2>&1 || return 1
+  (cd "$WINE_SESSION_DIR" && wine_run reg export "$RUN_KEY" run-key.reg /y) >/dev/null 2>&1 || return 1
   iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk '
     index($0, "\"Koyomaru\"=\"") == 1 {
       value = substr($0, 13, length($0) - 13)

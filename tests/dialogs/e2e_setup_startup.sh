@@ -23,7 +23,7 @@ e2e_open_menu 1 3
 e2e_choose last
 e2e_wait_exit 0
 wait_until 10 e2e_tray_empty || e2e_fail "the tray icon stayed"
-(cd "$WINEPREFIX/drive_c/windows/system32" && wine wineboot) >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
+(cd "$WINEPREFIX/drive_c/windows/system32" && wine_run wineboot) >"$WINE_SESSION_DIR/wineboot.log" 2>&1 ||
   e2e_fail "wineboot failed"
 wait_until 30 e2e_has_icons 1 || e2e_fail "the sign-in did not start the program"
 before=$(e2e_clipboard)
@@ -33,13 +33,13 @@ got=$(e2e_wait_clipboard_change "$before")
 [ "$got" = "$(date +%y/%-m/%-d)" ] || e2e_fail "main stamp '$got': the settings beside it were not read"
 
 e2e_log "a value switched off in Task Manager shows unchecked; OK with the box checked turns it on"
-wine reg add "$APPROVED_KEY" /v Koyomaru /t REG_BINARY /d 030000000000000000000000 /f \
+wine_run reg add "$APPROVED_KEY" /v Koyomaru /t REG_BINARY /d 030000000000000000000000 /f \
   >/dev/null 2>&1 || e2e_fail "could not write Task Manager's record"
 w=$(dlg_open_setup)
 wait_until 5 dlg_setup_shows "$SETUP_STARTUP_UNCHECKED" || e2e_fail "a switched-off value shows checked"
 dlg_click_startup "$w" 1
 dlg_close_setup "$w" OK
-wine reg query "$APPROVED_KEY" /v Koyomaru >/dev/null 2>&1 && e2e_fail "Task Manager's record stayed"
+wine_run reg query "$APPROVED_KEY" /v Koyomaru >/dev/null 2>&1 && e2e_fail "Task Manager's record stayed"
 dlg_run_value_is_ours || e2e_fail "Run value '$(dlg_run_value)' after switching it on"
 
 e2e_log "unchecking deletes the value"

@@ -18,7 +18,7 @@ got=$(e2e_wait_clipboard_change "$before")
 [ "$got" = "$want" ] || e2e_fail "clipboard '$got', want '$want'"
 
 e2e_log "the formats on the clipboard"
-listing=$(wine "$(e2e_helper clipboard-formats.exe)" 2>&1 | tr -d '\r') ||
+listing=$(wine_run "$(e2e_helper clipboard-formats.exe)" 2>&1 | tr -d '\r') ||
   e2e_fail "clipboard-formats failed: $listing"
 echo "$listing"
 formats=$(sed -n 's/^format \([0-9]*\) .*/\1/p' <<<"$listing" | tr '\n' ' ')

@@ -32,15 +32,15 @@ expect_lines() {
 }
 
 e2e_log "the caption of the program's window"
-caption=$(wine "$(e2e_helper window-text.exe)" --all TKoyomaruHiddenWindow 2>/dev/null | grep -v '^	')
+caption=$(wine_run "$(e2e_helper window-text.exe)" --all TKoyomaruHiddenWindow 2>/dev/null | grep -v '^	')
 expect_lines "the hidden window" "$caption" "TKoyomaruHiddenWindow	$TITLE"
 
 e2e_log "the menu and its help submenu"
 e2e_open_menu 1 3
 xdotool key Down Down Down Right
-two_menus() { [ "$(wine "$(e2e_helper menu-text.exe)" 2>/dev/null | grep -c '^menu$')" -eq 2 ]; }
+two_menus() { [ "$(wine_run "$(e2e_helper menu-text.exe)" 2>/dev/null | grep -c '^menu$')" -eq 2 ]; }
 wait_until 10 two_menus || e2e_fail "the help submenu did not open"
-menus=$(wine "$(e2e_helper menu-text.exe)" 2>/dev/null)
+menus=$(wine_run "$(e2e_helper menu-text.exe)" 2>/dev/null)
 expect_lines "the menus" "$menus" $'item\tリロード(&R)' $'item\t設定(&R)' $'submenu\tヘルプ(&H)' \
   "item	$main_stamp" $'item\t閉じる(&E)' $'item\tヘルプ(&C)\\tF1' $'item\tバージョン情報(&A)'
 sub_shown() { grep -qx "item	[0-9]*時[0-9]*分" <<<"$menus"; }
@@ -55,7 +55,7 @@ e2e_choose 4
 got=$(e2e_wait_clipboard_change "$before")
 e2e_check "the clipboard as X sees it is '$got', not '$main_stamp'" [ "$got" = "$main_stamp" ]
 text_hex=$(printf '%s' "$main_stamp" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -s ' \n' ' ')
-formats=$(wine "$(e2e_helper clipboard-formats.exe)" 2>/dev/null | tr -d '\r')
+formats=$(wine_run "$(e2e_helper clipboard-formats.exe)" 2>/dev/null | tr -d '\r')
 expect_lines "the clipboard" "$formats" "unicode $main_stamp" "text-hex${text_hex% }" "locale 0411"
 
 e2e_log "the settings dialog's labels and pattern boxes"
@@ -85,7 +85,7 @@ e2e_check "the saved file's bytes" wait_until 5 cmp -s "$E2E_INI" "$wanted" ||
 
 e2e_log "a message box: help without the guide names it"
 dlg_menu_keys Down Down Down Right Return
-boxes() { wine "$(e2e_helper window-text.exe)" '#32770' 2>/dev/null | tr -d '\r'; }
+boxes() { wine_run "$(e2e_helper window-text.exe)" '#32770' 2>/dev/null | tr -d '\r'; }
 box_shows() { [ -n "$(boxes)" ]; }
 wait_until 20 box_shows || e2e_fail "no message box showed"
 box=$(boxes)

@@ -24,7 +24,7 @@ dialog=$(e2e_dialog_window)
 e2e_log "設定(R) again while it shows"
 open_tray_menu_over_dialog
 xdotool key Down Down Return
-box_text() { e2e_message_boxes_titled "KSW-暦丸くん(爆)" >/dev/null && wine "$(e2e_helper window-text.exe)" "KSW-暦丸くん(爆)" 2>/dev/null | tr -d '\r'; }
+box_text() { e2e_message_boxes_titled "KSW-暦丸くん(爆)" >/dev/null && wine_run "$(e2e_helper window-text.exe)" "KSW-暦丸くん(爆)" 2>/dev/null | tr -d '\r'; }
 wait_until 20 e2e_message_boxes_titled "KSW-暦丸くん(爆)" || e2e_fail "no error box"
 echo "screenshot: $(e2e_screenshot error-box)"
 text=$(box_text)

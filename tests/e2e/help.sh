@@ -36,7 +36,7 @@ e2e_log "with KOYOMARU.hlp beside the program instead, the WinHelp viewer gets i
 rm "$E2E_APP_DIR/koyomaru.html"
 printf 'not a help file' >"$E2E_APP_DIR/KOYOMARU.hlp"
 dlg_menu_keys Down Down Down Right Return
-viewer_box() { wine "$(e2e_helper window-text.exe)" "エラー" 2>/dev/null | tr -d '\r' | grep -i "koyomaru.hlp"; }
+viewer_box() { wine_run "$(e2e_helper window-text.exe)" "エラー" 2>/dev/null | tr -d '\r' | grep -i "koyomaru.hlp"; }
 wait_until 60 viewer_box || e2e_fail "the help viewer did not report KOYOMARU.hlp"
 echo "screenshot: $(e2e_screenshot help-viewer)"
 viewer_box
@@ -51,7 +51,7 @@ wait_until 20 viewer_gone || e2e_fail "the viewer's box stayed"
 
 e2e_log "without the guide, the error box names it and the program goes on"
 rm "$E2E_APP_DIR/KOYOMARU.hlp"
-box_text() { wine "$(e2e_helper window-text.exe)" "KSW-暦丸くん(爆)" 2>/dev/null | tr -d '\r'; }
+box_text() { wine_run "$(e2e_helper window-text.exe)" "KSW-暦丸くん(爆)" 2>/dev/null | tr -d '\r'; }
 box_names_guide() { box_text | grep -qF 'koyomaru.html が見つかりません.'; }
 dlg_menu_keys Down Down Down Right Return
 wait_until 20 box_names_guide || e2e_fail "no error box naming koyomaru.html; shown: $(box_text)"

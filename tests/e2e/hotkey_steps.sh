@@ -24,14 +24,14 @@ hk_focus_notepad() {
 
 # Notepad's text, as UTF-8.
 hk_notepad_text() {
-  wine "$(e2e_helper window-text.exe)" Notepad 2>/dev/null | tr -d '\r' | awk -F'\t' '$1 == "Edit" { print $2 }'
+  wine_run "$(e2e_helper window-text.exe)" Notepad 2>/dev/null | tr -d '\r' | awk -F'\t' '$1 == "Edit" { print $2 }'
 }
 hk_notepad_text_is() { [ "$(hk_notepad_text)" = "$1" ]; }
 
 # The program's warning boxes (caption エラー), as the lines of window-text.
 hk_warning_boxes() { e2e_message_boxes_titled "エラー"; }
 hk_no_warning_box() { ! hk_warning_boxes >/dev/null; }
-hk_warning_text() { wine "$(e2e_helper window-text.exe)" "エラー" 2>/dev/null | tr -d '\r'; }
+hk_warning_text() { wine_run "$(e2e_helper window-text.exe)" "エラー" 2>/dev/null | tr -d '\r'; }
 
 # Presses OK in the one warning box that shows: Enter, as the box has the keyboard focus when
 # it opens; failing that, a click on its button.

@@ -50,14 +50,30 @@ e2e_in_cp1252() { LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@"; }
 # Starts one more instance; its PID is appended to E2E_PIDS. Waits for its tray icon (number
 # $1, counted from 1, default 1). $2 is the folder of the copy that runs, with its own settings
 # file (default: the test's scratch folder).
+# The program never ends before its icon shows, and never silently: a start that ends so with
+# status 1 is one that Wine ended before it ran (see wine_run), and is made once more.
 e2e_launch() {
-  local expect=${1:-1} folder=${2:-$E2E_APP_DIR}
+  local expect=${1:-1} folder=${2:-$E2E_APP_DIR} attempt pid log status
   [ -f "$folder/koyomaru.exe" ] || cp "$KOYOMARU_EXE" "$folder/koyomaru.exe"
-  (cd "$folder" && exec wine koyomaru.exe) >"$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log" 2>&1 &
-  E2E_PIDS+=($!)
-  echo $! >>"$WINE_SESSION_DIR/launched"
-  wait_until 30 e2e_has_icons "$expect" || e2e_fail "tray icon $expect did not appear"
+  for attempt in 1 2; do
+    log=$WINE_SESSION_DIR/koyomaru-${#E2E_PIDS[@]}.log
+    (cd "$folder" && exec wine koyomaru.exe) >"$log" 2>&1 &
+    pid=$!
+    E2E_PIDS+=("$pid")
+    echo "$pid" >>"$WINE_SESSION_DIR/launched"
+    wait_until 30 e2e_icons_or_ended "$expect" "$pid" || e2e_fail "tray icon $expect did not appear"
+    e2e_has_icons "$expect" && return 0
+    wait "$pid"
+    status=$?
+    if [ "$attempt" = 1 ] && [ $status -eq 1 ] && [ ! -s "$log" ]; then
+      wine_note_restart koyomaru.exe
+      unset 'E2E_PIDS[-1]'
+      continue
+    fi
+    e2e_fail "koyomaru.exe ended with status $status before tray icon $expect appeared: $(cat "$log")"
+  done
 }
+e2e_icons_or_ended() { e2e_has_icons "$1" || wine_process_ended "$2"; }
 
 # The tray window, for a step that needs it now. A search made while other windows come and go
 # (a tool tip, a closing box) can miss it, so it is looked for until found.
@@ -253,7 +269,7 @@ e2e_helper() { echo "${KOYOMARU_HELPERS:?}/$1"; }
 # Visible message boxes (dialog class #32770) whose title contains $1: the program's error
 # boxes carry its title. (The tray's tool tip carries it too, but is no dialog.)
 e2e_message_boxes_titled() {
-  wine "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r' | grep '^#32770'
+  wine_run "$(e2e_helper window-text.exe)" "$1" 2>/dev/null | tr -d '\r' | grep '^#32770'
 }
 
 
@@ -335,7 +351,7 @@ e2e_end_programs() {
 # outside a command substitution.
 e2e_windows_path() {
   if [ -z "${E2E_SESSION_WINDOWS_DIR:-}" ]; then
-    E2E_SESSION_WINDOWS_DIR=$(wine winepath -w "$WINE_SESSION_DIR" 2>/dev/null | tr -d '\r')
+    E2E_SESSION_WINDOWS_DIR=$(wine_run winepath -w "$WINE_SESSION_DIR" 2>/dev/null | tr -d '\r')
     [ -n "$E2E_SESSION_WINDOWS_DIR" ] || e2e_fail "winepath did not convert $WINE_SESSION_DIR"
   fi
   local rest=${1#"$WINE_SESSION_DIR"}
@@ -351,10 +367,10 @@ e2e_record_browser() {
   chmod +x "$recorder"
   : >"$1"
   for list in Browsers Mailers; do
-    wine reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /d "$recorder" /f >/dev/null 2>&1 ||
+    wine_run reg add 'HKCU\Software\Wine\WineBrowser' /v "$list" /d "$recorder" /f >/dev/null 2>&1 ||
       e2e_fail "could not set the $list list"
   done
-  wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 || e2e_fail "could not associate .html"
+  wine_run reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1 || e2e_fail "could not associate .html"
 }
 
 # The addresses the browser was handed, %XX escapes decoded (winebrowser hands a file:// address

@@ -22,9 +22,9 @@ long_folder() {
   echo "$folder"
 }
 
-menu_items() { wine "$(e2e_helper menu-text.exe)" 2>/dev/null; }
+menu_items() { wine_run "$(e2e_helper menu-text.exe)" 2>/dev/null; }
 menu_shows() { menu_items | grep -qxF "item	$1"; }
-shown_boxes() { wine "$(e2e_helper window-text.exe)" 'KSW-暦丸くん(爆)' 2>/dev/null | tr '\n' '|'; }
+shown_boxes() { wine_run "$(e2e_helper window-text.exe)" 'KSW-暦丸くん(爆)' 2>/dev/null | tr '\n' '|'; }
 about_shows_version() { dlg_texts "$ABOUT_NAME" | grep -qxF "$ABOUT_VERSION"; }
 guide_handed() { e2e_browser_addresses "$opened" | grep -qxF "file://$E2E_APP_DIR/koyomaru.html"; }
 
@@ -87,7 +87,7 @@ from_folder() {
   # the program makes; a folder it cannot serve is skipped, saying why.
   cp "$GUIDE" "$E2E_APP_DIR/probe.html"
   local probe
-  if ! probe=$(wine "$(e2e_helper shell-open.exe)" "$(e2e_windows_path "$E2E_APP_DIR/probe.html")" 2>&1); then
+  if ! probe=$(wine_run "$(e2e_helper shell-open.exe)" "$(e2e_windows_path "$E2E_APP_DIR/probe.html")" 2>&1); then
     e2e_skip "help: Wine's ShellExecuteW cannot open a file in this folder (shell-open: $(tr -d '\r' <<<"$probe"))"
   else
     dlg_menu_keys Down Down Down Right Return

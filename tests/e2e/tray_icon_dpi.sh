@@ -9,7 +9,7 @@ e2e_begin tray_icon_dpi
 drawing=${KOYOMARU_ICON_DIR:?}/trayicon-24-24-rgba.png
 [ -f "$drawing" ] || e2e_fail "no $drawing"
 
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 ||
+wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 ||
   e2e_fail "could not set LogPixels"
 # Wine's processes read the scale when they start: end the ones the command above started.
 wineserver -k

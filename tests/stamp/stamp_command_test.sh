@@ -15,10 +15,12 @@ if [ "$mode" = wine ]; then
   source "$(dirname "$0")/../wine/session.sh"
   wine_session_start || exit 1
   trap 'wine_session_stop; rm -rf "$work"' EXIT
-  run() { wine "$stamp" "$@"; }
+  run() { wine_run "$stamp" "$@"; }
+  run_to_stdout() { wine_run --stdout-as-is "$stamp" "$@"; }
 else
   trap 'rm -rf "$work"' EXIT
   run() { "$stamp" "$@"; }
+  run_to_stdout() { "$stamp" "$@"; }
 fi
 
 # The bytes the command should print for UTF-8 lines: as they are natively, code page 932 with
@@ -41,14 +43,6 @@ fail() {
 run_captured() {
   (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
   status=$?
-  # Rarely (once in some five hundred starts here), Wine ends a program before it has run:
-  # status 1 and not a byte on either stream, which the command itself never gives (its
-  # status 1 always comes with a report). That start is tried once more, and said so.
-  if [ "$mode" = wine ] && [ $status -eq 1 ] && [ ! -s "$work/out" ] && [ ! -s "$work/err" ]; then
-    echo "note: Wine did not start koyomaru-stamp $*; starting it once more" >&2
-    (cd "$work" && run "$@") >"$work/out" 2>"$work/err"
-    status=$?
-  fi
 }
 
 # expect_stamps "<lines, UTF-8>" args...
@@ -88,9 +82,9 @@ expect_write_failure() {
   local how=$1
   shift
   if [ "$how" = full ]; then
-    (cd "$work" && run "$@") >/dev/full 2>"$work/err"
+    (cd "$work" && run_to_stdout "$@") >/dev/full 2>"$work/err"
   else
-    (cd "$work" && run "$@") >&- 2>"$work/err"
+    (cd "$work" && run_to_stdout "$@") >&- 2>"$work/err"
   fi
   local status=$?
   local lines shown="$*"
@@ -145,6 +139,7 @@ if [ "$mode" != wine ]; then
   run() { timeout 60 "$stamp" "$@"; }
   expect_refusal "${at[@]}" --ini settings.ini
   run() { "$stamp" "$@"; }
+  run_to_stdout() { "$stamp" "$@"; }
   rm -f "$work/settings.ini"
 fi
 
@@ -250,6 +245,8 @@ for case in "${language_cases[@]}"; do
     fail "LANG=$locale koyomaru-stamp $arguments: status $status, first line of std$stream:"
     echo "  got:    $got" >&2
     echo "  wanted: $want" >&2
+    echo "--- standard error" >&2
+    cat "$work/err" >&2
   fi
 done
 for locale in ja_JP.UTF-8 "$english"; do

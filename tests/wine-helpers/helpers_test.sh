@@ -15,7 +15,7 @@ fail() {
 helper() {
   local name=$1
   shift
-  wine "$helpers/$name.exe" "$@"
+  wine_run "$helpers/$name.exe" "$@"
 }
 
 # clipboard-holder: a second holder is refused while the first holds; killing or closing the
@@ -57,7 +57,7 @@ printf '[Main]\r\n' >"$work/locked.ini"
 wine "$helpers/file-locker.exe" "$work/locked.ini" 60 >"$work/lock" 2>&1 &
 locker=$!
 wait_until 30 grep -qx locked "$work/lock" || fail "file-locker did not print locked"
-wine cmd /c "echo written>> $(winepath -w "$work/locked.ini" 2>/dev/null)" >/dev/null 2>&1
+wine_run cmd /c "echo written>> $(winepath -w "$work/locked.ini" 2>/dev/null)" >/dev/null 2>&1
 grep -q written "$work/locked.ini" && fail "a write got through the lock"
 kill "$locker"
 wait "$locker" 2>/dev/null

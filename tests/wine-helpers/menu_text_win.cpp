@@ -73,7 +73,11 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   std::vector<HWND> menus = OpenMenus();
-  if (menus.empty()) return 1;
+  // Said, so that "no menu" is never mistaken for a start that Wine ended before it ran.
+  if (menus.empty()) {
+    std::fprintf(stderr, "menu-text: no menu is open\n");
+    return 1;
+  }
   std::reverse(menus.begin(), menus.end());
 
   const std::wstring library_path = HookLibraryPath();

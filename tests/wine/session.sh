@@ -51,6 +51,43 @@ wine_template_prefix() {
 wine_process_running() { [ -e "/proc/$1" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
 wine_process_ended() { ! wine_process_running "$1"; }
 
+# Runs a Windows program to its end and then passes on what it wrote, standard output and
+# standard error apart. Rarely (once in some five hundred starts, never reproduced in a loop),
+# Wine ends a program before it has run: status 1 and not a byte on either stream, which no
+# program the tests run ever gives. Such a start is said on standard error and made once more,
+# so that a test fails for what the program did and not for a start that never happened.
+# With --stdout-as-is first, the program writes to the caller's standard output itself (a test
+# of what it does when that stream fails), and only standard error tells a start that ran.
+wine_run() {
+  local record status stdout_as_is=
+  [ "${1:-}" = --stdout-as-is ] && { stdout_as_is=1; shift; }
+  record=$(mktemp -d "${WINE_SESSION_DIR:-${TMPDIR:-/tmp}}/run.XXXXXX")
+  wine_run_once "$@"
+  if [ $status -eq 1 ] && [ ! -s "$record/out" ] && [ ! -s "$record/err" ]; then
+    wine_note_restart "$*"
+    wine_run_once "$@"
+  fi
+  [ -n "$stdout_as_is" ] || cat "$record/out"
+  cat "$record/err" >&2
+  rm -rf "$record"
+  return $status
+}
+# Said at once and again when the session ends, since the caller may be discarding standard
+# error.
+wine_note_restart() {
+  echo "note: Wine ended $1 before it ran (status 1, no output); starting it once more" |
+    tee -a "${WINE_SESSION_DIR:-/dev/null}/restarts" >&2
+}
+wine_run_once() {
+  if [ -n "$stdout_as_is" ]; then
+    : >"$record/out"
+    wine "$@" 2>"$record/err"
+  else
+    wine "$@" >"$record/out" 2>"$record/err"
+  fi
+  status=$?
+}
+
 wine_session_start() {
   wine_env
   WINE_SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-wine.XXXXXX")
@@ -84,6 +121,7 @@ wine_session_start() {
 
 wine_session_stop() {
   [ -n "${WINE_SESSION_DIR:-}" ] || return 0
+  [ -f "$WINE_SESSION_DIR/restarts" ] && cat "$WINE_SESSION_DIR/restarts" >&2
   if [ -n "${WINEPREFIX:-}" ]; then
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
