@@ -13,7 +13,8 @@ for preset in linux windows fuzz; do
 done
 
 ctest --preset linux -j "$jobs"
-# Wine sessions are heavy on a small machine: one at a time keeps their timing honest.
-ctest --preset windows -j 1
+# Each Wine test has a display, a prefix and a wineserver of its own and polls for what it waits
+# for, so two run side by side; more would mostly wait for the two cores.
+ctest --preset windows -j 2
 # Every fuzz target for about 20 s from its seed inputs (fuzz/corpus/<target>/).
 ctest --preset fuzz -j "$jobs"
