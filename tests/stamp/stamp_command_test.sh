@@ -172,7 +172,7 @@ expect_check() {
 
 # The ready-made patterns of the settings dialog have nothing to report where the locale has
 # an era calendar: --check prints their stamps alone, as rendering them does, and exits 0.
-mapfile -t presets < <(sed -n 's/^    "\(.*\)",$/\1/p' "$(dirname "$0")/../../../dialogs/setup_presets.h" |
+mapfile -t presets < <(sed -n 's/^    "\(.*\)",$/\1/p' "$(dirname "$0")/../../dialogs/setup_presets.h" |
   sed 's/\\"/"/g')
 [ ${#presets[@]} -eq 25 ] || fail "read ${#presets[@]} preset patterns, not 25"
 # Wine's own locale answers every era query (with 西暦); natively ICU's Japanese one does.
