@@ -12,7 +12,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/koyomaru-stamp.XXXXXX")
 
 if [ "$mode" = wine ]; then
   export WINE_SESSION_NO_DISPLAY=1
-  source "$(dirname "$0")/../../../tests/wine/session.sh"
+  source "$(dirname "$0")/../wine/session.sh"
   wine_session_start || exit 1
   trap 'wine_session_stop; rm -rf "$work"' EXIT
   run() { wine "$stamp" "$@"; }
