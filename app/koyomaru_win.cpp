@@ -1,5 +1,4 @@
 // koyomaru.exe: the tray date-stamp program.
-#include <objbase.h>
 #include <windows.h>
 
 #include <memory>
@@ -11,6 +10,7 @@
 #include "base/errors.h"
 #include "base/system_locale.h"
 #include "base/wide_text_win.h"
+#include "base/win_handles.h"
 #include "dialogs/about_win.h"
 #include "dialogs/pattern_preview.h"
 #include "dialogs/setup_win.h"
@@ -41,29 +41,11 @@ namespace {
 constexpr char kTitle[] = "KSW-暦丸くん(爆)";
 constexpr char kHelpFile[] = "KOYOMARU.hlp";
 
-// The user-interface thread's membership of a single-threaded apartment. The About box's links
-// go through COM monikers, and Windows refuses COM calls on a thread that has not joined an
-// apartment; the shell's extensions want one too. A thread that could not join (it is in
-// another apartment already) must not leave one, so only a successful call is balanced.
-class ComApartment {
- public:
-  ComApartment()
-      : joined_(
-            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
-  }
-  ~ComApartment() {
-    if (joined_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool joined_;
-};
-
 int RunProgram(HINSTANCE instance) {
-  // First in, last out: every window and dialog lives inside the apartment.
-  ComApartment apartment;
+  // First in, last out: every window and dialog lives inside the apartment. The About box's
+  // links go through COM monikers, and Windows refuses COM calls on a thread that has not joined
+  // an apartment; the shell's extensions want one too.
+  const ComApartment apartment;
 
   // The locale comes first: every stamp is rendered with it.
   FormatSettings formatSettings;

@@ -21,7 +21,18 @@ constexpr bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A blank between words: a space or a tab.
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// The blanks that the profile functions trim around a settings file's names and values, and so
+// the blanks that every text of the program trims: a hotkey's parts, the Run value. No trail
+// byte of a double-byte character is one (trail bytes start at 0x40), so trimming bytes never
+// cuts a Shift_JIS character in half.
+inline constexpr std::string_view kBlanks = " \t\r\v\f";
+
+constexpr bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+
+constexpr std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
 
 }  // namespace koyomaru

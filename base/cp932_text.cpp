@@ -105,6 +105,10 @@ std::string Utf8FromUtf16(std::u16string_view utf16) {
   return out;
 }
 
+Cp932Text Cp932FromUtf8(std::string_view utf8) { return Cp932FromUtf16(Utf16FromUtf8(utf8)); }
+
+std::string Utf8FromCp932(std::string_view cp932) { return Utf8FromUtf16(Utf16FromCp932(cp932)); }
+
 std::string CodePointName(char32_t character) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));

@@ -34,6 +34,11 @@ Cp932Text Cp932FromUtf16(std::u16string_view utf16);
 std::u16string Utf16FromUtf8(std::string_view utf8);
 std::string Utf8FromUtf16(std::u16string_view utf16);
 
+// Between the program's text and UTF-8, for settings files written in Unicode: by way of UTF-16,
+// so with the same policy, as the profile functions convert such a file.
+Cp932Text Cp932FromUtf8(std::string_view utf8);
+std::string Utf8FromCp932(std::string_view cp932);
+
 // A character of the text as the user would recognise it in a message: "U+20BB7 (𠮷)" cannot
 // show the character itself in code page 932, so the code point names it.
 std::string CodePointName(char32_t character);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <objbase.h>
 #include <windows.h>
 
 #include <memory>
@@ -35,6 +36,12 @@ struct GlobalMemory {
 struct File {
   void operator()(HANDLE file) const { CloseHandle(file); }
 };
+struct Find {
+  void operator()(HANDLE search) const { FindClose(search); }
+};
+struct LocalMemory {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
 }  // namespace handle_closers
 
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, handle_closers::Window>;
@@ -50,6 +57,11 @@ using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, handle_closers:
 using UniqueRegistryKey = std::unique_ptr<std::remove_pointer_t<HKEY>, handle_closers::RegistryKey>;
 using UniqueGlobalMemory =
     std::unique_ptr<std::remove_pointer_t<HGLOBAL>, handle_closers::GlobalMemory>;
+// Memory that a system function allocated with LocalAlloc for its caller to free
+// (CommandLineToArgvW's array, FormatMessage's text), as the pointer the function returns.
+template <typename Pointer>
+using UniqueLocalMemory =
+    std::unique_ptr<std::remove_pointer_t<Pointer>, handle_closers::LocalMemory>;
 
 // A file handle: CreateFileW reports failure as INVALID_HANDLE_VALUE, not null.
 class UniqueFile {
@@ -64,6 +76,37 @@ class UniqueFile {
 
  private:
   std::unique_ptr<void, handle_closers::File> file_;
+};
+
+// A search of a folder (FindFirstFileW), which reports failure as INVALID_HANDLE_VALUE too.
+class UniqueFind {
+ public:
+  explicit UniqueFind(HANDLE search) : search_(search == INVALID_HANDLE_VALUE ? nullptr : search) {}
+
+  explicit operator bool() const { return search_ != nullptr; }
+  HANDLE get() const { return search_.get(); }
+
+ private:
+  std::unique_ptr<void, handle_closers::Find> search_;
+};
+
+// The thread's membership of a single-threaded apartment, for as long as the owner lives. A
+// thread that could not join (it is in another apartment already) must not leave one, so only a
+// successful join is balanced.
+class ComApartment {
+ public:
+  ComApartment()
+      : joined_(
+            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
+  }
+  ~ComApartment() {
+    if (joined_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool joined_;
 };
 
 // A device context borrowed from a window with GetDC, given back to that window.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "base/scope_guard.h"
 #include "dialogs/about_system_win.h"
 #include "dialogs/dialog_window_win.h"
 #include "settings/module_path.h"
@@ -121,12 +122,9 @@ HWND AboutWindow::AddLink(Link& link, int id, const DesignRect& rect) {
 }
 
 void AboutWindow::Run(Handler handler) {
-  try {
-    (about_.*handler)(&about_);
-  } catch (...) {
-    RefreshLinks();
-    throw;
-  }
+  ScopeGuard refreshAfterFailure([this] { RefreshLinks(); });
+  (about_.*handler)(&about_);
+  refreshAfterFailure.Dismiss();
   RefreshLinks();
 }
 
@@ -227,8 +225,7 @@ TF_About* CreateAboutBox(Component* owner, Application& application, MessageLoop
   auto system = std::make_unique<Win32AboutSystem>();
   Win32AboutSystem& services = *system;
   std::unique_ptr<TF_About> form(new TF_About(
-      owner,
-      AboutServices{application, services, services, services, &ExecutablePath}));
+      owner, AboutServices{application, services, services, services, &ExecutablePath}));
   form->SetView(
       std::make_unique<AboutWindow>(*form, application, loop, ownerWindow, std::move(system)));
   return form.release();

@@ -34,10 +34,11 @@ auto CommandHandler(const DialogCommand<Form> (&table)[N], WPARAM wParam)
 
 // A form's dialog window: created hidden from an empty in-memory template, filled with
 // controls by the derived class, shown by the form view's modal run, whose loop gives the
-// dialog keys (Tab, Enter, Esc) to the dialog manager. Neither dialog has a cancel button:
-// the dialog manager's IDOK and IDCANCEL (Enter without a default button, Esc) close nothing,
-// and the close command cancels the showing. The dialog procedure is the exception boundary:
-// an error from any handler goes to the application's error box.
+// dialog keys (Tab, Enter, Esc) to the dialog manager. The dialog manager's own IDOK and
+// IDCANCEL (Enter without a default button, Esc) close nothing: the settings dialog's キャンセル
+// is a button of its own id with a handler like any other, and the close command cancels the
+// showing. The dialog procedure is the exception boundary: an error from any handler goes to
+// the application's error box.
 class DialogWindow : public Win32FormView {
  public:
   DialogWindow(const DialogWindow&) = delete;

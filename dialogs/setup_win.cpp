@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/scope_guard.h"
 #include "base/wide_text_win.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
@@ -341,12 +342,10 @@ void SetupWindow::Push() {
 
 void SetupWindow::Run(Handler handler) {
   Pull();
-  try {
-    (setup_.*handler)(&setup_);
-  } catch (...) {
-    Push();  // the controls keep showing the user's edits
-    throw;
-  }
+  // When the handler fails, the controls keep showing the user's edits.
+  ScopeGuard pushAfterFailure([this] { Push(); });
+  (setup_.*handler)(&setup_);
+  pushAfterFailure.Dismiss();
   Push();
 }
 

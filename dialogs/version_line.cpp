@@ -9,7 +9,9 @@ namespace koyomaru {
 
 namespace {
 
-bool IsBlank(char c) {
+// A comma list parts its items at every control code and the space: a wider set than the blanks
+// trimmed around a settings file's values, so it is a rule of its own.
+bool IsListBlank(char c) {
   const auto code = static_cast<unsigned char>(c);
   return code >= 1 && code <= 32;
 }
@@ -41,7 +43,7 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
   std::vector<std::string> parts;
   std::size_t pos = 0;
   const auto skipBlanks = [&] {
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    while (pos < text.size() && IsListBlank(text[pos])) ++pos;
   };
   skipBlanks();
   while (pos < text.size()) {
@@ -49,7 +51,7 @@ std::vector<std::string> SplitCommaText(std::string_view text) {
       parts.push_back(QuotedPart(text, pos));
     } else {
       const std::size_t start = pos;
-      while (pos < text.size() && !IsBlank(text[pos]) && text[pos] != ',') ++pos;
+      while (pos < text.size() && !IsListBlank(text[pos]) && text[pos] != ',') ++pos;
       parts.emplace_back(text.substr(start, pos - start));
     }
     skipBlanks();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/scope_guard.h"
 #include "formatting/stamp_writer.h"
 
 namespace koyomaru {
@@ -239,14 +240,11 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
   // Taken before anything can reach the writer: read back afterwards, as a pair of words written
   // one by one, the start would wait for the writes to land.
   const StampCursor start = out.Start();
-  try {
-    Execution run(*this, out, moment, context, program.FieldsRead());
-    out.Finish(run.Run(program, start));
-  } catch (...) {
-    // The stamp before is partly written over by now: none is better than a mix of two.
-    stamp.clear();
-    throw;
-  }
+  // When the run fails, the stamp before is partly written over: none is better than a mix of two.
+  ScopeGuard clear([&stamp] { stamp.clear(); });
+  Execution run(*this, out, moment, context, program.FieldsRead());
+  out.Finish(run.Run(program, start));
+  clear.Dismiss();
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {

@@ -84,23 +84,8 @@ bool EndsInOpenLiteralOnLoneLead(std::string_view pattern, const SystemLocale& s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::optional<koyomaru::FuzzInput> input = koyomaru::DecodeFuzzInput(data, size);
   if (!input) return 0;
-  const auto [moment, options, pattern] = *input;
+  const auto& [moment, options, pattern, settings, system] = *input;
 
-  koyomaru::FormatSettings settings;
-  if (options & 1) {
-    settings.timeAmString = "\x8C\xDF\x91\x4F";             // 午前
-    settings.longDayNames[3] = "\x90\x85\x97\x6A\x93\xFA";  // 水曜日
-    settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
-  }
-  // Separators of another locale: the stamp takes them in with the bytes around them.
-  if (options & 32) {
-    settings.dateSeparator = '-';
-    settings.timeSeparator = '.';
-  }
-  SystemLocale system;
-  system.leadBytes = koyomaru::Cp932LeadBytes();
-  system.primaryLanguage = (options & 2) ? koyomaru::kLangJapanese : koyomaru::kLangChinese;
-  system.subLanguage = (options & 4) ? koyomaru::kSubLangChineseTraditional : 2;
   FixedEraCalendar era((options & 16) != 0);
   koyomaru::FailingCalendarService failing;
   CalendarService& calendar = (options & 8) ? static_cast<CalendarService&>(era) : failing;

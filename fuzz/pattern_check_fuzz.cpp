@@ -45,18 +45,8 @@ bool Has(const koyomaru::PatternCheck& check, FindingKind kind, std::size_t posi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::optional<koyomaru::FuzzInput> input = koyomaru::DecodeFuzzInput(data, size);
   if (!input) return 0;
-  const auto [moment, options, pattern] = *input;
+  const auto& [moment, options, pattern, settings, system] = *input;
 
-  koyomaru::FormatSettings settings;
-  if (options & 1) {
-    settings.timeAmString = "\x8C\xDF\x91\x4F";  // 午前
-    settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
-    settings.shortTimePattern = "h:mm a/p";
-    settings.dateSeparator = '-';
-  }
-  koyomaru::SystemLocale system;
-  system.leadBytes = koyomaru::Cp932LeadBytes();
-  system.primaryLanguage = koyomaru::kLangJapanese;
   koyomaru::FailingCalendarService calendar;
   const koyomaru::FormatContext context{settings, system, calendar};
 

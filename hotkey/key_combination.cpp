@@ -89,12 +89,6 @@ constexpr int kFunctionKeys = 24;
 
 bool SameName(std::string_view a, std::string_view b) { return SameIgnoringAsciiCase(a, b); }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 const Modifier* FindModifier(std::string_view name) {
   for (const Modifier& modifier : kModifiers) {
     if (SameName(name, modifier.name) ||
@@ -168,7 +162,7 @@ ParsedCombination ParseKeyCombination(std::string_view text) {
   while (true) {
     const std::size_t plus = text.find('+', start);
     const std::string_view part =
-        Trimmed(text.substr(start, plus == std::string_view::npos ? text.npos : plus - start));
+        TrimBlanks(text.substr(start, plus == std::string_view::npos ? text.npos : plus - start));
     if (part.empty()) return Failure("「+」の前後にキーの名前がありません");
     if (haveKey) return Failure("キーは最後に一つだけ書けます");
     if (const Modifier* modifier = FindModifier(part)) {

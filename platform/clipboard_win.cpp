@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/win_handles.h"
 
 namespace koyomaru {
 
@@ -17,26 +18,18 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t));
 class GlobalBlock : public ClipboardBlock {
  public:
   GlobalBlock(const void* bytes, std::size_t size) : block_(GlobalAlloc(GMEM_MOVEABLE, size)) {
-    if (block_ == nullptr) throw EOutOfMemory("メモリが不足しています");
-    void* target = GlobalLock(block_);
-    if (target == nullptr) {
-      GlobalFree(block_);
-      throw EOutOfMemory("メモリが不足しています");
-    }
+    if (!block_) throw EOutOfMemory("メモリが不足しています");
+    void* target = GlobalLock(block_.get());
+    if (target == nullptr) throw EOutOfMemory("メモリが不足しています");
     std::memcpy(target, bytes, size);
-    GlobalUnlock(block_);
+    GlobalUnlock(block_.get());
   }
-  ~GlobalBlock() override {
-    if (block_ != nullptr) GlobalFree(block_);
-  }
-  GlobalBlock(const GlobalBlock&) = delete;
-  GlobalBlock& operator=(const GlobalBlock&) = delete;
 
-  HGLOBAL Get() const { return block_; }
-  void Release() { block_ = nullptr; }
+  HGLOBAL Get() const { return block_.get(); }
+  void Release() { static_cast<void>(block_.release()); }
 
  private:
-  HGLOBAL block_;
+  UniqueGlobalMemory block_;
 };
 
 }  // namespace

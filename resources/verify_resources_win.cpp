@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/win_handles.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -25,15 +26,9 @@ void Check(bool ok, const std::string& what) {
   }
 }
 
-struct IconDeleter {
-  void operator()(HICON icon) const { DestroyIcon(icon); }
-};
-using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
-
-struct BitmapDeleter {
-  void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+using koyomaru::UniqueBitmap;
+using koyomaru::UniqueIcon;
+using koyomaru::WindowDc;
 
 // Width and height of an icon's colour image (of its mask for a monochrome icon).
 SIZE IconSize(HICON icon) {
@@ -121,10 +116,9 @@ bool HasAlpha(HICON icon) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   std::vector<DWORD> pixels(static_cast<size_t>(bitmap.bmWidth) * bitmap.bmHeight);
-  HDC screen = GetDC(nullptr);
-  const int rows =
-      GetDIBits(screen, color.get(), 0, bitmap.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  const WindowDc screen(nullptr);
+  const int rows = GetDIBits(screen.get(), color.get(), 0, bitmap.bmHeight, pixels.data(), &format,
+                             DIB_RGB_COLORS);
   if (rows != bitmap.bmHeight) return false;
   for (DWORD pixel : pixels) {
     if ((pixel >> 24) != 0) return true;

@@ -51,14 +51,13 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   std::filesystem::path pattern = path;
   pattern += L".????????.tmp";
   WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
+  const UniqueFind search(FindFirstFileW(ExtendedLengthPath(pattern).c_str(), &found));
+  if (!search) return;
   do {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       DeleteFileW(ExtendedLengthPath(folder / found.cFileName).c_str());
     }
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.get(), &found));
 }
 
 }  // namespace
@@ -80,9 +79,9 @@ bool ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
   for (int attempt = 0; attempt < 16 && !temporary; ++attempt) {
     temporaryName = TemporaryName(path);
     // A hidden settings file stays hidden: the new one is made with the old one's attributes.
-    temporary = UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE, 0,
-                                       nullptr, CREATE_NEW,
-                                       exists ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
+    temporary =
+        UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE, 0, nullptr,
+                               CREATE_NEW, exists ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!temporary && GetLastError() != ERROR_FILE_EXISTS) return false;
   }
   if (!temporary) return false;

@@ -10,33 +10,22 @@
 namespace koyomaru {
 namespace {
 
-// No trail byte of a double-byte character is a blank (trail bytes start at 0x40), so
-// trimming bytes never cuts a Shift_JIS character in half.
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(kBlanks);
-  if (start == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(start, last - start + 1);
-}
-
 void Classify(IniLine& line) {
-  const std::string_view body = Trim(line.text);
+  const std::string_view body = TrimBlanks(line.text);
   if (body.empty() || body.front() == ';') return;
   if (body.front() == '[') {
     // The name ends at the last "]", as the profile functions read it; a header with none
     // still opens a section named by the rest of the line.
     const std::size_t close = body.rfind(']');
     line.kind = IniLine::Kind::kSection;
-    line.name = Trim(body.substr(1, close == std::string_view::npos ? close : close - 1));
+    line.name = TrimBlanks(body.substr(1, close == std::string_view::npos ? close : close - 1));
     return;
   }
   const std::size_t equals = body.find('=');
   if (equals == std::string_view::npos) return;
   line.kind = IniLine::Kind::kKey;
-  line.name = Trim(body.substr(0, equals));
-  line.value = Trim(body.substr(equals + 1));
+  line.name = TrimBlanks(body.substr(0, equals));
+  line.value = TrimBlanks(body.substr(equals + 1));
 }
 
 }  // namespace

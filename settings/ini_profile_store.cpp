@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "settings/ansi_code_page.h"
+#include "base/cp932_text.h"
 #include "settings/file_bytes.h"
 #include "settings/file_replace.h"
 #include "settings/ini_encoding.h"
@@ -22,13 +22,13 @@ constexpr std::int64_t kStampResolution = 2'000'000'000;
 
 // Text of the program (ANSI) as the file's text holds it.
 std::string InFileText(IniEncoding encoding, std::string_view ansi) {
-  return encoding == IniEncoding::kAnsi ? std::string(ansi) : Utf8FromAnsi(ansi);
+  return encoding == IniEncoding::kAnsi ? std::string(ansi) : Utf8FromCp932(ansi);
 }
 
 // The characters the program can hold: those that come back from the ANSI code page as they
 // went in.
 bool HasAnsiFormByConversion(std::string_view utf8) {
-  return Utf8FromAnsi(AnsiFromUtf8(utf8)) == utf8;
+  return Utf8FromCp932(Cp932FromUtf8(utf8).bytes) == utf8;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::string IniProfileStore::ReadString(const std::filesystem::path& path, std::
     return ReadProfileValue(file.text, section, key, fallback);
   const auto value = FindProfileValue(file.text, InFileText(file.encoding, section),
                                       InFileText(file.encoding, key));
-  return value ? ProfileValueAsRead(AnsiFromUtf8(*value)) : ProfileValueAsRead(fallback);
+  return value ? ProfileValueAsRead(Cp932FromUtf8(*value).bytes) : ProfileValueAsRead(fallback);
 }
 
 void IniProfileStore::ReadStringInto(const std::filesystem::path& path, std::string_view section,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "settings/ini_lines.h"
 #include "settings/profile_store.h"
 
@@ -25,8 +26,6 @@ std::string_view ProfileValueViewAsRead(std::string_view value) {
   return value.substr(0, kProfileValueLimit);
 }
 
-bool IsBlankInLine(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
 // `bytes` from the start of its first line that may be a section header, one whose first byte
 // after blanks is "[": the lines before it need no closer look while no section is open.
 // `bytes` starts at the start of a line. A "[" that is the second byte of a double-byte
@@ -36,7 +35,8 @@ std::string_view FromNextHeader(std::string_view bytes) {
     const std::size_t bracket = bytes.find('[', from);
     if (bracket == std::string_view::npos) return {};
     std::size_t start = bracket;
-    while (start > 0 && IsBlankInLine(bytes[start - 1])) --start;
+    // A CR is a blank to a trim but ends a line here, so the walk back stops at one.
+    while (start > 0 && bytes[start - 1] != '\r' && IsBlank(bytes[start - 1])) --start;
     if (start == 0 || bytes[start - 1] == '\n' || bytes[start - 1] == '\r') {
       return bytes.substr(start);
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.h"
 #include "settings/ini_lines.h"
 
 namespace koyomaru {
@@ -39,15 +40,13 @@ void AppendKeyLine(std::string& out, std::string_view key, std::string_view valu
   out += ending;
 }
 
-bool IsBlank(const IniLine& line) {
-  return line.text.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
-}
+bool IsBlankLine(const IniLine& line) { return TrimBlanks(line.text).empty(); }
 
 // Where a new key goes: after the section's last line that is not blank, so that the blank
 // lines that part it from the next section stay after it.
 std::size_t InsertionPoint(const std::vector<IniLine>& lines, IniSectionSpan span) {
   std::size_t point = span.end;
-  while (point > span.first + 1 && IsBlank(lines[point - 1])) --point;
+  while (point > span.first + 1 && IsBlankLine(lines[point - 1])) --point;
   return point;
 }
 

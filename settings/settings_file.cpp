@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
 #include "base/errors.h"
 #include "base/path_text.h"
 #include "settings/profile_integer.h"
 
 namespace koyomaru {
 namespace {
-
-bool IsBlank(char c) { return std::string_view(" \t\r\v\f").find(c) != std::string_view::npos; }
 
 // The profile functions trim blanks around a value and drop one pair of quotation marks that
 // enclose it, so a pattern such as "["hh:nn"]" or one ending in a space would not read back as

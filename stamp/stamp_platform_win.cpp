@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include "base/wide_text_win.h"
+#include "base/win_handles.h"
 #include "settings/ini_profile_store.h"
 #include "stamp/stamp_platform.h"
 
@@ -23,11 +24,10 @@ HANDLE ConsoleOf(std::FILE* stream) {
 
 std::vector<std::string> CommandLineUtf8(int, char**) {
   int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  const UniqueLocalMemory<wchar_t**> arguments(CommandLineToArgvW(GetCommandLineW(), &count));
   std::vector<std::string> utf8;
-  if (arguments == nullptr) return utf8;
-  for (int i = 0; i < count; ++i) utf8.push_back(Utf8FromWide(arguments[i]));
-  LocalFree(arguments);
+  if (!arguments) return utf8;
+  for (int i = 0; i < count; ++i) utf8.push_back(Utf8FromWide(arguments.get()[i]));
   return utf8;
 }
 

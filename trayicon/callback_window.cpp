@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/scope_guard.h"
 #include "platform/form.h"
 #include "trayicon/single_click.h"
 #include "trayicon/tray_icon.h"
@@ -124,15 +125,11 @@ void TCallbackWindow::AutoPopup(bool leftButton, int x, int y) {
 
 bool TCallbackWindow::TrackMenu(TPopupMenu& menu, int x, int y) {
   menuOpen_ = true;
-  try {
-    const bool chosen = menu.Popup(x, y);
-    // An item's action may have taken this window with it.
+  // An item's action may have taken this window with it.
+  const ScopeGuard closed([this] {
     if (shared == this) menuOpen_ = false;
-    return chosen;
-  } catch (...) {
-    if (shared == this) menuOpen_ = false;
-    throw;
-  }
+  });
+  return menu.Popup(x, y);
 }
 
 void TCallbackWindow::HandleMessage(const TrayMessage& message) {

@@ -1,18 +1,17 @@
 #include "trayicon/icon_win.h"
 
+#include "base/win_handles.h"
+
 namespace koyomaru {
 
 namespace {
 class OwnedIcon : public IconImage {
  public:
   explicit OwnedIcon(HICON icon) : icon_(icon) {}
-  ~OwnedIcon() override { DestroyIcon(icon_); }
-  OwnedIcon(const OwnedIcon&) = delete;
-  OwnedIcon& operator=(const OwnedIcon&) = delete;
-  std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(icon_); }
+  std::uintptr_t Handle() const override { return reinterpret_cast<std::uintptr_t>(icon_.get()); }
 
  private:
-  HICON icon_;
+  UniqueIcon icon_;
 };
 }  // namespace
 

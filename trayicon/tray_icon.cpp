@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "base/scope_guard.h"
 #include "trayicon/callback_window.h"
 #include "trayicon/tray_registry.h"
 
@@ -18,19 +19,16 @@ TTrayIcon::TTrayIcon(Component* owner) : Component(owner) {
   registry.Append(id_, this);
   if (Designing()) return;
 
-  try {
-    platform_ = BoundTrayPlatform();
-    if (platform_ == nullptr) throw EInvalidOperation(kTrayRegistrationFailure);
-    icon_.onChange = [this] { IconChanged(); };
-    if (TCallbackWindow::Shared() == nullptr) new TCallbackWindow(Owner(), *platform_);
-    record_ = std::make_unique<NotifyIconRecord>();
-    record_->uCallbackMessage = kTrayCallbackMessage;
-    record_->uID = static_cast<std::uint32_t>(id_);
-  } catch (...) {
-    // The destructor does not run for a half-built instance: leave no entry behind.
-    registry.Remove(id_);
-    throw;
-  }
+  // The destructor does not run for a half-built instance: leave no entry behind.
+  ScopeGuard unregister([&registry, id] { registry.Remove(id); });
+  platform_ = BoundTrayPlatform();
+  if (platform_ == nullptr) throw EInvalidOperation(kTrayRegistrationFailure);
+  icon_.onChange = [this] { IconChanged(); };
+  if (TCallbackWindow::Shared() == nullptr) new TCallbackWindow(Owner(), *platform_);
+  record_ = std::make_unique<NotifyIconRecord>();
+  record_->uCallbackMessage = kTrayCallbackMessage;
+  record_->uID = static_cast<std::uint32_t>(id_);
+  unregister.Dismiss();
 }
 
 TTrayIcon::~TTrayIcon() {

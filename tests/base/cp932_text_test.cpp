@@ -91,5 +91,28 @@ TEST(Cp932Text, CodePointNameSpellsTheNumber) {
   EXPECT_EQ(CodePointName(kYoshi), "U+20BB7");
 }
 
+// What the profile functions of Wine give for these characters in a Unicode file.
+TEST(Cp932Text, FromUtf8GivesTheCodePagesCharacterOrAQuestionMarkPerUtf16Unit) {
+  struct Case {
+    const char* utf8;
+    std::string cp932;
+  };
+  const Case cases[] = {
+      {"h\"\xE6\x99\x82\"", "h\"時\""},
+      {"\xEF\xBD\x9E", "\x81\x60"},              // U+FF5E FULLWIDTH TILDE
+      {"\xE3\x80\x9C", "?"},                     // U+301C WAVE DASH, which iconv maps onto U+FF5E
+      {"\xE2\x88\x92", "?"},                     // U+2212 MINUS SIGN
+      {"\xE2\x91\xA0", "\x87\x40"},              // U+2460 CIRCLED DIGIT ONE
+      {"\xF0\x9F\x98\x80", "??"},                // outside the BMP: two units
+      {"\xEF\xBD\xB6\xEF\xBE\x85", "\xB6\xC5"},  // half-width katakana
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(Cp932FromUtf8(c.utf8).bytes, c.cp932);
+  }
+  EXPECT_EQ(Utf8FromCp932("h\"時\"\xB6"), "h\"\xE6\x99\x82\"\xEF\xBD\xB6");
+  EXPECT_EQ(Utf8FromCp932("a\x82"), "a\xEF\xBF\xBD");
+}
+
 }  // namespace
 }  // namespace koyomaru

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
 
+#include "base/cp932_text.h"
 #include "dialogs/about.h"
 #include "formatting/locale/icu_locale_source.h"
-#include "formatting/locale/icu_text.h"
 #include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/pattern_formatter.h"
@@ -132,14 +132,10 @@ struct Japanese {
 
   // The stamp of a UTF-8 pattern, as UTF-8.
   std::optional<std::string> Render(const std::string& pattern, Moment moment) {
-    const std::optional<std::string> ansi = ToAnsiText(icu::UnicodeString::fromUTF8(pattern));
-    if (!ansi) return std::nullopt;
-    const std::string stamp =
-        RenderPattern(*ansi, moment, FormatContext{settings, system, calendar});
-    std::string utf8;
-    icu::UnicodeString(stamp.data(), static_cast<int32_t>(stamp.size()), kAnsiConverter)
-        .toUTF8String(utf8);
-    return utf8;
+    const Cp932Text cp932 = Cp932FromUtf8(pattern);
+    if (!cp932.Complete()) return std::nullopt;
+    return Utf8FromCp932(
+        RenderPattern(cp932.bytes, moment, FormatContext{settings, system, calendar}));
   }
 
   IcuLocaleSource source{"ja_JP"};

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/ansi_code_page.h"
+#include "base/cp932_text.h"
 
 namespace koyomaru {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using namespace std::string_literals;
 
 bool HasAnsiFormByConversion(std::string_view utf8) {
-  return Utf8FromAnsi(AnsiFromUtf8(utf8)) == utf8;
+  return Utf8FromCp932(Cp932FromUtf8(utf8).bytes) == utf8;
 }
 
 IniText Decode(std::string bytes) {
@@ -109,7 +109,7 @@ TEST(DecodeIniFile, ShiftJisWithARunBeginningAtAFirstLevelCharacterIsNeverUtf8) 
     for (int trail = 0x40; trail <= 0xFC; ++trail) {
       if (trail == 0x7F) continue;
       const std::string character{static_cast<char>(lead), static_cast<char>(trail)};
-      if (Utf8FromAnsi(character).starts_with("\xEF\xBF\xBD")) continue;  // unassigned
+      if (Utf8FromCp932(character).starts_with("\xEF\xBF\xBD")) continue;  // unassigned
       ++characters;
       // Followed by a second-level kanji and half-width kana, which could continue UTF-8.
       const IniText decoded = Decode("Main=\"" + character + "\xE3\x80\xB6\"\r\n");
@@ -132,29 +132,6 @@ TEST(EncodeIniFile, WritesTheMarkAndTheTextBackInTheFilesEncoding) {
   EXPECT_EQ(EncodeIniFile(IniEncoding::kUtf16Le, "a\xE6\x99\x82"),
             "\xFF\xFE"
             "a\0\x42\x66"s);
-}
-
-// What the profile functions of Wine give for these characters in a Unicode file.
-TEST(AnsiFromUtf8, GivesTheCodePagesCharacterOrAQuestionMarkPerUtf16Unit) {
-  struct Case {
-    const char* utf8;
-    std::string ansi;
-  };
-  const Case cases[] = {
-      {"h\"\xE6\x99\x82\"", "h\"時\""},
-      {"\xEF\xBD\x9E", "\x81\x60"},              // U+FF5E FULLWIDTH TILDE
-      {"\xE3\x80\x9C", "?"},                     // U+301C WAVE DASH, which iconv maps onto U+FF5E
-      {"\xE2\x88\x92", "?"},                     // U+2212 MINUS SIGN
-      {"\xE2\x91\xA0", "\x87\x40"},              // U+2460 CIRCLED DIGIT ONE
-      {"\xF0\x9F\x98\x80", "??"},                // outside the BMP: two units
-      {"\xEF\xBD\xB6\xEF\xBE\x85", "\xB6\xC5"},  // half-width katakana
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(AnsiFromUtf8(c.utf8), c.ansi);
-  }
-  EXPECT_EQ(Utf8FromAnsi("h\"時\"\xB6"), "h\"\xE6\x99\x82\"\xEF\xBD\xB6");
-  EXPECT_EQ(Utf8FromAnsi("a\x82"), "a\xEF\xBF\xBD");
 }
 
 }  // namespace
