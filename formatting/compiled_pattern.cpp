@@ -232,8 +232,9 @@ void CompiledPattern::Link(char dateSeparator, char timeSeparator) {
   PatternStep* acting = nullptr;
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     PatternStep& step = steps_[i];
-    step.tailSize = 0;
     step.next = static_cast<std::uint32_t>(i + 1);
+    step.tailBegin = step.textBegin + step.textSize;
+    step.tailSize = 0;
     bool joins = step.action == StepAction::kText || step.action == StepAction::kVanished;
     if (step.action == StepAction::kDateSeparator || step.action == StepAction::kTimeSeparator) {
       const char separator =

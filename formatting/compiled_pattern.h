@@ -46,16 +46,17 @@ struct PatternStep {
   // An "m" run that gives the month only because a vanished character stands between it and an
   // hour: with that character quoted it would give the minute.
   bool monthAfterVanished = false;
-  std::uint32_t begin = 0;  // the bytes of the pattern that the step takes
-  std::uint32_t end = 0;
-  // The step's bytes in the compiled text: a literal's, a separator's, the am/pm letters.
-  std::uint32_t textBegin = 0;
-  std::uint32_t textSize = 0;
   // A step that acts is followed, in the rendering, by the bytes of the literals and separators
   // up to the next step that acts, which come right after its own bytes in the compiled text and
   // go in in one go; `next` is where the rendering goes on.
-  std::uint32_t tailSize = 0;
   std::uint32_t next = 0;
+  std::uint32_t tailBegin = 0;
+  std::uint32_t tailSize = 0;
+  // The step's bytes in the compiled text: a literal's, a separator's, the am/pm letters.
+  std::uint32_t textBegin = 0;
+  std::uint32_t textSize = 0;
+  std::uint32_t begin = 0;  // the bytes of the pattern that the step takes
+  std::uint32_t end = 0;
 };
 
 // What a rendering works out from the moment before its steps run.
