@@ -13,8 +13,8 @@ namespace {
 class PatternWalk {
  public:
   PatternWalk(std::string_view pattern, const SystemLocale& system, std::string& text,
-              std::vector<PatternStep>& steps)
-      : pattern_(pattern), system_(system), text_(text), steps_(steps) {}
+              std::vector<PatternStep>& steps, std::uint8_t& fieldsRead)
+      : pattern_(pattern), system_(system), text_(text), steps_(steps), fieldsRead_(fieldsRead) {}
 
   void Walk() {
     std::size_t at = 0;
@@ -22,7 +22,7 @@ class PatternWalk {
       const auto byte = static_cast<unsigned char>(pattern_[at]);
       if (system_.IsLeadByte(byte)) {
         lastLetter_ = 0;  // a quoted character would leave the last letter as it was
-        at = Push(StepAction::kVanished, at, at + CharacterWidth(pattern_, at, system_));
+        at = Push(StepAction::kVanished, 0, at, at + CharacterWidth(pattern_, at, system_));
         continue;
       }
       const ByteClass& byteClass = kByteClasses[byte];
@@ -35,10 +35,10 @@ class PatternWalk {
           at = Text(at, at + 1, pattern_.substr(at, 1));
           break;
         case ByteRole::kDateSeparator:
-          at = Push(StepAction::kDateSeparator, at, at + 1);
+          at = Separator(StepAction::kDateSeparator, at);
           break;
         case ByteRole::kTimeSeparator:
-          at = Push(StepAction::kTimeSeparator, at, at + 1);
+          at = Separator(StepAction::kTimeSeparator, at);
           break;
         case ByteRole::kQuote:
           at = Literal(at);
@@ -60,17 +60,27 @@ class PatternWalk {
     step.action = action;
     step.begin = static_cast<std::uint32_t>(begin);
     step.end = static_cast<std::uint32_t>(end);
+    step.textBegin = static_cast<std::uint32_t>(text_.size());
     return step;
   }
 
-  std::size_t Push(StepAction action, std::size_t begin, std::size_t end, int digits = 0) {
+  // A step whose bytes are looked up when it runs; `reads` (MomentFields) is what it reads.
+  std::size_t Push(StepAction action, std::uint8_t reads, std::size_t begin, std::size_t end,
+                   int digits = 0) {
     Add(action, begin, end).digits = static_cast<std::uint8_t>(digits);
+    fieldsRead_ |= reads;
     return end;
+  }
+
+  // The separator's byte is written in when the format settings' separators are known.
+  std::size_t Separator(StepAction action, std::size_t at) {
+    Add(action, at, at + 1).textSize = 1;
+    text_ += '\0';
+    return at + 1;
   }
 
   std::size_t Text(std::size_t begin, std::size_t end, std::string_view bytes) {
     PatternStep& step = Add(StepAction::kText, begin, end);
-    step.textBegin = static_cast<std::uint32_t>(text_.size());
     step.textSize = static_cast<std::uint32_t>(bytes.size());
     text_ += bytes;
     return end;
@@ -88,7 +98,7 @@ class PatternWalk {
   std::size_t AmPmLetters(std::size_t at, std::size_t length, std::size_t afternoon,
                           std::size_t letters) {
     PatternStep& step = Add(StepAction::kAmPmLetters, at, at + length);
-    step.textBegin = static_cast<std::uint32_t>(text_.size());
+    fieldsRead_ |= kTimeFields;
     step.digits = static_cast<std::uint8_t>(letters);
     step.textSize = static_cast<std::uint32_t>(2 * letters);
     text_ += pattern_.substr(at, letters);
@@ -106,11 +116,11 @@ class PatternWalk {
         return AmPmLetters(at, 3, 2, 1);
       case Marker::kAmPm:
         twelveHour_ = true;
-        return Push(StepAction::kAmPmMarker, at, at + 4);
+        return Push(StepAction::kAmPmMarker, kTimeFields, at, at + 4);
       case Marker::kLongDay:
-        return Push(StepAction::kLongDayName, at, at + 4);
+        return Push(StepAction::kLongDayName, kDateFields, at, at + 4);
       case Marker::kShortDay:
-        return Push(StepAction::kShortDayName, at, at + 3);
+        return Push(StepAction::kShortDayName, kDateFields, at, at + 3);
       case Marker::kNone:
         break;
     }
@@ -128,32 +138,34 @@ class PatternWalk {
     const int twoOrOne = count == 1 ? 1 : 2;
     switch (token) {
       case 'Y':
-        return Push(StepAction::kYear, at, next, count <= 2 ? 2 : 4);
+        return Push(StepAction::kYear, kDateFields, at, next, count <= 2 ? 2 : 4);
       case 'M':
-        if (count <= 2) Push(StepAction::kMonth, at, next, twoOrOne);
-        if (count == 3) Push(StepAction::kShortMonthName, at, next);
-        if (count >= 4) Push(StepAction::kLongMonthName, at, next);
+        if (count <= 2) Push(StepAction::kMonth, kDateFields, at, next, twoOrOne);
+        if (count == 3) Push(StepAction::kShortMonthName, kDateFields, at, next);
+        if (count >= 4) Push(StepAction::kLongMonthName, kDateFields, at, next);
         steps_.back().monthAfterVanished = quotedMinute;
         return next;
       case 'N':
-        return Push(StepAction::kMinute, at, next, twoOrOne);
+        return Push(StepAction::kMinute, kTimeFields, at, next, twoOrOne);
       case 'D':
         return Day(at, next, count);
       case 'H':
         if (!twelveHour_) twelveHour_ = MarkerAhead(pattern_, next, system_);
-        Push(StepAction::kHour, at, next, twoOrOne);
+        Push(StepAction::kHour, kTimeFields, at, next, twoOrOne);
         steps_.back().twelveHour = twelveHour_;
         return next;
       case 'S':
-        return Push(StepAction::kSecond, at, next, twoOrOne);
+        return Push(StepAction::kSecond, kTimeFields, at, next, twoOrOne);
       case 'T':
-        return Push(count == 1 ? StepAction::kShortTime : StepAction::kLongTime, at, next);
+        return Push(count == 1 ? StepAction::kShortTime : StepAction::kLongTime, kAllFields, at,
+                    next);
       case 'C':
-        return Push(StepAction::kDateAndTime, at, next);
+        return Push(StepAction::kDateAndTime, kAllFields, at, next);
       case 'G':
-        return Push(StepAction::kEraName, at, next, twoOrOne);
+        return Push(StepAction::kEraName, kDateFields | kEraAnswers, at, next, twoOrOne);
       default:
-        return Push(StepAction::kEraYear, at, next, count <= 2 ? static_cast<int>(count) : 4);
+        return Push(StepAction::kEraYear, kDateFields | kEraAnswers, at, next,
+                    count <= 2 ? static_cast<int>(count) : 4);
     }
   }
 
@@ -161,15 +173,15 @@ class PatternWalk {
     switch (count) {
       case 1:
       case 2:
-        return Push(StepAction::kDay, at, next, static_cast<int>(count));
+        return Push(StepAction::kDay, kDateFields, at, next, static_cast<int>(count));
       case 3:
-        return Push(StepAction::kShortDayName, at, next);
+        return Push(StepAction::kShortDayName, kDateFields, at, next);
       case 4:
-        return Push(StepAction::kLongDayName, at, next);
+        return Push(StepAction::kLongDayName, kDateFields, at, next);
       case 5:
-        return Push(StepAction::kShortDate, at, next);
+        return Push(StepAction::kShortDate, kAllFields, at, next);
       default:
-        return Push(StepAction::kLongDate, at, next);
+        return Push(StepAction::kLongDate, kAllFields, at, next);
     }
   }
 
@@ -177,6 +189,7 @@ class PatternWalk {
   const SystemLocale& system_;
   std::string& text_;
   std::vector<PatternStep>& steps_;
+  std::uint8_t& fieldsRead_;
   char lastLetter_ = 0;
   char quotedLastLetter_ = 0;  // the last letter were every vanished character quoted
   bool twelveHour_ = false;
@@ -192,17 +205,53 @@ bool CompiledPattern::Compile(std::string_view pattern, const std::bitset<256>& 
   level_ = level;
   compiled_ = true;
   walkedSize_ = std::min(pattern.find('\0'), pattern.size());
+  linked_ = false;
   text_.clear();
   steps_.clear();
+  fieldsRead_ = 0;
   SystemLocale system;
   system.leadBytes = leadBytes;
   if (walkedSize_ == 0) {
     // The empty pattern is rendered as "C"; it has no bytes of its own to point at.
-    if (level == PatternLevel::kStamp) steps_.emplace_back().action = StepAction::kDateAndTime;
+    if (level == PatternLevel::kStamp) {
+      steps_.emplace_back().action = StepAction::kDateAndTime;
+      fieldsRead_ = kAllFields;
+    }
   } else {
-    PatternWalk(Walked(), system, text_, steps_).Walk();
+    PatternWalk(Walked(), system, text_, steps_, fieldsRead_).Walk();
   }
   return true;
+}
+
+void CompiledPattern::Link(char dateSeparator, char timeSeparator) {
+  linked_ = true;
+  dateSeparator_ = dateSeparator;
+  timeSeparator_ = timeSeparator;
+  leadSize_ = 0;
+  firstActing_ = static_cast<std::uint32_t>(steps_.size());
+  PatternStep* acting = nullptr;
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    PatternStep& step = steps_[i];
+    step.next = static_cast<std::uint32_t>(i + 1);
+    step.tailBegin = step.textBegin + step.textSize;
+    step.tailSize = 0;
+    bool joins = step.action == StepAction::kText || step.action == StepAction::kVanished;
+    if (step.action == StepAction::kDateSeparator || step.action == StepAction::kTimeSeparator) {
+      const char separator =
+          step.action == StepAction::kDateSeparator ? dateSeparator : timeSeparator;
+      text_[step.textBegin] = separator;
+      joins = !leadBytes_[static_cast<unsigned char>(separator)];
+    }
+    if (!joins) {
+      if (acting == nullptr) firstActing_ = static_cast<std::uint32_t>(i);
+      acting = &step;
+    } else if (acting == nullptr) {
+      leadSize_ += step.textSize;
+    } else {
+      acting->tailSize += step.textSize;
+      acting->next = static_cast<std::uint32_t>(i + 1);
+    }
+  }
 }
 
 }  // namespace koyomaru

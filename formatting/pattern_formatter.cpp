@@ -42,8 +42,8 @@ std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
 
 }  // namespace
 
-// Runs the operations of one rendering. What they read of the moment is worked out once,
-// before the first of them runs.
+// Runs the steps of one rendering. What they read of the moment is worked out once, before the
+// first of them runs.
 class Execution {
  public:
   [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
@@ -57,32 +57,39 @@ class Execution {
 
   // The pattern given to the formatter runs at the top; the compound patterns it brings in run
   // nested, where compound tokens bring in nothing.
-  [[gnu::always_inline]] StampCursor Run(const RenderProgram& program, StampCursor cursor) {
-    return Loop<false>(program, cursor);
+  [[gnu::always_inline]] StampCursor Run(const CompiledPattern& pattern, StampCursor cursor) {
+    return Loop<false>(pattern, cursor);
   }
 
-  // One step of `pattern` alone, its am/pm letters in the pattern's text.
+  // One step of `pattern` alone.
   StampCursor RunStep(const CompiledPattern& pattern, const PatternStep& step, StampCursor cursor) {
-    Act<false>(pattern.Text().data(), RenderOp::Of(step), cursor);
+    Act<false>(pattern.Text().data(), step, cursor);
     return cursor;
   }
 
  private:
-  // The cursor lives in a local of the loop, and what the operations read is copied into locals
-  // too: nothing the loop keeps has its address taken, so nothing is read again after each byte
+  // The cursor lives in a local of the loop, and what the steps read is copied into locals too:
+  // nothing the loop keeps has its address taken, so nothing is read again after each byte
   // written.
   template <bool kNested>
-  [[gnu::always_inline]] StampCursor Loop(const RenderProgram& program, StampCursor cursor) {
-    const char* const text = program.Text().data();
-    for (const RenderOp& op : program.Ops()) {
-      Act<kNested>(text, op, cursor);
-      if (op.tailSize != 0) out_.Append(cursor, std::string_view(text + op.tailBegin, op.tailSize));
+  [[gnu::always_inline]] StampCursor Loop(const CompiledPattern& pattern, StampCursor cursor) {
+    const char* const text = pattern.Text().data();
+    const PatternStep* const steps = pattern.Steps().data();
+    const std::size_t count = pattern.Steps().size();
+    if (pattern.LeadSize() != 0) out_.Append(cursor, std::string_view(text, pattern.LeadSize()));
+    for (std::size_t i = pattern.FirstActing(); i < count;) {
+      const PatternStep& step = steps[i];
+      // Read before the step writes, since a byte written may alias the step.
+      const std::string_view tail(text + step.tailBegin, step.tailSize);
+      i = step.next;
+      Act<kNested>(text, step, cursor);
+      if (!tail.empty()) out_.Append(cursor, tail);
     }
     return cursor;
   }
 
   template <bool kNested>
-  [[gnu::always_inline]] void Act(const char* text, const RenderOp& op, StampCursor& cursor) {
+  [[gnu::always_inline]] void Act(const char* text, const PatternStep& op, StampCursor& cursor) {
     const FormatSettings& settings = context_.settings;
     const CivilDate& date = day_.date;
     switch (op.action) {
@@ -148,7 +155,7 @@ class Execution {
 
   bool Afternoon() const { return HourOf(millisecondOfDay_) >= 12; }
 
-  int Hour(const RenderOp& op) const {
+  int Hour(const PatternStep& op) const {
     int hour = HourOf(millisecondOfDay_);
     if (op.twelveHour && hour == 0) hour = 12;
     if (op.twelveHour && hour > 12) hour -= 12;
@@ -224,36 +231,34 @@ std::uint32_t StampPattern::ChangeDay(std::int64_t milliseconds) {
 }
 
 bool StampPattern::Set(std::string_view pattern, const SystemLocale& system) {
-  if (!pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp)) return false;
-  program_.Forget();
-  return true;
+  return pattern_.Compile(pattern, system.leadBytes, PatternLevel::kStamp);
 }
 
-const RenderProgram& StampPattern::Program(const FormatSettings& settings) {
-  program_.Prepare(pattern_, settings.dateSeparator, settings.timeSeparator);
-  return program_;
+const CompiledPattern& StampPattern::Prepared(const FormatSettings& settings) {
+  pattern_.UseSeparators(settings.dateSeparator, settings.timeSeparator);
+  return pattern_;
 }
 
 void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatContext& context) {
-  const RenderProgram& program = Program(context.settings);
+  const CompiledPattern& pattern = Prepared(context.settings);
   StampWriter out(stamp, context.system);
   // Taken before anything can reach the writer: read back afterwards, as a pair of words written
   // one by one, the start would wait for the writes to land.
   const StampCursor start = out.Start();
   // When the run fails, the stamp before is partly written over: none is better than a mix of two.
   ScopeGuard clear([&stamp] { stamp.clear(); });
-  Execution run(*this, out, moment, context, program.FieldsRead());
-  out.Finish(run.Run(program, start));
+  Execution run(*this, out, moment, context, pattern.FieldsRead());
+  out.Finish(run.Run(pattern, start));
   clear.Dismiss();
 }
 
 std::string StampPattern::Render(Moment moment, const FormatContext& context) {
-  const RenderProgram& program = Program(context.settings);
+  const CompiledPattern& pattern = Prepared(context.settings);
   StampWriter::Room room;
   StampWriter out(room, context.system);
   const StampCursor start = out.Start();
-  Execution run(*this, out, moment, context, program.FieldsRead());
-  return std::string(out.View(run.Run(program, start)));
+  Execution run(*this, out, moment, context, pattern.FieldsRead());
+  return std::string(out.View(run.Run(pattern, start)));
 }
 
 std::string StampPattern::RenderStep(std::size_t index, Moment moment,
@@ -262,19 +267,17 @@ std::string StampPattern::RenderStep(std::size_t index, Moment moment,
   if (step.action == StepAction::kText) return std::string(pattern_.TextOf(step));
   StampWriter::Room room;
   StampWriter out(room, context.system);
-  Execution run(*this, out, moment, context, kDateFields | kTimeFields | kEraAnswers);
+  Execution run(*this, out, moment, context, kAllFields);
   return std::string(out.View(run.RunStep(pattern_, step, out.Start())));
 }
 
-const RenderProgram& StampPattern::Compound(StepAction action, const FormatContext& context) {
+const CompiledPattern& StampPattern::Compound(StepAction action, const FormatContext& context) {
   const FormatSettings& settings = context.settings;
-  const auto compile = [&](std::size_t index, const std::string& text) -> const RenderProgram& {
-    RenderProgram& program = compoundPrograms_[index];
-    if (compounds_[index].Compile(text, context.system.leadBytes, PatternLevel::kCompound)) {
-      program.Forget();
-    }
-    program.Prepare(compounds_[index], settings.dateSeparator, settings.timeSeparator);
-    return program;
+  const auto compile = [&](std::size_t index, const std::string& text) -> const CompiledPattern& {
+    CompiledPattern& pattern = compounds_[index];
+    pattern.Compile(text, context.system.leadBytes, PatternLevel::kCompound);
+    pattern.UseSeparators(settings.dateSeparator, settings.timeSeparator);
+    return pattern;
   };
   switch (action) {
     case StepAction::kShortDate:

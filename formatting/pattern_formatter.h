@@ -13,7 +13,6 @@
 #include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
 #include "formatting/moment.h"
-#include "formatting/render_program.h"
 
 namespace koyomaru {
 
@@ -61,8 +60,9 @@ class StampPattern {
     DayFields fields{CivilDateOf(0), WeekdayOf(0)};
   };
 
-  const RenderProgram& Program(const FormatSettings& settings);
-  const RenderProgram& Compound(StepAction action, const FormatContext& context);
+  // The pattern with the separators of `settings` written in.
+  const CompiledPattern& Prepared(const FormatSettings& settings);
+  const CompiledPattern& Compound(StepAction action, const FormatContext& context);
   // Where `milliseconds` (as MillisecondsOf) falls in its day, which becomes the kept day.
   std::uint32_t MillisecondOfDay(std::int64_t milliseconds) {
     const std::uint64_t intoDay = static_cast<std::uint64_t>(milliseconds) -
@@ -73,9 +73,7 @@ class StampPattern {
   std::uint32_t ChangeDay(std::int64_t milliseconds);
 
   CompiledPattern pattern_;
-  RenderProgram program_;
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
-  std::array<RenderProgram, 4> compoundPrograms_;
   KeptDay day_;
   EraAnswers eras_;
 };

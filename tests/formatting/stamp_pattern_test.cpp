@@ -61,6 +61,25 @@ TEST_F(KeptPattern, FollowsTheCompoundPatternsOfTheSettings) {
   EXPECT_EQ(Render(), "1998-07-15||09h|09:05:03|1998-07-15 09:05:03");
 }
 
+// The separators are written into the kept pattern's text, so a change of the settings' must
+// reach every one of them, wherever it stands among the literals, and the compound patterns'
+// too. A separator that is a lead byte goes in on its own rather than with the bytes after it.
+TEST_F(KeptPattern, FollowsTheSeparatorsOfTheSettings) {
+  kept.Set("/yy/mm/dd'x' hh:nn:|ddddd", formatter.system);
+  EXPECT_EQ(Render(), "/98/07/15x 09:05:|7/15/98");
+  formatter.settings.dateSeparator = '-';
+  formatter.settings.timeSeparator = '.';
+  EXPECT_EQ(Render(), "-98-07-15x 09.05.|7-15-98");
+  formatter.settings.dateSeparator = '\x81';
+  EXPECT_EQ(Render(),
+            "\x81"
+            "98\x81"
+            "07\x81"
+            "15x 09.05.|7\x81"
+            "15\x81"
+            "98");
+}
+
 // A kept pattern keeps the day of the stamp before; a moment of any other day, later or
 // earlier, must be rendered as if it were the first.
 TEST_F(KeptPattern, FollowsTheMomentFromDayToDay) {
