@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -24,7 +25,10 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(Windows, ProfileStoreContract,
                          ::testing::Values(StoreBinding{
                              "IniProfileStoreOnWin32Files",
-                             [] { return std::make_unique<IniProfileStore>(); }}),
+                             [] { return std::make_unique<IniProfileStore>(); },
+                             [](FileReplaceSteps steps) {
+                               return std::make_unique<IniProfileStore>(std::move(steps));
+                             }}),
                          BindingName);
 
 constexpr char kBefore[] = "[Main]\r\nMain=h:n\r\nSMenuNum=0\r\n";
