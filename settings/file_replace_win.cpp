@@ -34,13 +34,17 @@ bool RefusedForNow(DWORD error) {
   return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
 }
 
+// Windows 10 1607's rename class, 22 in Microsoft's headers; mingw-w64 declares it only when
+// _WIN32_WINNT is at least 0x0A000002, a version number no program sets.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+
 // Asks for the rename through the handle, with FILE_RENAME_INFO of the given class.
 bool SetRenameInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, DWORD flags,
                           const std::wstring& target) {
   std::vector<unsigned char> buffer(offsetof(FILE_RENAME_INFO, FileName) +
                                     (target.size() + 1) * sizeof(wchar_t));
   auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-  if (kind == FileRenameInfoEx) {
+  if (kind == kFileRenameInfoEx) {
     info->Flags = flags;
   } else {
     info->ReplaceIfExists = TRUE;
@@ -67,8 +71,8 @@ RenameResult RenameThroughHandle(NativeFile file, const std::filesystem::path&,
                                  const std::filesystem::path& to) {
   const std::wstring target = ExtendedLengthPath(to);
   bool renamed = SetRenameInformation(
-      file, FileRenameInfoEx, FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS,
-      target);
+      file, kFileRenameInfoEx,
+      FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS, target);
   if (!renamed) {
     const DWORD error = GetLastError();
     if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
