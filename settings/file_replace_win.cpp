@@ -57,16 +57,16 @@ bool SetRenameInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, DWORD fla
 
 // The new file takes the old one's name in one step: both lie in one folder, so the move is a
 // rename, which either happens whole or not at all. It is renamed through the handle the bytes
-// were written with, still open without sharing: a file closed before its rename is opened at
-// once by scanners (Defender scans on close) without delete sharing, and MoveFileExW would then
-// be refused on the new file as well as on the old one. FileRenameInfoEx with POSIX semantics
-// (Windows 10 1607 and later, on NTFS) also replaces an old file that another program holds
-// with delete sharing, the others keeping their handles to the old data. Older systems,
-// file systems without it and Wine answer ERROR_INVALID_PARAMETER, ERROR_NOT_SUPPORTED or
-// ERROR_INVALID_FUNCTION, and FileRenameInfo with ReplaceIfExists does the same rename
-// without that. ReplaceFileW would carry the old file's security and streams over too, but it
-// can fail half way (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the
-// program knows), and the settings file has nothing a new file in its folder would not get.
+// were written with, still open without sharing: scanners open a file as it is closed, without
+// delete sharing, so a MoveFileExW after the close could be refused on the new file as well as
+// on the old one. With FileRenameInfoEx and POSIX semantics (FILE_RENAME_INFORMATION's flags,
+// Windows 10 1607 on), the replace succeeds "even if there are existing handles" to the old
+// file, which keep its old data. Older systems and file systems without it answer
+// ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED (Wine 8 answers ERROR_INVALID_PARAMETER), and
+// FileRenameInfo with ReplaceIfExists does the same rename without that. ReplaceFileW would
+// carry the old file's security and streams over too, but it can fail half way
+// (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the program knows), and
+// the settings file has nothing a new file in its folder would not get.
 RenameResult RenameThroughHandle(NativeFile file, const std::filesystem::path&,
                                  const std::filesystem::path& to) {
   const std::wstring target = ExtendedLengthPath(to);
