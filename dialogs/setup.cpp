@@ -85,14 +85,18 @@ void TF_Setup::Button1Click(Component*) {
                                      kWarningBox);
     return;
   }
-  SaveStampSettings(*settings_, {M_CB.Text, ListBox1.Items});
+  // One save for everything OK writes: a refusal, or another program holding the file, leaves
+  // the file wholly as it was and the dialog open with the edits, for OK again.
+  SettingsChanges changes;
+  AddStampSettings(changes, {M_CB.Text, ListBox1.Items});
   HotkeySettings wanted = shownHotkey_;
   wanted.key = hotkey.combination ? FormatKeyCombination(*hotkey.combination) : "";
   wanted.paste = CB_Paste.Checked;
   if (CB_Stamp.ItemIndex >= 0 && CB_Stamp.ItemIndex <= kMaxHotkeyStamp) {
     wanted.stamp = CB_Stamp.ItemIndex;
   }
-  if (wanted != shownHotkey_) WriteHotkeySettings(*settings_, wanted);
+  if (wanted != shownHotkey_) AddHotkeySettings(changes, wanted);
+  settings_->Write(changes);
   Button1.Tag = 1;
   ApplyStartup();
   SetModalResult(kModalResultOk);

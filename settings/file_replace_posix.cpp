@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -155,35 +156,53 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 FileReplaceSteps SystemReplaceSteps() {
-  return {WriteAll, [](const std::filesystem::path& from, const std::filesystem::path& to) {
-            return ::rename(from.c_str(), to.c_str()) == 0;
+  return {WriteAll,
+          [](NativeFile, const std::filesystem::path& from, const std::filesystem::path& to) {
+            if (::rename(from.c_str(), to.c_str()) == 0) return RenameResult::kRenamed;
+            // A share mounted from Windows (SMB) reports another program's open handle on the
+            // server as EBUSY; local file systems have nothing that passes.
+            return errno == EBUSY ? RenameResult::kRefusedForNow : RenameResult::kFailed;
+          },
+          [](int milliseconds) {
+            timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
+            while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+            }
           }};
 }
 
-bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
-                      const FileReplaceSteps& steps) {
+ReplaceResult ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                               const FileReplaceSteps& steps) {
   const std::string& path = file.native();
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
                  ::access(path.c_str(), W_OK) != 0)) {
-    return false;
+    return ReplaceResult::kFailed;
   }
   RemoveStaleTemporaries(path);
 
   TemporaryFile temporary;
-  if (!temporary.Create(path)) return false;
-  if (exists && ::fchmod(temporary.Fd(), existing.st_mode & 07777) != 0) return false;
-  if (!steps.write(temporary.Fd(), bytes)) return false;
-  if (::fsync(temporary.Fd()) != 0) return false;
-  if (!temporary.Name(path)) return false;
-  if (!steps.rename(temporary.NameGiven(), path)) return false;
+  if (!temporary.Create(path)) return ReplaceResult::kFailed;
+  if (exists && ::fchmod(temporary.Fd(), existing.st_mode & 07777) != 0) {
+    return ReplaceResult::kFailed;
+  }
+  if (!steps.write(temporary.Fd(), bytes)) return ReplaceResult::kFailed;
+  if (::fsync(temporary.Fd()) != 0) return ReplaceResult::kFailed;
+  if (!temporary.Name(path)) return ReplaceResult::kFailed;
+  switch (RenameWithPatience(steps, temporary.Fd(), temporary.NameGiven(), path)) {
+    case RenameResult::kRenamed:
+      break;
+    case RenameResult::kRefusedForNow:
+      return ReplaceResult::kHeld;
+    case RenameResult::kFailed:
+      return ReplaceResult::kFailed;
+  }
   temporary.Keep();
   SyncFolder(FolderOf(path));
   // The lock ends here, after the rename; the data reached the disk at the fsync, so a close
   // that fails now has lost nothing.
   temporary.Close();
-  return true;
+  return ReplaceResult::kReplaced;
 }
 
 }  // namespace koyomaru

@@ -15,10 +15,16 @@ HotkeySettings ReadHotkeySettings(const SettingsFile& settings) {
   return hotkey;
 }
 
+void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& hotkey) {
+  changes.SetString(kSection, "Key", hotkey.key);
+  changes.SetInteger(kSection, "Paste", hotkey.paste ? 1 : 0);
+  changes.SetInteger(kSection, "Stamp", hotkey.stamp);
+}
+
 void WriteHotkeySettings(SettingsFile& settings, const HotkeySettings& hotkey) {
-  settings.WriteString(kSection, "Key", hotkey.key);
-  settings.WriteInteger(kSection, "Paste", hotkey.paste ? 1 : 0);
-  settings.WriteInteger(kSection, "Stamp", hotkey.stamp);
+  SettingsChanges changes;
+  AddHotkeySettings(changes, hotkey);
+  settings.Write(changes);
 }
 
 }  // namespace koyomaru

@@ -20,6 +20,9 @@ inline constexpr int kMaxHotkeyStamp = 10;
 
 // Paste is on only for 1; a stamp number outside 0 to 10, or no number, reads as 0.
 HotkeySettings ReadHotkeySettings(const SettingsFile& settings);
+// The changes that save the section: Key, Paste and Stamp.
+void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& hotkey);
+// Writes them in one save.
 void WriteHotkeySettings(SettingsFile& settings, const HotkeySettings& hotkey);
 
 }  // namespace koyomaru

@@ -1,6 +1,7 @@
 #include "settings/ini_profile_store.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,18 +75,31 @@ void IniProfileStore::ReadStringInto(const std::filesystem::path& path, std::str
   value.assign(ReadProfileValueView(file.text, section, key, fallback));
 }
 
-bool IniProfileStore::WriteString(const std::filesystem::path& path, std::string_view section,
-                                  std::string_view key, std::string_view value) {
+ProfileWrite IniProfileStore::WriteStrings(const std::filesystem::path& path,
+                                           std::span<const ProfileChange> changes) {
   // Writing what could not be read would drop every other key of the file.
   const LoadedFile& file = Load(path);
-  if (file.state == FileBytes::State::kUnreadable) return false;
+  if (file.state == FileBytes::State::kUnreadable) return ProfileWrite::kRefused;
   const IniEncoding encoding = file.text.encoding;
-  const std::string bytes = EncodeIniFile(
-      encoding, WithProfileValue(file.text.text, InFileText(encoding, section),
-                                 InFileText(encoding, key), InFileText(encoding, value)));
+  // Each change applies to the text the one before it left, as if each key had been written
+  // alone, and the file is replaced once.
+  std::string text = file.text.text;
+  for (const ProfileChange& change : changes) {
+    text = WithProfileValue(text, InFileText(encoding, change.section),
+                            InFileText(encoding, change.key), InFileText(encoding, change.value));
+  }
+  const std::string bytes = EncodeIniFile(encoding, text);
   // The copy kept is of the file before this write, whatever the write's outcome.
   keptSettled_ = false;
-  return ReplaceFileBytes(path, bytes, steps_);
+  switch (ReplaceFileBytes(path, bytes, steps_)) {
+    case ReplaceResult::kReplaced:
+      return ProfileWrite::kWritten;
+    case ReplaceResult::kHeld:
+      return ProfileWrite::kHeld;
+    case ReplaceResult::kFailed:
+      break;
+  }
+  return ProfileWrite::kRefused;
 }
 
 }  // namespace koyomaru

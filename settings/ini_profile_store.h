@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,8 +29,8 @@ class IniProfileStore : public ProfileStore {
                          std::string_view key, std::string_view fallback) override;
   void ReadStringInto(const std::filesystem::path& path, std::string_view section,
                       std::string_view key, std::string_view fallback, std::string& value) override;
-  bool WriteString(const std::filesystem::path& path, std::string_view section,
-                   std::string_view key, std::string_view value) override;
+  ProfileWrite WriteStrings(const std::filesystem::path& path,
+                            std::span<const ProfileChange> changes) override;
 
  private:
   struct LoadedFile {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,20 @@ namespace koyomaru {
 
 // The most bytes a read returns: the profile functions fill a 1024-byte buffer, NUL included.
 inline constexpr std::size_t kProfileValueLimit = 1023;
+
+// One key of a write: its section, its name and the value it gets.
+struct ProfileChange {
+  std::string section;
+  std::string key;
+  std::string value;
+
+  friend bool operator==(const ProfileChange&, const ProfileChange&) = default;
+};
+
+// How a write ended. Held: another program kept the file open through every try, as a virus
+// scanner or a sync client can, so a later try may succeed; refused: anything else, such as a
+// read-only file or a folder that cannot be written.
+enum class ProfileWrite { kWritten, kRefused, kHeld };
 
 // The profile functions on an initialization file: the portable IniProfileStore on every
 // system, since Windows' own would read and write the file in the system's code page.
@@ -29,10 +44,18 @@ class ProfileStore {
     value = ReadString(path, section, key, fallback);
   }
 
-  // Stores the key, creating file, section or key as needed and keeping everything else.
-  // Returns false when the file cannot be written; the file is then unchanged.
-  virtual bool WriteString(const std::filesystem::path& path, std::string_view section,
-                           std::string_view key, std::string_view value) = 0;
+  // Stores the keys in one replacement of the file, in order, creating file, sections or keys
+  // as needed and keeping everything else: the file is afterwards wholly as before or wholly
+  // with every change. Anything but kWritten leaves the file unchanged.
+  virtual ProfileWrite WriteStrings(const std::filesystem::path& path,
+                                    std::span<const ProfileChange> changes) = 0;
+
+  // One key, as WriteStrings stores it; false when the file cannot be written.
+  bool WriteString(const std::filesystem::path& path, std::string_view section,
+                   std::string_view key, std::string_view value) {
+    const ProfileChange change{std::string(section), std::string(key), std::string(value)};
+    return WriteStrings(path, std::span(&change, 1)) == ProfileWrite::kWritten;
+  }
 };
 
 }  // namespace koyomaru

@@ -41,17 +41,43 @@ std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_vie
   return ParseProfileInteger(ReadString(section, key, "")).value_or(fallback);
 }
 
+void SettingsChanges::SetString(std::string_view section, std::string_view key,
+                                std::string_view value) {
+  changes_.push_back({std::string(section), std::string(key), AsStored(value)});
+}
+
+void SettingsChanges::SetInteger(std::string_view section, std::string_view key,
+                                 std::int32_t value) {
+  SetString(section, key, std::to_string(value));
+}
+
+void SettingsFile::Write(const SettingsChanges& changes) {
+  // Joined rather than formatted: a "%" in the path must reach the message as it is.
+  switch (store_.WriteStrings(path_, changes.List())) {
+    case ProfileWrite::kWritten:
+      return;
+    case ProfileWrite::kHeld:
+      throw Exception(
+          "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、" +
+          PathText(path_) + " に書き込めません");
+    case ProfileWrite::kRefused:
+      break;
+  }
+  throw Exception(PathText(path_) + " に書き込めません");
+}
+
 void SettingsFile::WriteString(std::string_view section, std::string_view key,
                                std::string_view value) {
-  if (!store_.WriteString(path_, section, key, AsStored(value))) {
-    // Joined rather than formatted: a "%" in the path must reach the message as it is.
-    throw Exception(PathText(path_) + " に書き込めません");
-  }
+  SettingsChanges change;
+  change.SetString(section, key, value);
+  Write(change);
 }
 
 void SettingsFile::WriteInteger(std::string_view section, std::string_view key,
                                 std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
+  SettingsChanges change;
+  change.SetInteger(section, key, value);
+  Write(change);
 }
 
 }  // namespace koyomaru

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "settings/profile_store.h"
 
@@ -12,6 +13,18 @@ namespace koyomaru {
 
 // The executable's path with its extension replaced by ".ini".
 std::filesystem::path SettingsPathFor(const std::filesystem::path& executablePath);
+
+// Keys that one save writes together, in the order given; values as the accessor stores them.
+class SettingsChanges {
+ public:
+  void SetString(std::string_view section, std::string_view key, std::string_view value);
+  void SetInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+  const std::vector<ProfileChange>& List() const { return changes_; }
+
+ private:
+  std::vector<ProfileChange> changes_;
+};
 
 // The settings-file accessor: holds only the path, caches nothing, every call reaches the file.
 class SettingsFile {
@@ -28,7 +41,11 @@ class SettingsFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
 
-  // Raise Exception("<path> に書き込めません") when the store refuses the write.
+  // Writes every change in one replacement of the file, or none. Raises Exception("<path> に
+  // 書き込めません") when the store refuses the write, and one that also names another program
+  // when that program kept the file open through every try; the file is then unchanged.
+  void Write(const SettingsChanges& changes);
+  // One key, written as Write writes it.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 

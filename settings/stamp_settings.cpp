@@ -44,16 +44,22 @@ StampSettings ReadStampSettings(const SettingsFile& settings) {
   return patterns;
 }
 
-void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns) {
+void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns) {
   if (!patterns.mainPattern.empty()) {
-    settings.WriteString(kMainSection, kMainKey, patterns.mainPattern);
+    changes.SetString(kMainSection, kMainKey, patterns.mainPattern);
   }
   const int count =
       static_cast<int>(std::min<std::size_t>(patterns.subPatterns.size(), kMaxSubPatterns));
   for (int n = 1; n <= count; ++n) {
-    settings.WriteString(SubSection(n), kSubKey, patterns.subPatterns[n - 1]);
+    changes.SetString(SubSection(n), kSubKey, patterns.subPatterns[n - 1]);
   }
-  settings.WriteInteger(kMainSection, kCountKey, count);
+  changes.SetInteger(kMainSection, kCountKey, count);
+}
+
+void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns) {
+  SettingsChanges changes;
+  AddStampSettings(changes, patterns);
+  settings.Write(changes);
 }
 
 }  // namespace koyomaru

@@ -38,9 +38,12 @@ struct StampSettings {
 // The main pattern and the sub patterns that the menu shows, read as the menu reads them.
 StampSettings ReadStampSettings(const SettingsFile& settings);
 
-// Writes the main pattern, the sub patterns and, last, their count, so that a write refused
-// halfway never leaves a count that points past the entries written. Sections beyond the new
-// count stay in the file, unread. Raises the file's write error at the first refused write.
+// The changes that save the patterns: the main pattern, the sub patterns and, last, their
+// count. Sections beyond the new count stay in the file, unread.
+void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns);
+
+// Writes those changes in one save, which either changes every key or none; raises the file's
+// write error when it is refused.
 void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns);
 
 }  // namespace koyomaru

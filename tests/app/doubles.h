@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,10 +58,10 @@ class MemoryProfileStore : public ProfileStore {
     auto it = values.find({std::string(section), std::string(key)});
     value.assign(it == values.end() ? fallback : std::string_view(it->second));
   }
-  bool WriteString(const std::filesystem::path&, std::string_view section, std::string_view key,
-                   std::string_view value) override {
-    values[{std::string(section), std::string(key)}] = std::string(value);
-    return true;
+  ProfileWrite WriteStrings(const std::filesystem::path&,
+                            std::span<const ProfileChange> changes) override {
+    for (const ProfileChange& change : changes) values[{change.section, change.key}] = change.value;
+    return ProfileWrite::kWritten;
   }
   void Set(const std::string& section, const std::string& key, const std::string& value) {
     values[{section, key}] = value;

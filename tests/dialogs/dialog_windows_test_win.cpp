@@ -482,17 +482,26 @@ TEST_F(SetupWindowTest, ACharacterShiftJisLacksIsNamedKeptAndNeverSaved) {
 }
 
 TEST_F(SetupWindowTest, ARefusedWriteShowsTheErrorAndKeepsTheDialogOpen) {
-  store.refuseFrom = 1;
   const std::vector<HWND> c = Children(window);
-  ShowWith(*form, {[&] {
-    SetWindowTextA(c[4], "yy/mm/dd");
-    Click(ChildWithText(window, "&OK"));
-    EXPECT_TRUE(IsWindowVisible(window));
-    EXPECT_EQ(TextOf(c[4]), "yy/mm/dd");
-    Click(ChildWithText(window, "キャンセル(&C)"));
-  }});
-  EXPECT_EQ(app.errors, (Items{"C:\\koyomaru\\koyomaru.ini に書き込めません"}));
-  EXPECT_EQ(form->Button1.Tag, 0);
+  for (const ProfileWrite refusal : {ProfileWrite::kRefused, ProfileWrite::kHeld}) {
+    store.refusal = refusal;
+    app.errors.clear();
+    ShowWith(*form, {[&] {
+      SetWindowTextA(c[4], "yy/mm/dd");
+      Click(ChildWithText(window, "&OK"));
+      EXPECT_TRUE(IsWindowVisible(window));
+      EXPECT_EQ(TextOf(c[4]), "yy/mm/dd");
+      Click(ChildWithText(window, "キャンセル(&C)"));
+    }});
+    EXPECT_EQ(
+        app.errors,
+        (Items{refusal == ProfileWrite::kHeld
+                   ? "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いた"
+                     "ままのため、C:\\koyomaru\\koyomaru.ini に書き込めません"
+                   : "C:\\koyomaru\\koyomaru.ini に書き込めません"}));
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_EQ(form->Button1.Tag, 0);
+  }
 }
 
 TEST_F(SetupWindowTest, AQuitRequestEndsTheShowingAsACancelAndTheOuterLoopsWithIt) {

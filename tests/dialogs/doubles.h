@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -54,8 +55,8 @@ struct Write {
   }
 };
 
-// Initialization files in memory, keyed by path; records the writes in order and can refuse
-// them from a given write on, as a file held open by another program does.
+// Initialization files in memory, keyed by path; records the keys written in order, counts
+// the saves, and can refuse every save, as a read-only file or one another program holds.
 class MemoryProfileStore : public ProfileStore {
  public:
   std::string ReadString(const std::filesystem::path& path, std::string_view section,
@@ -63,15 +64,18 @@ class MemoryProfileStore : public ProfileStore {
     auto it = values.find({path.string(), std::string(section), std::string(key)});
     return it == values.end() ? std::string(fallback) : it->second;
   }
-  bool WriteString(const std::filesystem::path& path, std::string_view section,
-                   std::string_view key, std::string_view value) override {
-    if (refuseFrom && writes.size() + 1 >= *refuseFrom) {
+  ProfileWrite WriteStrings(const std::filesystem::path& path,
+                            std::span<const ProfileChange> changes) override {
+    if (refusal) {
       ++refused;
-      return false;
+      return *refusal;
     }
-    writes.push_back({path.string(), std::string(section), std::string(key), std::string(value)});
-    values[{path.string(), std::string(section), std::string(key)}] = std::string(value);
-    return true;
+    ++saves;
+    for (const ProfileChange& change : changes) {
+      writes.push_back({path.string(), change.section, change.key, change.value});
+      values[{path.string(), change.section, change.key}] = change.value;
+    }
+    return ProfileWrite::kWritten;
   }
   void Set(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value) {
@@ -86,8 +90,9 @@ class MemoryProfileStore : public ProfileStore {
 
   std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
   std::vector<Write> writes;
-  std::optional<std::size_t> refuseFrom;  // the first refused write, counted from 1
+  std::optional<ProfileWrite> refusal;  // every save ends so, writing nothing
   int refused = 0;
+  int saves = 0;
 };
 
 // A window that records what the form asks of it.

@@ -67,6 +67,7 @@ TEST_F(SetupTest, OkWritesTheHotkeyInItsOneSpellingAfterThePatternsAndTheRunValu
                                                             {kIni, "Hotkey", "Paste", "1"},
                                                             {kIni, "Hotkey", "Stamp", "2"}}));
   EXPECT_EQ(store.writes.front().section, "Main");
+  EXPECT_EQ(store.saves, 1);  // the patterns and the hotkey in one save
   EXPECT_EQ(runKey.value, kRunValue);
   EXPECT_EQ(form->Button1.Tag, 1);
 

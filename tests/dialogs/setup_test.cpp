@@ -231,6 +231,7 @@ TEST_F(SetupTest, OkWritesMainEntriesAndTheCountLastThenRaisesTheFlagAndCloses) 
                                               {kIni, "Menu2", "Name", "yy/mm/dd"},
                                               {kIni, "Menu3", "Name", "yy/mm/dd"},
                                               {kIni, "Main", "SMenuNum", "3"}}));
+  EXPECT_EQ(store.saves, 1);
   EXPECT_EQ(form->Button1.Tag, 1);
   EXPECT_EQ(viewLog, (Items{"RunModal", "EndModal 1"}));
 }
@@ -282,32 +283,49 @@ TEST_F(SetupTest, ShrinkingTheListLeavesTheHigherSectionsUnread) {
   EXPECT_EQ(form->ListBox1.Items.size(), 3u);
 }
 
-TEST_F(SetupTest, ARefusedWriteRaisesTheFileErrorAndLeavesTheDialogOpenWithItsEdits) {
-  store.Set(kIni, "Main", "SMenuNum", "1");
-  store.Set(kIni, "Menu1", "Name", "old");
-  Show([this] {
-    form->M_CB.Text = "hhnn";
-    FillList({"a", "b"});
-    store.refuseFrom = 3;  // Main and Menu1 are written, Menu2 is refused
-    try {
-      form->Button1Click(form.get());
-      ADD_FAILURE() << "the refused write went unreported";
-    } catch (const Exception& error) {
-      EXPECT_STREQ(error.what(), "C:\\Tools\\koyomaru.ini に書き込めません");
-    }
-    EXPECT_TRUE(form->Showing());
-    EXPECT_EQ(form->M_CB.Text, "hhnn");
-    EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b"}));
-  });
-  EXPECT_EQ(viewLog, (Items{"RunModal"}));  // nothing ended the modal showing
-  EXPECT_EQ(store.refused, 1);
-  EXPECT_EQ(store.writes.size(), 2u);
-  EXPECT_EQ(store.Get(kIni, "Main", "Main"), "hhnn");
-  // The old count still stands, over an entry that was written: the menu shows no stale or
-  // missing sub pattern.
-  EXPECT_EQ(store.Get(kIni, "Main", "SMenuNum"), "1");
-  EXPECT_EQ(store.Get(kIni, "Menu1", "Name"), "a");
-  EXPECT_EQ(form->Button1.Tag, 0);
+TEST_F(SetupTest, ARefusedSaveRaisesTheFileErrorWritesNothingAndLeavesTheDialogOpen) {
+  struct Case {
+    const char* name;
+    ProfileWrite refusal;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"refused", ProfileWrite::kRefused, "C:\\Tools\\koyomaru.ini に書き込めません"},
+      {"held by another program", ProfileWrite::kHeld,
+       "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、"
+       "C:\\Tools\\koyomaru.ini に書き込めません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values.clear();
+    store.Set(kIni, "Main", "SMenuNum", "1");
+    store.Set(kIni, "Menu1", "Name", "old");
+    const auto before = store.values;
+    store.refusal.reset();
+    Show([&] {
+      form->M_CB.Text = "hhnn";
+      FillList({"a", "b"});
+      form->HK_Key.Text = "Ctrl+Alt+D";
+      store.refusal = c.refusal;
+      try {
+        form->Button1Click(form.get());
+        ADD_FAILURE() << "the refused save went unreported";
+      } catch (const Exception& error) {
+        EXPECT_STREQ(error.what(), c.message);
+      }
+      EXPECT_TRUE(form->Showing());
+      EXPECT_EQ(form->M_CB.Text, "hhnn");
+      EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b"}));
+    });
+    EXPECT_EQ(viewLog, (Items{"RunModal"}));  // nothing ended the modal showing
+    EXPECT_EQ(store.refused, 1);
+    store.refused = 0;
+    // One save for the patterns, their count and the hotkey: refused, it wrote none of them.
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_EQ(store.values, before);
+    EXPECT_EQ(form->Button1.Tag, 0);
+    EXPECT_EQ(runKey.writes, 0);
+  }
 }
 
 TEST_F(SetupTest, OkAgainWithTheFlagRaisedLeavesItRaised) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "base/errors.h"
 #include "settings/file_replace.h"
@@ -35,8 +36,10 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(Portable, ProfileStoreContract,
                          ::testing::Values(StoreBinding{
-                             "IniProfileStore",
-                             [] { return std::make_unique<IniProfileStore>(); }}),
+                             "IniProfileStore", [] { return std::make_unique<IniProfileStore>(); },
+                             [](FileReplaceSteps steps) {
+                               return std::make_unique<IniProfileStore>(std::move(steps));
+                             }}),
                          BindingName);
 
 std::set<std::string> FilesIn(const TestFolder& folder) {
@@ -93,9 +96,9 @@ bool WriteHalfThenFail(int fd, std::string_view bytes) {
   return false;
 }
 
-bool RefuseRename(const std::string&, const std::string&) {
+RenameResult RefuseRename(NativeFile, const std::filesystem::path&, const std::filesystem::path&) {
   errno = EIO;
-  return false;
+  return RenameResult::kFailed;
 }
 
 TEST_F(IniProfileStoreTest, FailedReplaceLeavesTheFileAsItWasAndNoTemporaryFile) {
@@ -104,8 +107,8 @@ TEST_F(IniProfileStoreTest, FailedReplaceLeavesTheFileAsItWasAndNoTemporaryFile)
     FileReplaceSteps steps;
   };
   const Case cases[] = {
-      {"disk full", {WriteHalfThenFail, SystemReplaceSteps().rename}},
-      {"rename refused", {SystemReplaceSteps().write, RefuseRename}},
+      {"disk full", {WriteHalfThenFail, SystemReplaceSteps().rename, {}}},
+      {"rename refused", {SystemReplaceSteps().write, RefuseRename, {}}},
   };
   const std::string before = "[Main]\r\nMain=old\r\n[Other]\r\nx=1\r\n";
   for (const Case& c : cases) {
@@ -140,9 +143,10 @@ bool KillWhileWriting(int fd, std::string_view bytes) {
   return false;
 }
 
-bool KillBeforeRename(const std::string&, const std::string&) {
+RenameResult KillBeforeRename(NativeFile, const std::filesystem::path&,
+                              const std::filesystem::path&) {
   ::raise(SIGKILL);
-  return false;
+  return RenameResult::kFailed;
 }
 
 TEST_F(IniProfileStoreTest, SaveKilledOnTheWayLeavesNoTemporaryFileForGood) {
@@ -151,9 +155,9 @@ TEST_F(IniProfileStoreTest, SaveKilledOnTheWayLeavesNoTemporaryFileForGood) {
     FileReplaceSteps steps;
   };
   const Case cases[] = {
-      {"killed while writing", {KillWhileWriting, SystemReplaceSteps().rename}},
+      {"killed while writing", {KillWhileWriting, SystemReplaceSteps().rename, {}}},
       {"killed with the file whole, before the rename",
-       {SystemReplaceSteps().write, KillBeforeRename}},
+       {SystemReplaceSteps().write, KillBeforeRename, {}}},
   };
   const std::string before = "[Main]\r\nMain=old\r\n";
   for (const Case& c : cases) {
@@ -198,7 +202,7 @@ TEST_F(IniProfileStoreTest, SaveRemovesOnlyItsOwnUnheldTemporaryFiles) {
 }
 
 TEST_F(IniProfileStoreTest, FailedFirstWriteCreatesNoFile) {
-  IniProfileStore failing({SystemReplaceSteps().write, RefuseRename});
+  IniProfileStore failing({SystemReplaceSteps().write, RefuseRename, {}});
   EXPECT_FALSE(failing.WriteString(path_, "Main", "Main", "x"));
   EXPECT_TRUE(FilesIn(folder_).empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "base/errors.h"
 #include "base/path_text.h"
+#include "settings/file_replace.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
 #include "tests/settings/test_folder.h"
@@ -294,6 +296,98 @@ TEST_P(ProfileStoreContract, RefusedWriteReportsTheFileAndChangesNothing) {
     EXPECT_STREQ(error.ClassName(), "Exception");
   }
   EXPECT_EQ(ReadBytes(blocker), "not a folder\r\n");
+}
+
+// A rename that another program refuses the first `refusals` times, as a scanner holding the
+// file for a moment does; each pause between tries is recorded instead of slept.
+struct ScannerHeldRename {
+  explicit ScannerHeldRename(int refusals) : refusals(refusals) {}
+
+  int refusals;
+  int tries = 0;
+  std::vector<int> pauses;  // milliseconds
+
+  FileReplaceSteps Steps() {
+    FileReplaceSteps steps = SystemReplaceSteps();
+    steps.rename = [this, system = steps.rename](NativeFile file, const std::filesystem::path& from,
+                                                 const std::filesystem::path& to) {
+      return ++tries <= refusals ? RenameResult::kRefusedForNow : system(file, from, to);
+    };
+    steps.wait = [this](int milliseconds) { pauses.push_back(milliseconds); };
+    return steps;
+  }
+};
+
+std::vector<std::string> FilesIn(const TestFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+const std::vector<ProfileChange> kOneOk = {
+    {"Main", "Main", "gggee/mm/dd(aaa)"}, {"Menu1", "Name", "h\"時\"n\"分\""},
+    {"Menu2", "Name", "yy/mm/dd"},        {"Main", "SMenuNum", "2"},
+    {"Hotkey", "Key", "Ctrl+Alt+D"},      {"Hotkey", "Paste", "1"},
+};
+
+TEST_P(ProfileStoreContract, ABatchIsTheSameFileAsItsKeysWrittenOneByOne) {
+  const std::filesystem::path oneByOne = folder_.Path("one-by-one.ini");
+  const std::filesystem::path batch = folder_.Path("batch.ini");
+  for (const std::filesystem::path& path : {oneByOne, batch}) WriteBytes(path, kHandWritten);
+  for (const ProfileChange& change : kOneOk) {
+    ASSERT_TRUE(store_->WriteString(oneByOne, change.section, change.key, change.value));
+  }
+  ASSERT_EQ(store_->WriteStrings(batch, kOneOk), ProfileWrite::kWritten);
+  EXPECT_EQ(ReadBytes(batch), ReadBytes(oneByOne));
+}
+
+TEST_P(ProfileStoreContract, ARenameRefusedForAMomentIsTriedAgainAndTheFileIsWhollyNew) {
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path expected = folder_.Path("expected.ini");
+  for (const int refusals : {1, static_cast<int>(kRenamePauses.size())}) {
+    SCOPED_TRACE(refusals);
+    for (const std::filesystem::path& file : {path, expected}) WriteBytes(file, kHandWritten);
+    ASSERT_EQ(GetParam().make()->WriteStrings(expected, kOneOk), ProfileWrite::kWritten);
+    ScannerHeldRename scanner(refusals);
+    EXPECT_EQ(GetParam().makeWithSteps(scanner.Steps())->WriteStrings(path, kOneOk),
+              ProfileWrite::kWritten);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(expected));
+    EXPECT_EQ(scanner.tries, refusals + 1);
+    EXPECT_EQ(scanner.pauses, std::vector(kRenamePauses.begin(), kRenamePauses.begin() + refusals));
+  }
+  std::vector<std::string> names = FilesIn(folder_);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"expected.ini", "koyomaru.ini"}));
+}
+
+TEST_P(ProfileStoreContract, ARenameRefusedThroughEveryPauseLeavesTheFileAndNoTemporary) {
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, kHandWritten);
+  ScannerHeldRename scanner(1000);
+  const auto store = GetParam().makeWithSteps(scanner.Steps());
+  EXPECT_EQ(store->WriteStrings(path, kOneOk), ProfileWrite::kHeld);
+  EXPECT_EQ(ReadBytes(path), kHandWritten);
+  EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"koyomaru.ini"});
+  // The pauses add up to about a second: long enough for a scan, short enough to wait through.
+  EXPECT_EQ(scanner.tries, static_cast<int>(kRenamePauses.size()) + 1);
+  int waited = 0;
+  for (const int pause : scanner.pauses) waited += pause;
+  EXPECT_GE(waited, 800);
+  EXPECT_LE(waited, 1200);
+
+  SettingsFile settings(*store, path);
+  try {
+    settings.WriteString("Main", "Main", "yyyy");
+    FAIL() << "the held file raised nothing";
+  } catch (const Exception& error) {
+    EXPECT_EQ(
+        std::string(error.what()),
+        "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、" +
+            PathText(path) + " に書き込めません");
+  }
+  EXPECT_EQ(ReadBytes(path), kHandWritten);
 }
 
 }  // namespace

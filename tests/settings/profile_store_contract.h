@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "settings/file_replace.h"
 #include "settings/profile_store.h"
 #include "tests/settings/test_folder.h"
 
@@ -17,6 +18,8 @@ namespace koyomaru::testing {
 struct StoreBinding {
   std::string name;
   std::function<std::unique_ptr<ProfileStore>()> make;
+  // The same store on the system's files, with the steps of its file replacement given.
+  std::function<std::unique_ptr<ProfileStore>(FileReplaceSteps)> makeWithSteps;
 };
 
 inline void PrintTo(const StoreBinding& binding, std::ostream* out) { *out << binding.name; }

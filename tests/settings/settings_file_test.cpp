@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +30,12 @@ class MemoryStore : public ProfileStore {
     return found == values.end() ? std::string(fallback) : found->second;
   }
 
-  bool WriteString(const std::filesystem::path& path, std::string_view section,
-                   std::string_view key, std::string_view value) override {
+  ProfileWrite WriteStrings(const std::filesystem::path& path,
+                            std::span<const ProfileChange> changes) override {
     lastPath = path;
-    if (refuseWrites) return false;
-    values[{std::string(section), std::string(key)}] = std::string(value);
-    return true;
+    if (refuseWrites) return ProfileWrite::kRefused;
+    for (const ProfileChange& change : changes) values[{change.section, change.key}] = change.value;
+    return ProfileWrite::kWritten;
   }
 
   std::map<Key, std::string> values;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -24,7 +26,10 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(Windows, ProfileStoreContract,
                          ::testing::Values(StoreBinding{
                              "IniProfileStoreOnWin32Files",
-                             [] { return std::make_unique<IniProfileStore>(); }}),
+                             [] { return std::make_unique<IniProfileStore>(); },
+                             [](FileReplaceSteps steps) {
+                               return std::make_unique<IniProfileStore>(std::move(steps));
+                             }}),
                          BindingName);
 
 constexpr char kBefore[] = "[Main]\r\nMain=h:n\r\nSMenuNum=0\r\n";
@@ -52,7 +57,12 @@ TEST(SettingsStoreOnWindows, WriteToAFileHeldByAnotherProgramFailsAndLeavesItWho
       settings.WriteInteger("Main", "SMenuNum", 3);
       FAIL() << "the refused write raised nothing";
     } catch (const Exception& error) {
-      EXPECT_EQ(std::string(error.what()), PathText(path) + " に書き込めません");
+      // Held through every try: the message says why, so that the user can close the other
+      // program and press OK again.
+      EXPECT_EQ(
+          std::string(error.what()),
+          "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、" +
+              PathText(path) + " に書き込めません");
     }
   }
   EXPECT_EQ(ReadBytes(path), kBefore);
@@ -62,6 +72,45 @@ TEST(SettingsStoreOnWindows, WriteToAFileHeldByAnotherProgramFailsAndLeavesItWho
     names.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(names, std::vector<std::string>{"koyomaru.ini"});
+}
+
+TEST(SettingsStoreOnWindows, AHoldOfAMomentIsWaitedOutAndTheSaveIsWhole) {
+  TestFolder folder;
+  const std::filesystem::path path = folder.Path("koyomaru.ini");
+  WriteBytes(path, kBefore);
+  IniProfileStore store;
+  UniqueFile hold = HoldWithReadSharing(path);
+  ASSERT_TRUE(hold);
+  // A scanner's hold: let go a few hundred milliseconds into the save.
+  std::thread scanner([&hold] {
+    Sleep(300);
+    hold.Close();
+  });
+  const ProfileChange changes[] = {
+      {"Main", "Main", "yyyy"}, {"Main", "SMenuNum", "1"}, {"Menu1", "Name", "h:n"}};
+  EXPECT_EQ(store.WriteStrings(path, changes), ProfileWrite::kWritten);
+  scanner.join();
+  EXPECT_EQ(ReadBytes(path), "[Main]\r\nMain=yyyy\r\nSMenuNum=1\r\n[Menu1]\r\nName=h:n\r\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"koyomaru.ini"});
+}
+
+TEST(SettingsStoreOnWindows, ASaveKeepsTheAttributesTheUserSet) {
+  TestFolder folder;
+  const std::filesystem::path path = folder.Path("koyomaru.ini");
+  WriteBytes(path, kBefore);
+  const DWORD set = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  ASSERT_TRUE(SetFileAttributesW(path.c_str(), set));
+  // Wine keeps only HIDDEN and SYSTEM of these on a Linux file system; what it kept must stay.
+  const DWORD kept = GetFileAttributesW(path.c_str()) & set;
+  ASSERT_NE(kept & FILE_ATTRIBUTE_HIDDEN, 0u);
+  IniProfileStore store;
+  ASSERT_TRUE(store.WriteString(path, "Main", "Main", "yyyy"));
+  EXPECT_EQ(GetFileAttributesW(path.c_str()) & (set | FILE_ATTRIBUTE_READONLY), kept);
+  SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(SettingsStoreOnWindows, AReadOnlyFileIsRefusedAsTheProfileFunctionsRefuseIt) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,8 +19,8 @@ namespace {
 
 using Patterns = std::vector<std::string>;
 
-// One file in memory that counts its reads, records its writes in order and can refuse the
-// writes from a given one on.
+// One file in memory that counts its reads, records its writes in order and its saves, and
+// can refuse every save.
 class RecordingStore : public ProfileStore {
  public:
   std::string ReadString(const std::filesystem::path&, std::string_view section,
@@ -28,12 +29,15 @@ class RecordingStore : public ProfileStore {
     const auto found = values.find(Name(section, key));
     return found == values.end() ? std::string(fallback) : found->second;
   }
-  bool WriteString(const std::filesystem::path&, std::string_view section, std::string_view key,
-                   std::string_view value) override {
-    if (refuseFrom != 0 && writes.size() + 1 >= refuseFrom) return false;
-    writes.push_back(Name(section, key) + "=" + std::string(value));
-    values[Name(section, key)] = std::string(value);
-    return true;
+  ProfileWrite WriteStrings(const std::filesystem::path&,
+                            std::span<const ProfileChange> changes) override {
+    if (refuse) return ProfileWrite::kRefused;
+    ++saves;
+    for (const ProfileChange& change : changes) {
+      writes.push_back(Name(change.section, change.key) + "=" + change.value);
+      values[Name(change.section, change.key)] = change.value;
+    }
+    return ProfileWrite::kWritten;
   }
   static std::string Name(std::string_view section, std::string_view key) {
     return std::string(section) + "/" + std::string(key);
@@ -41,8 +45,9 @@ class RecordingStore : public ProfileStore {
 
   std::map<std::string, std::string> values;
   std::vector<std::string> writes;
-  std::size_t refuseFrom = 0;  // 0: every write succeeds
+  bool refuse = false;
   int reads = 0;
+  int saves = 0;
 };
 
 class StampSettingsTest : public ::testing::Test {
@@ -138,8 +143,10 @@ TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
     SCOPED_TRACE(c.name);
     store.values = {{"Main/Main", "stored"}, {"Menu11/Name", "beyond"}};
     store.writes.clear();
+    store.saves = 0;
     SaveStampSettings(settings, {c.main, c.subs});
     EXPECT_EQ(store.writes, c.writes);
+    EXPECT_EQ(store.saves, 1);
     EXPECT_EQ(store.values["Menu11/Name"], "beyond");
     const StampSettings back = ReadStampSettings(settings);
     EXPECT_EQ(back.mainPattern, *c.main ? c.main : "stored");
@@ -148,19 +155,19 @@ TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
   }
 }
 
-TEST_F(StampSettingsTest, ARefusedWriteLeavesTheOldCountOverEntriesItStillHas) {
+TEST_F(StampSettingsTest, ARefusedSaveLeavesEveryPatternAndTheCountAsTheyWere) {
   store.values = {{"Main/Main", "old"}, {"Main/SMenuNum", "1"}, {"Menu1/Name", "kept"}};
-  store.refuseFrom = 3;  // Main and Menu1 are written, Menu2 is refused
+  store.refuse = true;
   try {
     SaveStampSettings(settings, {"new", {"a", "b", "c"}});
     FAIL() << "the refused write raised nothing";
   } catch (const Exception& error) {
     EXPECT_STREQ(error.what(), "C:\\Tools\\koyomaru.ini に書き込めません");
   }
-  EXPECT_EQ(store.writes, (Patterns{"Main/Main=new", "Menu1/Name=a"}));
+  EXPECT_TRUE(store.writes.empty());
   const StampSettings read = ReadStampSettings(settings);
-  EXPECT_EQ(read.mainPattern, "new");
-  EXPECT_EQ(read.subPatterns, Patterns{"a"});
+  EXPECT_EQ(read.mainPattern, "old");
+  EXPECT_EQ(read.subPatterns, Patterns{"kept"});
 }
 
 }  // namespace
