@@ -75,15 +75,11 @@ class Execution {
   [[gnu::always_inline]] StampCursor Loop(const CompiledPattern& pattern, StampCursor cursor) {
     const char* const text = pattern.Text().data();
     const PatternStep* const steps = pattern.Steps().data();
-    const std::size_t count = pattern.Steps().size();
-    if (pattern.LeadSize() != 0) out_.Append(cursor, std::string_view(text, pattern.LeadSize()));
-    for (std::size_t i = pattern.FirstActing(); i < count;) {
-      const PatternStep& step = steps[i];
-      // Read before the step writes, since a byte written may alias the step.
-      const std::string_view tail(text + step.tailBegin, step.tailSize);
-      i = step.next;
-      Act<kNested>(text, step, cursor);
-      if (!tail.empty()) out_.Append(cursor, tail);
+    const PatternStep* const end = steps + pattern.Steps().size();
+    for (const PatternStep* step = steps; step < end; step = steps + step->next) {
+      Act<kNested>(text, *step, cursor);
+      if (step->tailSize != 0)
+        out_.Append(cursor, std::string_view(text + step->tailBegin, step->tailSize));
     }
     return cursor;
   }
