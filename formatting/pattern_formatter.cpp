@@ -46,6 +46,8 @@ std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
 // first of them runs.
 class Execution {
  public:
+  // Inlined, as are Run, Loop, Act, Number and SmallNumber: each left to the compiler took
+  // 10 to 30 more instructions a stamp under callgrind.
   [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
                                    const FormatContext& context, std::uint8_t fieldsRead)
       : owner_(owner), out_(out), context_(context) {
@@ -178,6 +180,8 @@ class Execution {
     out_.Append(cursor, kDigitPairs[value]);
   }
 
+  // Kept out of the loop, as are DateAndTime, EraName and EraYear: inlined they cost every
+  // stamp 3 instructions more under callgrind, for steps that mostly do not run.
   [[gnu::noinline]] StampCursor Compound(StepAction action, StampCursor cursor) {
     return Loop<true>(owner_.Compound(action, context_), cursor);
   }
