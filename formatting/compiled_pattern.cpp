@@ -227,8 +227,8 @@ void CompiledPattern::Link(char dateSeparator, char timeSeparator) {
   linked_ = true;
   dateSeparator_ = dateSeparator;
   timeSeparator_ = timeSeparator;
-  leadSize_ = 0;
-  firstActing_ = static_cast<std::uint32_t>(steps_.size());
+  // The rendering starts at the first step whatever the pattern: the literals and separators
+  // before the first step that acts follow the first step as its tail.
   PatternStep* acting = nullptr;
   for (std::size_t i = 0; i < steps_.size(); ++i) {
     PatternStep& step = steps_[i];
@@ -242,11 +242,15 @@ void CompiledPattern::Link(char dateSeparator, char timeSeparator) {
       text_[step.textBegin] = separator;
       joins = !leadBytes_[static_cast<unsigned char>(separator)];
     }
-    if (!joins) {
-      if (acting == nullptr) firstActing_ = static_cast<std::uint32_t>(i);
+    if (!joins || acting == nullptr) {
       acting = &step;
-    } else if (acting == nullptr) {
-      leadSize_ += step.textSize;
+      // A literal adds nothing of itself, so its bytes go in as its tail; a separator writes
+      // itself, and at the stamp's start nothing is cut.
+      if (joins && step.action != StepAction::kDateSeparator &&
+          step.action != StepAction::kTimeSeparator) {
+        step.tailBegin = step.textBegin;
+        step.tailSize = step.textSize;
+      }
     } else {
       acting->tailSize += step.textSize;
       acting->next = static_cast<std::uint32_t>(i + 1);

@@ -48,7 +48,8 @@ struct PatternStep {
   bool monthAfterVanished = false;
   // A step that acts is followed, in the rendering, by the bytes of the literals and separators
   // up to the next step that acts, which come right after its own bytes in the compiled text and
-  // go in in one go; `next` is where the rendering goes on.
+  // go in in one go; `next` is where the rendering goes on. The first step carries those before
+  // the first step that acts, its own bytes among them.
   std::uint32_t next = 0;
   std::uint32_t tailBegin = 0;
   std::uint32_t tailSize = 0;
@@ -105,9 +106,6 @@ class CompiledPattern {
   }
   // The bytes of the steps, in step order.
   std::string_view Text() const { return text_; }
-  // The literals and separators before the first step that acts, which is at FirstActing().
-  std::size_t LeadSize() const { return leadSize_; }
-  std::size_t FirstActing() const { return firstActing_; }
   // MomentFields: what the steps read of the moment. A compound token reads everything, since
   // the compound patterns may change before any rendering.
   std::uint8_t FieldsRead() const { return fieldsRead_; }
@@ -125,8 +123,6 @@ class CompiledPattern {
   std::size_t walkedSize_ = 0;
   std::string text_;
   std::vector<PatternStep> steps_;
-  std::uint32_t leadSize_ = 0;
-  std::uint32_t firstActing_ = 0;
   std::uint8_t fieldsRead_ = 0;
 };
 

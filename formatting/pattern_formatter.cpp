@@ -46,6 +46,8 @@ std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
 // first of them runs.
 class Execution {
  public:
+  // Inlined, as are Run, Loop, Act, Number and SmallNumber: each left to the compiler took
+  // 10 to 30 more instructions a stamp under callgrind.
   [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
                                    const FormatContext& context, std::uint8_t fieldsRead)
       : owner_(owner), out_(out), context_(context) {
@@ -75,15 +77,11 @@ class Execution {
   [[gnu::always_inline]] StampCursor Loop(const CompiledPattern& pattern, StampCursor cursor) {
     const char* const text = pattern.Text().data();
     const PatternStep* const steps = pattern.Steps().data();
-    const std::size_t count = pattern.Steps().size();
-    if (pattern.LeadSize() != 0) out_.Append(cursor, std::string_view(text, pattern.LeadSize()));
-    for (std::size_t i = pattern.FirstActing(); i < count;) {
-      const PatternStep& step = steps[i];
-      // Read before the step writes, since a byte written may alias the step.
-      const std::string_view tail(text + step.tailBegin, step.tailSize);
-      i = step.next;
-      Act<kNested>(text, step, cursor);
-      if (!tail.empty()) out_.Append(cursor, tail);
+    const PatternStep* const end = steps + pattern.Steps().size();
+    for (const PatternStep* step = steps; step < end; step = steps + step->next) {
+      Act<kNested>(text, *step, cursor);
+      if (step->tailSize != 0)
+        out_.Append(cursor, std::string_view(text + step->tailBegin, step->tailSize));
     }
     return cursor;
   }
@@ -182,6 +180,8 @@ class Execution {
     out_.Append(cursor, kDigitPairs[value]);
   }
 
+  // Kept out of the loop, as are DateAndTime, EraName and EraYear: inlined they cost every
+  // stamp 3 instructions more under callgrind, for steps that mostly do not run.
   [[gnu::noinline]] StampCursor Compound(StepAction action, StampCursor cursor) {
     return Loop<true>(owner_.Compound(action, context_), cursor);
   }
