@@ -32,6 +32,7 @@
 #include "settings/ini_profile_store.h"
 #include "settings/module_path.h"
 #include "settings/settings_file.h"
+#include "startup/path_forms_win.h"
 #include "startup/run_key_win.h"
 #include "startup/startup_entry.h"
 #include "trayicon/tray_icon.h"
@@ -80,7 +81,8 @@ int RunProgram(HINSTANCE instance) {
   Win32Keyboard keyboard;
   Win32PasteTargetProbe pasteTargets;
   Win32RunKey runKey;
-  StartupEntry startup(runKey, &ExecutablePath);
+  Win32PathForms pathForms;
+  StartupEntry startup(runKey, &ExecutablePath, &pathForms);
   std::unique_ptr<TF_Main> F_Main;
   TrayNoticeWin notice([&F_Main]() -> TTrayIcon* {
     return F_Main ? dynamic_cast<TTrayIcon*>(F_Main->TrayIcon1) : nullptr;
