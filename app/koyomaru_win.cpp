@@ -22,6 +22,7 @@
 #include "formatting/pattern_check.h"
 #include "hotkey/hotkey_registrar_win.h"
 #include "hotkey/keyboard_win.h"
+#include "hotkey/paste_target_win.h"
 #include "platform/application_win.h"
 #include "platform/clipboard_win.h"
 #include "platform/error_text.h"
@@ -31,8 +32,11 @@
 #include "settings/ini_profile_store.h"
 #include "settings/module_path.h"
 #include "settings/settings_file.h"
+#include "startup/path_forms_win.h"
 #include "startup/run_key_win.h"
 #include "startup/startup_entry.h"
+#include "trayicon/tray_icon.h"
+#include "trayicon/tray_notice_win.h"
 #include "trayicon/tray_platform_win.h"
 
 namespace koyomaru {
@@ -75,8 +79,14 @@ int RunProgram(HINSTANCE instance) {
   Win32MenuPresenter menus(errorBox);
   Win32HotkeyRegistrar hotkeys(appWindow);
   Win32Keyboard keyboard;
+  Win32PasteTargetProbe pasteTargets;
   Win32RunKey runKey;
-  StartupEntry startup(runKey, &ExecutablePath);
+  Win32PathForms pathForms;
+  StartupEntry startup(runKey, &ExecutablePath, &pathForms);
+  std::unique_ptr<TF_Main> F_Main;
+  TrayNoticeWin notice([&F_Main]() -> TTrayIcon* {
+    return F_Main ? dynamic_cast<TTrayIcon*>(F_Main->TrayIcon1) : nullptr;
+  });
   // Another copy that cannot register its hotkey asks this one whether it holds it.
   application.SetOnMessage(Win32HotkeyRegistrar::QueryMessage(),
                            [&hotkeys](WPARAM modifiers, LPARAM virtualKey) {
@@ -117,9 +127,10 @@ int RunProgram(HINSTANCE instance) {
       },
       .hotkeys = &hotkeys,
       .keyboard = &keyboard,
+      .pasteTargets = &pasteTargets,
+      .notice = &notice,
   };
 
-  std::unique_ptr<TF_Main> F_Main;
   application.SetOnHotkey([&F_Main](int id) {
     if (id == Win32HotkeyRegistrar::kStampHotkeyId && F_Main) F_Main->StampHotkeyPress();
   });

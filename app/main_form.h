@@ -16,6 +16,7 @@
 #include "platform/form.h"
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
+#include "platform/user_notice.h"
 #include "settings/profile_store.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
@@ -49,9 +50,18 @@ struct MainFormServices {
   // The global hotkey and the keyboard that pastes its stamp. Null where there are none.
   HotkeyRegistrar* hotkeys = nullptr;
   Keyboard* keyboard = nullptr;
+  // Asked before the paste whether the keys would reach their window. Null: always paste.
+  PasteTargetProbe* pasteTargets = nullptr;
+  // Where a copy that did not reach the clipboard is told. Null where there is none.
+  UserNotice* notice = nullptr;
 };
 
 constexpr std::int32_t kHoldOffTicks = 40;
+
+// What the notice of a copy that did not reach the clipboard says.
+extern const char* const kClipboardBusyNotice;
+// What the notice of a paste held back from a program running as administrator says.
+extern const char* const kElevatedTargetNotice;
 constexpr unsigned kRefreshIntervalMs = 500;
 
 // The hidden main form: the tray icon's stamp menu, the refresh timer and the shell commands.
@@ -82,8 +92,9 @@ class TF_Main : public TForm {
 
   // The stamp menu.
   void RefreshStampMenu();
-  // True when the text is on the clipboard; the menu's items ignore a failure, as they always
-  // have, and only the hotkey's paste depends on it.
+  // True when the text is on the clipboard. Otherwise the user hears a beep and sees a notice:
+  // without one, a failed copy looks like a copy, and the next paste puts in whatever the
+  // clipboard held before.
   bool CopyStamp(const std::string& text);
   void Timer1Timer(Component* sender);
   void PM_RightPopup(Component* sender);
@@ -139,6 +150,7 @@ class TF_Main : public TForm {
   // than the stamp, so the stamp is never read back from a caption.
   MenuStamps stamps_;
   std::optional<KeyCombination> hotkey_;  // the registered combination
+  ElevatedPasteGuard pasteGuard_;
 };
 
 }  // namespace koyomaru

@@ -6,6 +6,10 @@
 
 namespace koyomaru {
 
+const char* const kElevatedTargetNotice =
+    "管理者として実行中のプログラムには貼り付けられません。スタンプはクリップボードにあるので、"
+    "Ctrl+V で貼り付けてください。";
+
 void TF_Main::RegisterStampHotkey() {
   if (services_.hotkeys == nullptr) return;
   services_.hotkeys->Unregister();
@@ -56,9 +60,15 @@ void TF_Main::StampHotkeyPress() {
   const bool copied = CopyStamp(stamps_.Stamp(static_cast<std::size_t>(press.stamp)));
   // Without the stamp on the clipboard, Ctrl+V would paste whatever was there before, which may
   // be anything (a password): nothing is typed then.
-  if (press.paste && copied && services_.keyboard != nullptr) {
-    PasteWhenReleased(*services_.keyboard, hotkey_ ? hotkey_->modifiers : 0);
+  if (!press.paste || !copied || services_.keyboard == nullptr) return;
+  if (services_.pasteTargets != nullptr) {
+    const PasteVerdict verdict = pasteGuard_.Check(*services_.pasteTargets);
+    if (verdict.tell && services_.notice != nullptr) {
+      services_.notice->Show(App().Title(), kElevatedTargetNotice);
+    }
+    if (!verdict.send) return;
   }
+  PasteWhenReleased(*services_.keyboard, hotkey_ ? hotkey_->modifiers : 0);
 }
 
 }  // namespace koyomaru

@@ -4,6 +4,9 @@
 
 namespace koyomaru {
 
+const char* const kClipboardBusyNotice =
+    "クリップボードを他のプログラムが使用中のため、コピーできませんでした。";
+
 void TF_Main::RefreshStampMenu() {
   try {
     stamps_.Refresh(menuSettings_, services_.clock, services_.format);
@@ -26,7 +29,14 @@ void TF_Main::ShowStamps() {
   for (std::size_t n = 1; n < MenuStamps::kItems; ++n) show(*M_Sub[n - 1], stamps_.Item(n));
 }
 
-bool TF_Main::CopyStamp(const std::string& text) { return services_.clipboard.SetText(text); }
+bool TF_Main::CopyStamp(const std::string& text) {
+  if (services_.clipboard.SetText(text)) return true;
+  if (services_.notice != nullptr) {
+    services_.notice->Beep();
+    services_.notice->Show(App().Title(), kClipboardBusyNotice);
+  }
+  return false;
+}
 
 void TF_Main::Timer1Timer(Component*) {
   if (Timer1->Tag == 0) {

@@ -27,6 +27,32 @@ char32_t CodePointOf(std::u16string_view character) {
   return character[0];
 }
 
+// Characters that text from web pages and Macs carries where code page 932 has a twin of the
+// same look and meaning: Unicode mapped the Japanese standard's characters one way, Microsoft's
+// code page the other, so a "〜" pasted from a browser is the user's "～". Exactly these seven,
+// the pairs both mappings agree are the same character; anything wider would be best fit,
+// which changes meaning ("∖" is no folder separator).
+struct Cp932Spelling {
+  char16_t unicode;
+  char16_t cp932;
+};
+constexpr Cp932Spelling kCp932Spellings[] = {
+    {u'\u301C', u'\uFF5E'},  // WAVE DASH → FULLWIDTH TILDE
+    {u'\u2014', u'\u2015'},  // EM DASH → HORIZONTAL BAR
+    {u'\u2212', u'\uFF0D'},  // MINUS SIGN → FULLWIDTH HYPHEN-MINUS
+    {u'\u2016', u'\u2225'},  // DOUBLE VERTICAL LINE → PARALLEL TO
+    {u'\u00A2', u'\uFFE0'},  // CENT SIGN → FULLWIDTH CENT SIGN
+    {u'\u00A3', u'\uFFE1'},  // POUND SIGN → FULLWIDTH POUND SIGN
+    {u'\u00AC', u'\uFFE2'},  // NOT SIGN → FULLWIDTH NOT SIGN
+};
+
+char16_t InCp932Spelling(char16_t unit) {
+  for (const Cp932Spelling& spelling : kCp932Spellings) {
+    if (spelling.unicode == unit) return spelling.cp932;
+  }
+  return unit;
+}
+
 std::size_t Utf8SequenceLength(unsigned char lead) {
   if (lead >= 0xF0) return 4;
   if (lead >= 0xE0) return 3;
@@ -56,7 +82,10 @@ std::u16string Utf16FromCp932(std::string_view cp932) {
   return out;
 }
 
-Cp932Text Cp932FromUtf16(std::u16string_view utf16) {
+Cp932Text Cp932FromUtf16(std::u16string_view text) {
+  std::u16string respelled(text);
+  for (char16_t& unit : respelled) unit = InCp932Spelling(unit);
+  const std::u16string_view utf16 = respelled;
   Cp932Text result;
   if (codec::EncodeCp932(utf16, result.bytes)) return result;
   result.bytes.clear();

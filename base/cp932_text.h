@@ -18,6 +18,11 @@ namespace koyomaru {
 // - a byte that begins no character of code page 932, and a lead byte with a second byte that
 //   makes no character, become U+FFFD each; a lead byte takes its second byte along, as every
 //   walk of the program's text does, and a lead byte at the very end stands alone.
+// - seven characters that code page 932 spells with other code points are taken as its own
+//   spelling on the way in: 〜 U+301C as ～ U+FF5E, — U+2014 as ― U+2015, − U+2212 as － U+FF0D,
+//   ‖ U+2016 as ∥ U+2225, ¢ U+00A2 as ￠ U+FFE0, £ U+00A3 as ￡ U+FFE1, ¬ U+00AC as ￢ U+FFE2.
+//   Web pages and Macs send the first of each pair for what a Japanese Windows types as the
+//   second. The way back gives code page 932's spelling.
 // The same policy holds between UTF-8 and UTF-16 (paths and Unicode files): bytes that are no
 // UTF-8 become U+FFFD, and an unpaired surrogate becomes U+FFFD in UTF-8.
 

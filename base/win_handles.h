@@ -63,6 +63,10 @@ template <typename Pointer>
 using UniqueLocalMemory =
     std::unique_ptr<std::remove_pointer_t<Pointer>, handle_closers::LocalMemory>;
 
+// A kernel object that reports failure as null (OpenProcess, OpenProcessToken) and is closed
+// with CloseHandle.
+using UniqueKernelObject = std::unique_ptr<void, handle_closers::File>;
+
 // A file handle: CreateFileW reports failure as INVALID_HANDLE_VALUE, not null.
 class UniqueFile {
  public:

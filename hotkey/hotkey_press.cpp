@@ -28,6 +28,13 @@ HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int shownSubStamps
   return {shown ? settings.stamp : 0, settings.paste};
 }
 
+PasteVerdict ElevatedPasteGuard::Check(PasteTargetProbe& probe) {
+  const std::uint32_t process = probe.ForegroundProcess();
+  // No foreground window: the keys reach nobody, and nobody is kept from them.
+  if (process == 0 || !probe.RunsHigher(process)) return {true, false};
+  return {false, told_.insert(process).second};
+}
+
 bool PasteWhenReleased(Keyboard& keyboard, unsigned modifiers, unsigned timeoutMs) {
   const std::uint64_t start = keyboard.Milliseconds();
   bool released = !AnyHeld(keyboard, modifiers);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "settings/hotkey_settings.h"
 
@@ -28,6 +29,36 @@ class Keyboard {
   virtual void SendPaste() = 0;
   virtual std::uint64_t Milliseconds() = 0;
   virtual void Sleep(unsigned milliseconds) = 0;
+};
+
+// The program that the paste would type into. Windows: GetForegroundWindow, its process, and
+// the integrity levels of that process's token and this program's.
+class PasteTargetProbe {
+ public:
+  virtual ~PasteTargetProbe() = default;
+  // The process of the window in the foreground; 0 when there is none.
+  virtual std::uint32_t ForegroundProcess() = 0;
+  // True when the process runs at a higher integrity level than this program (an
+  // administrator's program, as this one is not), or when it cannot be asked at all.
+  virtual bool RunsHigher(std::uint32_t process) = 0;
+};
+
+// Whether a press may type Ctrl+V, and whether the user is to be told why not.
+struct PasteVerdict {
+  bool send = true;
+  bool tell = false;
+  friend bool operator==(const PasteVerdict&, const PasteVerdict&) = default;
+};
+
+// Windows drops typed keys on their way into a program running at a higher integrity level and
+// says nothing: the user would wait for a paste that never comes. Such a target gets no keys,
+// and the user hears why once per target process, not at every press.
+class ElevatedPasteGuard {
+ public:
+  PasteVerdict Check(PasteTargetProbe& probe);
+
+ private:
+  std::unordered_set<std::uint32_t> told_;
 };
 
 inline constexpr unsigned kModifierReleaseTimeoutMs = 1000;

@@ -10,6 +10,9 @@ INPUT Key(WORD virtualKey, bool up) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = virtualKey;
+  // Remote desktop and virtual machine consoles forward the scan code, not the virtual key:
+  // without one they would type nothing.
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
   input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
   return input;
 }
@@ -23,7 +26,7 @@ bool Win32Keyboard::IsKeyDown(unsigned virtualKey) {
 void Win32Keyboard::SendPaste() {
   INPUT keys[] = {Key(VK_CONTROL, false), Key('V', false), Key('V', true), Key(VK_CONTROL, true)};
   // Into a window of a program running with higher rights the system drops the keys without
-  // saying so; the stamp is on the clipboard all the same, for the user to paste.
+  // saying so: the press asks PasteTargetProbe first and does not come here then.
   SendInput(static_cast<UINT>(std::size(keys)), keys, sizeof(INPUT));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/clipboard_copy.h"
 
+#include <memory>
 #include <utility>
 
 #include "base/cp932_text.h"
@@ -45,10 +46,20 @@ bool CopyTextToClipboard(ClipboardPort& port, const std::string& text) {
   if (!port.Empty()) return false;
   // The most descriptive format first, as Windows asks of a program that puts several; the
   // locale ahead of the ANSI text it describes.
-  const bool unicodePut = port.Put(kClipboardUnicodeText, std::move(unicode));
-  const bool localePut = port.Put(kClipboardLocale, std::move(localeBlock));
-  const bool ansiPut = port.Put(kClipboardText, std::move(ansi));
-  return unicodePut && localePut && ansiPut;
+  std::pair<unsigned, std::unique_ptr<ClipboardBlock>> formats[] = {
+      {kClipboardUnicodeText, std::move(unicode)},
+      {kClipboardLocale, std::move(localeBlock)},
+      {kClipboardText, std::move(ansi)},
+  };
+  for (auto& [format, block] : formats) {
+    if (port.Put(format, std::move(block))) continue;
+    // Half a copy is worse than none: a reader of the formats already put would paste the new
+    // stamp while one of the others would paste nothing, or, with Windows synthesizing the
+    // missing one from a mismatched locale, mojibake. Emptied, every reader sees the same.
+    port.Empty();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace koyomaru

@@ -49,7 +49,9 @@ inline constexpr std::uint32_t kClipboardTextLocale = 0x0411;
 // in UTF-16 as CF_UNICODETEXT, and Japanese as CF_LOCALE, so that no reader has to guess the
 // code page of CF_TEXT (Windows would take the keyboard layout's). Everything is made before the
 // clipboard is emptied: when the clipboard stays held by another program or memory runs out,
-// the clipboard keeps what it had. True when the text is on the clipboard in every format.
+// the clipboard keeps what it had; when a format is refused once it was emptied, the clipboard
+// is left empty rather than holding some formats. True when the text is on the clipboard in
+// every format.
 bool CopyTextToClipboard(ClipboardPort& port, const std::string& text);
 
 }  // namespace koyomaru

@@ -21,6 +21,29 @@ std::string_view RunValueProgram(std::string_view value);
 // of a UTF-8 sequence is ASCII, so none folds).
 bool RunValueNames(std::string_view value, std::string_view executablePath);
 
+// The other names Windows knows a file by, UTF-8 in and out. Windows: GetShortPathNameW and
+// GetLongPathNameW; tests use a table.
+class PathForms {
+ public:
+  virtual ~PathForms() = default;
+  // The 8.3 form of an existing file, or nothing where the volume keeps none (8.3 names can be
+  // switched off per volume, and are by default on volumes other than the system's).
+  virtual std::optional<std::string> ShortForm(std::string_view path) = 0;
+  // The long form of an existing file; the path as given when there is none to find.
+  virtual std::string LongForm(std::string_view path) = 0;
+};
+
+// Windows reads no more than this of a Run value's command line, in UTF-16 units.
+inline constexpr std::size_t kRunValueLimit = 260;
+
+// The value that starts the executable within that limit: the quoted path, or where that is
+// longer, the quoted short form. Nothing when neither fits.
+std::optional<std::string> FittingRunValueFor(std::string_view executablePath, PathForms& forms);
+
+// Whether a stored value starts this executable in any of its names: the \\?\ and 8.3 forms
+// count as the long path they stand for.
+bool RunValueNamesFile(std::string_view value, std::string_view executablePath, PathForms& forms);
+
 enum class RunValueChange { kNone, kWrite, kDelete };
 
 // What saving the "start with Windows" box does to the stored value (nothing stored: empty).

@@ -8,20 +8,46 @@ namespace koyomaru {
 
 namespace {
 constexpr char kCannotRegister[] = "Windows の起動時に実行するよう登録できません";
-}
+constexpr char kPathTooLong[] =
+    "暦丸くんのフォルダーのパスが長すぎるため、Windows の起動時に実行するよう登録できません。"
+    "短いパスのフォルダーに移してください。";
+
+// A path known by its one name only.
+class OneNameForms : public PathForms {
+ public:
+  std::optional<std::string> ShortForm(std::string_view) override { return std::nullopt; }
+  std::string LongForm(std::string_view path) override { return std::string(path); }
+};
+}  // namespace
 
 bool StartupEntry::Registered() {
+  OneNameForms oneName;
+  PathForms& forms = forms_ != nullptr ? *forms_ : oneName;
   const std::optional<std::string> stored = key_.Read();
-  return stored && RunValueNames(*stored, PathUtf8(executablePath_())) && !key_.TurnedOff();
+  return stored && RunValueNamesFile(*stored, PathUtf8(executablePath_()), forms) &&
+         !key_.TurnedOff();
 }
 
 void StartupEntry::Apply(bool wanted) {
+  OneNameForms oneName;
+  PathForms& forms = forms_ != nullptr ? *forms_ : oneName;
   const std::string path = PathUtf8(executablePath_());
-  switch (DecideRunValueChange(key_.Read(), path, wanted)) {
+  const std::optional<std::string> stored = key_.Read();
+  RunValueChange change = RunValueChange::kNone;
+  std::optional<std::string> value;
+  if (wanted) {
+    value = FittingRunValueFor(path, forms);
+    // Windows would cut the command line and start nothing: refused before anything changes.
+    if (!value) throw Exception(kPathTooLong);
+    change = stored == value ? RunValueChange::kNone : RunValueChange::kWrite;
+  } else if (stored && RunValueNamesFile(*stored, path, forms)) {
+    change = RunValueChange::kDelete;
+  }
+  switch (change) {
     case RunValueChange::kNone:
       break;
     case RunValueChange::kWrite:
-      if (!key_.Write(RunValueFor(path))) throw Exception(kCannotRegister);
+      if (!key_.Write(*value)) throw Exception(kCannotRegister);
       break;
     case RunValueChange::kDelete:
       if (!key_.Delete()) throw Exception("Windows の起動時に実行する登録を解除できません");

@@ -18,7 +18,14 @@ constexpr UINT_PTR kRetryTimerId = 1;
 class CallbackWindowWin : public TrayWindowHandle {
  public:
   CallbackWindowWin(TCallbackWindow& target, UINT taskbarCreated, const ErrorReporter& report)
-      : window_(L"", nullptr, Handler(target, taskbarCreated), report) {}
+      : window_(L"", nullptr, Handler(target, taskbarCreated), report) {
+    // The shell's broadcast is a registered message, above WM_USER, which UIPI drops on its way
+    // from Explorer to a program running as administrator: without this, an elevated copy's
+    // icon would not come back after Explorer restarts. A lower level is refused nothing.
+    if (taskbarCreated != 0) {
+      ChangeWindowMessageFilterEx(window_.Handle(), taskbarCreated, MSGFLT_ALLOW, nullptr);
+    }
+  }
 
   std::uintptr_t Handle() const override {
     return reinterpret_cast<std::uintptr_t>(window_.Handle());

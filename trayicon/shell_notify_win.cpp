@@ -47,4 +47,21 @@ bool ShellNotifyWin::SetVersion(const NotifyIconRecord& record) {
 
 bool ShellNotifyWin::SetFocus(const NotifyIconRecord& record) { return Call(NIM_SETFOCUS, record); }
 
+bool ShellNotifyWin::ShowBalloon(const NotifyIconRecord& record, const std::string& title,
+                                 const std::string& text) {
+  // Only the balloon's fields: the icon, tip and callback stay what the last modify made them.
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
+  data.hWnd = reinterpret_cast<HWND>(record.hWnd);
+  data.uID = record.uID;
+  data.uFlags = NIF_INFO;
+  data.dwInfoFlags = NIIF_WARNING;
+  const std::wstring wideTitle = WideFromCp932(title);
+  const std::wstring wideText = WideFromCp932(text);
+  std::copy_n(wideTitle.begin(), std::min(wideTitle.size(), std::size(data.szInfoTitle) - 1),
+              data.szInfoTitle);
+  std::copy_n(wideText.begin(), std::min(wideText.size(), std::size(data.szInfo) - 1), data.szInfo);
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
 }  // namespace koyomaru

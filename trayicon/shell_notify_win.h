@@ -21,6 +21,8 @@ class ShellNotifyWin : public TrayShell {
   bool Delete(const NotifyIconRecord& record) override;
   bool SetVersion(const NotifyIconRecord& record) override;
   bool SetFocus(const NotifyIconRecord& record) override;
+  bool ShowBalloon(const NotifyIconRecord& record, const std::string& title,
+                   const std::string& text) override;
 };
 
 }  // namespace koyomaru

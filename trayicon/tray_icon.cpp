@@ -110,6 +110,11 @@ void TTrayIcon::Notification(Component* component, Operation operation) {
   if (component == animateIcons_) animateIcons_ = nullptr;
 }
 
+bool TTrayIcon::ShowBalloon(const std::string& title, const std::string& text) {
+  if (!registered_ || !record_) return false;
+  return platform_->shell.ShowBalloon(*record_, title, text);
+}
+
 void TTrayIcon::IconChanged() {
   if (registered_) ShellUpdate(ShellUpdateKind::kModify);
 }

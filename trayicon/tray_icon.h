@@ -72,6 +72,9 @@ class TTrayIcon : public Component {
   MouseMoveEvent onMouseMove;
   MouseEvent onMouseUp;
 
+  // A balloon from the icon; false while the icon is not in the notification area.
+  bool ShowBalloon(const std::string& title, const std::string& text);
+
   int IconId() const { return id_; }
   bool Registered() const { return registered_; }
   // Shown, but the shell refused it so far: it is tried again (TCallbackWindow::ScheduleRetry).

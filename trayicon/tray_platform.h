@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "trayicon/notify_icon_record.h"
 
@@ -23,6 +24,10 @@ class TrayShell {
   virtual bool SetVersion(const NotifyIconRecord& record) = 0;
   // NIM_SETFOCUS: the keyboard focus back to the icon in the notification area.
   virtual bool SetFocus(const NotifyIconRecord& record) = 0;
+  // NIM_MODIFY with NIF_INFO: a warning balloon (a notification on Windows 10 and later) from
+  // the icon, code page 932 text; the icon itself stays as it is.
+  virtual bool ShowBalloon(const NotifyIconRecord& record, const std::string& title,
+                           const std::string& text) = 0;
 };
 
 // The native window behind a callback window; it lives exactly as long as this object.

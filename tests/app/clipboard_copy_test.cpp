@@ -136,6 +136,22 @@ TEST(CopyTextToClipboard, RunningOutOfMemoryLeavesTheClipboardAsItWasAndClosed) 
   }
 }
 
+// EmptyClipboard has already dropped the other program's text when a later SetClipboardData
+// fails: the clipboard then holds nothing rather than some of the formats.
+TEST(CopyTextToClipboard, AFailedFormatLeavesTheClipboardEmptyNotHalfSet) {
+  for (int failing = 1; failing <= 3; ++failing) {
+    SCOPED_TRACE(failing);
+    FakeClipboard clipboard;
+    clipboard.OtherProgramCopies("old");
+    clipboard.putFailsAt = failing;
+    EXPECT_FALSE(CopyTextToClipboard(clipboard, kStamps[0].bytes));
+    EXPECT_TRUE(clipboard.Formats().empty());
+    EXPECT_EQ(clipboard.ReadUnicodeText(), u"");
+    EXPECT_FALSE(clipboard.IsOpen());
+    EXPECT_EQ(clipboard.LeakedBlocks(), 0);
+  }
+}
+
 TEST(CopyTextToClipboard, BlocksTheClipboardRefusesAreFreed) {
   // Opened for no window, the clipboard has no owner after emptying and takes no data.
   FakeClipboard clipboard;

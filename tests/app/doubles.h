@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "platform/clipboard.h"
 #include "platform/popup_menu.h"
 #include "platform/timer.h"
+#include "platform/user_notice.h"
 #include "settings/profile_store.h"
 
 namespace koyomaru::testing {
@@ -203,6 +205,24 @@ class ScriptedKeyboard : public Keyboard {
 
  private:
   const RecordingClipboard& clipboard_;
+};
+
+class FakePasteTargets : public PasteTargetProbe {
+ public:
+  std::uint32_t ForegroundProcess() override { return foreground; }
+  bool RunsHigher(std::uint32_t process) override { return higher.count(process) != 0; }
+  std::uint32_t foreground = 100;
+  std::set<std::uint32_t> higher;
+};
+
+class RecordingNotice : public UserNotice {
+ public:
+  void Beep() override { ++beeps; }
+  void Show(const std::string& title, const std::string& text) override {
+    shown.emplace_back(title, text);
+  }
+  int beeps = 0;
+  std::vector<std::pair<std::string, std::string>> shown;  // title, text
 };
 
 }  // namespace koyomaru::testing

@@ -86,6 +86,9 @@ class FakeClipboard : public ClipboardPort {
   std::uint32_t keyboardLocale = 0x0411;
   // The allocation (counted from 1) that runs out of memory, if any.
   std::optional<int> outOfMemoryAt;
+  // The SetClipboardData (counted from 1) that fails, if any, as when memory for the
+  // clipboard's copy runs out.
+  std::optional<int> putFailsAt;
 
   bool Open() override {
     if (openBy_) return false;
@@ -114,7 +117,9 @@ class FakeClipboard : public ClipboardPort {
     return std::make_unique<Block>(*this, std::string(static_cast<const char*>(bytes), size));
   }
   bool Put(unsigned format, std::unique_ptr<ClipboardBlock> block) override {
+    ++puts_;
     if (openBy_ != (programWindow ? programWindow : -1) || owner_ == 0) return false;
+    if (putFailsAt && puts_ == *putFailsAt) return false;
     if (!formats_.count(format)) order_.push_back(format);
     formats_[format].reset(static_cast<Block*>(block.release()));
     return true;
@@ -190,6 +195,7 @@ class FakeClipboard : public ClipboardPort {
   int openBy_ = 0;
   int owner_ = 0;
   int allocations_ = 0;
+  int puts_ = 0;
   int liveBlocks_ = 0;
   std::map<unsigned, std::unique_ptr<Block>> formats_;
   std::vector<unsigned> order_;

@@ -39,6 +39,8 @@ class MainFormFixture : public ::testing::Test {
         .createAbout = createAbout,
         .hotkeys = &hotkeys,
         .keyboard = &keyboard,
+        .pasteTargets = &pasteTargets,
+        .notice = &notice,
     };
     return std::make_unique<TF_Main>(std::move(services));
   }
@@ -63,6 +65,8 @@ class MainFormFixture : public ::testing::Test {
   ScriptedPresenter presenter;
   FakeHotkeys hotkeys;
   ScriptedKeyboard keyboard{clipboard};
+  RecordingNotice notice;
+  FakePasteTargets pasteTargets;
   FormatSettings settings;
   SystemLocale system;
   FailingCalendarService calendar;

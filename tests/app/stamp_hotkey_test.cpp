@@ -152,7 +152,30 @@ TEST_F(StampHotkey, CtrlVIsTypedOnlyAfterACopyThatWorkedWithTheModifiersUp) {
     form->StampHotkeyPress();
     EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
     EXPECT_EQ(keyboard.pastesAfterCopies.size(), c.pastes ? 1u : 0u);
+    // A failed copy is told once; a copy that worked, whatever became of the paste, is not.
+    EXPECT_EQ(notice.beeps, c.held ? 1 : 0);
+    EXPECT_EQ(notice.shown.size(), c.held ? 1u : 0u);
+    notice = testing::RecordingNotice{};
   }
+}
+
+// Windows would drop the keys on their way into an administrator's program without a word.
+TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
+  pasteTargets.higher = {7};
+  pasteTargets.foreground = 7;
+  Start("Ctrl+Alt+D", "1");
+  form->StampHotkeyPress();
+  form->StampHotkeyPress();
+  EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06", "2024/05/06"));
+  EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
+  ASSERT_EQ(notice.shown.size(), 1u);
+  EXPECT_EQ(notice.shown[0].second, kElevatedTargetNotice);
+  EXPECT_EQ(notice.beeps, 0);
+
+  pasteTargets.foreground = 8;
+  form->StampHotkeyPress();
+  EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(3u));
+  EXPECT_EQ(notice.shown.size(), 1u);
 }
 
 // The settings dialog's modal run, in which the user presses OK.

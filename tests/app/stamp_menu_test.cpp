@@ -185,6 +185,38 @@ TEST_F(StampMenu, ADoubleClickCopiesAFreshMainStampDuringAHoldOff) {
   EXPECT_EQ(form->Timer1->Tag, 39) << "the double click leaves the hold-off alone";
 }
 
+// A copy that could not reach the clipboard must not pass for one: the user would paste what
+// was there before.
+TEST_F(StampMenu, ACopyThatFailedBeepsAndSaysSoOnceAndChangesNothingElse) {
+  profiles.Set("Main", "Main", "hh:nn:ss");
+  timers.Tick();
+  clipboard.held = true;
+  presenter.choose = "M_Main";
+  form->PM_Right->Popup(0, 0);
+  presenter.RunPosted();
+  EXPECT_THAT(clipboard.copies, ElementsAre("07:08:09"));
+  EXPECT_EQ(notice.beeps, 1);
+  ASSERT_EQ(notice.shown.size(), 1u);
+  EXPECT_EQ(notice.shown[0].first, application.title);
+  EXPECT_EQ(notice.shown[0].second,
+            "クリップボードを他のプログラムが使用中のため、コピーできませんでした。");
+  EXPECT_TRUE(application.boxes.empty());
+  EXPECT_TRUE(application.errors.empty());
+  EXPECT_EQ(form->M_Main->caption, "07:08:09");
+
+  // The double click goes the same way; once the clipboard is free, a copy says nothing.
+  form->TrayIcon1DblClick(nullptr);
+  EXPECT_EQ(notice.beeps, 2);
+  EXPECT_EQ(notice.shown.size(), 2u);
+  clipboard.held = false;
+  form->PM_Right->Popup(0, 0);
+  presenter.RunPosted();
+  form->TrayIcon1DblClick(nullptr);
+  EXPECT_EQ(clipboard.copies.size(), 4u);
+  EXPECT_EQ(notice.beeps, 2);
+  EXPECT_EQ(notice.shown.size(), 2u);
+}
+
 TEST_F(StampMenu, ReloadRefreshesWithoutTouchingTheHoldOff) {
   profiles.Set("Main", "Main", "ss");
   form->PM_Right->Popup(0, 0);

@@ -3,12 +3,43 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "hotkey/key_combination.h"
 
 namespace koyomaru {
 namespace {
+
+class FakePasteTargets : public PasteTargetProbe {
+ public:
+  std::uint32_t ForegroundProcess() override { return foreground; }
+  bool RunsHigher(std::uint32_t process) override { return higher.count(process) != 0; }
+  std::uint32_t foreground = 0;
+  std::set<std::uint32_t> higher;
+};
+
+TEST(ElevatedPasteGuard, HoldsBackKeysFromHigherTargetsAndTellsOncePerProcess) {
+  FakePasteTargets targets;
+  targets.higher = {40, 50};
+  ElevatedPasteGuard guard;
+  struct Step {
+    std::uint32_t foreground;
+    PasteVerdict want;
+  };
+  const Step steps[] = {
+      {10, {true, false}},                        // an ordinary program
+      {0, {true, false}},                         // no foreground window
+      {40, {false, true}}, {40, {false, false}},  // told once
+      {10, {true, false}}, {40, {false, false}},  // still once, after another target
+      {50, {false, true}},                        // another elevated program: told again
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.foreground);
+    targets.foreground = step.foreground;
+    EXPECT_EQ(guard.Check(targets), step.want);
+  }
+}
 
 TEST(DecideHotkeyPress, TakesTheChosenStampWhenTheMenuShowsIt) {
   struct Case {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "startup/startup_entry.h"
@@ -145,6 +147,93 @@ TEST(StartupEntry, ARefusedWriteIsAnError) {
   key.value = "\"C:\\koyomaru.exe\"";
   EXPECT_THROW(entry.Apply(false), Exception);
   EXPECT_NO_THROW(entry.Apply(true));  // nothing to change
+}
+
+// The names of the files of one volume: long path → 8.3 path, where the volume keeps one.
+class TablePathForms : public PathForms {
+ public:
+  std::optional<std::string> ShortForm(std::string_view path) override {
+    for (const auto& [longPath, shortPath] : names)
+      if (longPath == path) return shortPath;
+    return std::nullopt;
+  }
+  std::string LongForm(std::string_view path) override {
+    for (const auto& [longPath, shortPath] : names)
+      if (shortPath == path || longPath == path) return longPath;
+    return std::string(path);
+  }
+  std::vector<std::pair<std::string, std::string>> names;
+};
+
+// A path of `length` UTF-16 units in all, "C:\" and "\koyomaru.exe" included.
+std::string PathOfLength(std::size_t length) {
+  const std::string head = "C:\\", tail = "\\koyomaru.exe";
+  return head + std::string(length - head.size() - tail.size(), 'a') + tail;
+}
+
+TEST(FittingRunValueFor, AValueOverTheLimitTakesTheShortFormOrIsRefused) {
+  TablePathForms forms;
+  const std::string fits = PathOfLength(kRunValueLimit - 2);  // with its quotes, exactly 260
+  const std::string over = PathOfLength(kRunValueLimit - 1);
+  const std::string overWithShort = PathOfLength(300);
+  const std::string overWithLongShort = PathOfLength(400);
+  forms.names = {{fits, "C:\\AAAAAA~1\\KOYOMA~1.EXE"},
+                 {overWithShort, "C:\\AAAAAA~1\\KOYOMA~1.EXE"},
+                 {overWithLongShort, PathOfLength(kRunValueLimit - 1)}};
+  EXPECT_EQ(FittingRunValueFor(fits, forms), "\"" + fits + "\"");
+  EXPECT_EQ(FittingRunValueFor(overWithShort, forms), "\"C:\\AAAAAA~1\\KOYOMA~1.EXE\"");
+  // No 8.3 name on the volume, or one that is too long itself.
+  EXPECT_EQ(FittingRunValueFor(over, forms), std::nullopt);
+  EXPECT_EQ(FittingRunValueFor(overWithLongShort, forms), std::nullopt);
+  // The limit counts UTF-16 units, not bytes: 120 of 𠮷 take 240 units and 480 bytes.
+  std::string wide = "C:\\";
+  for (int i = 0; i < 120; ++i) wide += "\xF0\xA0\xAE\xB7";
+  wide += "\\k.exe";  // 3 + 240 + 6 units, 251 with the quotes
+  EXPECT_EQ(FittingRunValueFor(wide, forms), "\"" + wide + "\"");
+}
+
+TEST(StartupEntry, TheShortAndVerbatimFormsOfThisProgramCountAsIt) {
+  TablePathForms forms;
+  const std::string path = "C:\\Program Files\\Koyomaru Tool\\koyomaru.exe";
+  forms.names = {{path, "C:\\PROGRA~1\\KOYOMA~1\\koyomaru.exe"}};
+  FakeRunKey key;
+  StartupEntry entry(
+      key, [&] { return std::filesystem::path(path); }, &forms);
+  for (const char* stored : {"\"C:\\PROGRA~1\\KOYOMA~1\\koyomaru.exe\"",
+                             "\"\\\\?\\C:\\Program Files\\Koyomaru Tool\\koyomaru.exe\"",
+                             "\"c:\\program files\\koyomaru tool\\KOYOMARU.EXE\""}) {
+    SCOPED_TRACE(stored);
+    key.value = stored;
+    EXPECT_TRUE(entry.Registered());
+    entry.Apply(false);
+    EXPECT_EQ(key.value, std::nullopt);
+  }
+  key.value = "\"C:\\PROGRA~1\\OTHER~1\\koyomaru.exe\"";
+  EXPECT_FALSE(entry.Registered());
+}
+
+TEST(StartupEntry, APathTooLongForARunValueIsRefusedWithItsReasonAndChangesNothing) {
+  TablePathForms forms;
+  const std::string path = PathOfLength(300);
+  FakeRunKey key;
+  key.value = "\"D:\\Old place\\koyomaru.exe\"";
+  StartupEntry entry(
+      key, [&] { return std::filesystem::path(path); }, &forms);
+  try {
+    entry.Apply(true);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Exception& error) {
+    EXPECT_NE(std::string(error.what()).find("パスが長すぎる"), std::string::npos);
+  }
+  EXPECT_EQ(key.value, "\"D:\\Old place\\koyomaru.exe\"");
+
+  // With an 8.3 name the short form is written, and the box shows checked.
+  forms.names = {{path, "C:\\AAAAAA~1\\KOYOMA~1.EXE"}};
+  entry.Apply(true);
+  EXPECT_EQ(key.value, "\"C:\\AAAAAA~1\\KOYOMA~1.EXE\"");
+  EXPECT_TRUE(entry.Registered());
+  entry.Apply(true);
+  EXPECT_EQ(key.writes, 1);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ std::vector<ForeignFile> ForeignFiles() {
        "[", "?"},
       {"UTF-8 with a byte-order mark",
        Utf8(u8"\uFEFF[Main]\r\nMain=gggee/mm/dd(aaa)\r\nSMenuNum=2\r\n\r\n[Menu1]\r\n"
-            u8"Name=h\"時\"n\"分\"\r\n[Menu2]\r\nName=\u301C\r\n"),
+            u8"Name=h\"時\"n\"分\"\r\n[Menu2]\r\nName=\u2216\r\n"),
        "\xEF\xBB\xBF[", "?"},
       {"UTF-16LE with a byte-order mark",
        Utf16LeFile(u"[Main]\r\nMain=gggee/mm/dd(aaa)\r\nSMenuNum=2\r\n\r\n[Menu1]\r\n"

@@ -49,6 +49,18 @@ class RecordingShell : public TrayShell {
     return true;
   }
 
+  bool ShowBalloon(const NotifyIconRecord& record, const std::string& title,
+                   const std::string& text) override {
+    balloons.push_back({record.uID, title, text});
+    return true;
+  }
+  struct Balloon {
+    std::uint32_t id;
+    std::string title;
+    std::string text;
+  };
+  std::vector<Balloon> balloons;
+
   int versionsSet = 0;
   std::uint32_t lastVersioned = 0;
   std::vector<std::uint32_t> focused;

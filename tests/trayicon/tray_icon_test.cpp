@@ -208,6 +208,22 @@ TEST_F(TrayIconTest, ANewImageWhileRegisteredSendsOneModify) {
   EXPECT_EQ(shell.calls.size(), 1u);
 }
 
+// A balloon rides on the icon's entry: with none in the notification area there is nothing to
+// show it from, and the icon's own record is left as it was.
+TEST_F(TrayIconTest, ABalloonComesOnlyFromARegisteredIconAndChangesNothingOfIt) {
+  TTrayIcon* icon = LoadedIcon();
+  shell.calls.clear();
+  EXPECT_TRUE(icon->ShowBalloon("title", "text"));
+  ASSERT_EQ(shell.balloons.size(), 1u);
+  EXPECT_EQ(shell.balloons[0].id, static_cast<std::uint32_t>(icon->IconId()));
+  EXPECT_EQ(shell.balloons[0].text, "text");
+  EXPECT_TRUE(shell.calls.empty());
+
+  icon->SetVisible(false);
+  EXPECT_FALSE(icon->ShowBalloon("title", "text"));
+  EXPECT_EQ(shell.balloons.size(), 1u);
+}
+
 TEST_F(TrayIconTest, DisablingClearsThePendingClickAndKeepsTheIcon) {
   TTrayIcon* icon = LoadedIcon();
   shell.calls.clear();

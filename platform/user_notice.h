@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace koyomaru {
+
+// A word to the user about something that went wrong on its own accord, without a box that
+// waits for an answer: the program lives in the tray, and a modal box at every failed copy
+// would steal the focus from the window the user is typing into. Windows: MessageBeep and a
+// balloon from the tray icon; tests record both.
+class UserNotice {
+ public:
+  virtual ~UserNotice() = default;
+  virtual void Beep() = 0;
+  // Code page 932 text; shown for a moment and gone by itself.
+  virtual void Show(const std::string& title, const std::string& text) = 0;
+};
+
+}  // namespace koyomaru
