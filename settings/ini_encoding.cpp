@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/cp932_text.h"
+
 namespace koyomaru {
 namespace {
 
@@ -165,6 +167,15 @@ std::string EncodeIniFile(IniEncoding encoding, std::string_view text) {
       break;
   }
   return std::string(text);
+}
+
+bool HasCp932Form(std::string_view utf8) {
+  if (!Cp932FromUtf8(utf8).Complete()) return false;
+  // Where the spelling changed nothing, the round trip is exact; otherwise only a look-alike of
+  // three bytes or more (〜, —, −, ‖) may have changed.
+  return Utf8FromCp932(Cp932FromUtf8(utf8).bytes) == utf8 ||
+         (utf8.find("\xC2\xA2") == utf8.npos && utf8.find("\xC2\xA3") == utf8.npos &&
+          utf8.find("\xC2\xAC") == utf8.npos);
 }
 
 }  // namespace koyomaru

@@ -30,6 +30,13 @@ using HasAnsiForm = std::function<bool(std::string_view utf8)>;
 // code page lacks; what passes all three tests anyway reads as UTF-8.
 IniText DecodeIniFile(std::string bytes, const HasAnsiForm& hasAnsiForm);
 
+// The program's own HasAnsiForm: code page 932 holds every character, the pasted look-alikes
+// that it spells with other code points (〜 as ～ and the like) included, but for ¢, £ and ¬.
+// Those three are two bytes in UTF-8 that are also two half-width kana in Shift_JIS (ﾂ｢, ﾂ｣,
+// ﾂｬ), so a file that has them and nothing else beyond ASCII reads as Shift_JIS, as it did
+// before code page 932 spelled them.
+bool HasCp932Form(std::string_view utf8);
+
 // The file's bytes for that text, with the byte-order mark the encoding begins with.
 std::string EncodeIniFile(IniEncoding encoding, std::string_view text);
 

@@ -28,10 +28,6 @@ std::string InFileText(IniEncoding encoding, std::string_view ansi) {
 
 // The characters the program can hold: those that come back from the ANSI code page as they
 // went in.
-bool HasAnsiFormByConversion(std::string_view utf8) {
-  return Utf8FromCp932(Cp932FromUtf8(utf8).bytes) == utf8;
-}
-
 }  // namespace
 
 const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::filesystem::path& path) {
@@ -48,7 +44,7 @@ const IniProfileStore::LoadedFile& IniProfileStore::Load(const std::filesystem::
   keptSettled_ =
       file.state == FileBytes::State::kRead && file.stamp.modified < readAt - kStampResolution;
   kept_.state = file.state;
-  kept_.text = DecodeIniFile(std::move(file.bytes), HasAnsiFormByConversion);
+  kept_.text = DecodeIniFile(std::move(file.bytes), HasCp932Form);
   return kept_;
 }
 

@@ -12,13 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-bool HasAnsiFormByConversion(std::string_view utf8) {
-  return Utf8FromCp932(Cp932FromUtf8(utf8).bytes) == utf8;
-}
-
-IniText Decode(std::string bytes) {
-  return DecodeIniFile(std::move(bytes), HasAnsiFormByConversion);
-}
+IniText Decode(std::string bytes) { return DecodeIniFile(std::move(bytes), HasCp932Form); }
 
 TEST(DecodeIniFile, TellsTheEncodingByTheByteOrderMarkAndReplacesWhatIsNoText) {
   struct Case {
@@ -86,6 +80,11 @@ TEST(DecodeIniFile, WithoutAMarkTellsUtf8FromShiftJis) {
       {"UTF-8 with an emoji", "; \xF0\x9F\x98\x80\r\nMain=yyyy\"\xE5\xB9\xB4\""s,
        IniEncoding::kAnsi},
       {"Shift_JIS ﾂ｡, which is the UTF-8 of U+00A1", "a=ﾂ｡"s, IniEncoding::kAnsi},
+      // Pasted from a web page: the wave dash and the minus that code page 932 spells ～ and －.
+      {"UTF-8 yyyy〜mm (U+301C) and − (U+2212)", "a=yyyy\xE3\x80\x9Cmm\xE2\x88\x92"s,
+       IniEncoding::kUtf8Unmarked},
+      // ¢ is also the Shift_JIS of ﾂ｢: alone it says nothing of the file, which reads as before.
+      {"Shift_JIS ﾂ｢, which is the UTF-8 of ¢", "a=ﾂ｢"s, IniEncoding::kAnsi},
       {"UTF-8 cut in the middle of 年", "Main=\xE5\xB9"s, IniEncoding::kAnsi},
       {"UTF-8 overlong slash", "Main=\xC0\xAF"s, IniEncoding::kAnsi},
       // A rare kanji of the second level followed by a symbol: also the UTF-8 of "、A", which

@@ -442,6 +442,13 @@ TEST_F(IniProfileStoreTest, EachEncodingIsReadAndWrittenInItself) {
   }
 }
 
+// Pasted from a web page into Notepad: the wave dash (U+301C) that code page 932 spells as its
+// own 〜 (0x81 0x60), so the pattern reads as the user meant it.
+TEST_F(IniProfileStoreTest, AWaveDashOfUtf8ReadsAsTheCodePagesOwn) {
+  WriteBytes(path_, "[Main]\r\nMain=yyyy\xE3\x80\x9Cmm\r\n");
+  EXPECT_EQ(Read("Main", "Main"), "yyyy\x81\x60mm");
+}
+
 TEST_F(IniProfileStoreTest, TenMegabyteValueReadsAs1023Bytes) {
   std::string value(10 * 1024 * 1024, 'v');
   value[1022] = 'w';
