@@ -40,6 +40,15 @@ dlg_menu_keys() {
 # Pops up the tray menu once no dialog shows.
 dlg_open_menu() { e2e_open_menu 1 3; }
 
+# Chooses item $1 of the tray menu and prints what it put on the clipboard, once it has.
+dlg_copy_from_menu() {
+  local before
+  before=$(e2e_clipboard)
+  dlg_open_menu
+  e2e_choose "$1"
+  e2e_wait_clipboard_change "$before"
+}
+
 # Opens the settings dialog from the tray menu (設定 is the second item); prints its window.
 dlg_open_setup() {
   dlg_menu_keys Down Down Return

@@ -73,14 +73,9 @@ e2e_log "OK saves the fixed patterns, and the menu shows their stamps"
 dlg_close_setup "$w" OK
 want_ini=$'[Main]\nMain=yyyy"年"mm"月"dd"日"\nSMenuNum=2\n[Menu1]\nName=h時m分\n[Menu2]\nName=h"時"m"分"'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
-before=$(e2e_clipboard)
-dlg_open_menu
-e2e_choose 4
-got=$(e2e_wait_clipboard_change "$before")
+got=$(dlg_copy_from_menu 4)
 [ "$got" = "$(date +%Y年%m月%d日)" ] || e2e_fail "main stamp '$got', want $(date +%Y年%m月%d日)"
-dlg_open_menu
-e2e_choose 6
-got=$(e2e_wait_clipboard_change "$got")
+got=$(dlg_copy_from_menu 6)
 [ "$got" = "$(date +%-H時%-M分)" ] || [ "$got" = "$(date -d '-1 min' +%-H時%-M分)" ] ||
   e2e_fail "second sub stamp '$got', want $(date +%-H時%-M分)"
 echo PASS

@@ -66,13 +66,8 @@ sleep 1 # two ticks
 elapsed=$(($(date +%s) - held))
 echo "hold-off running for ${elapsed}s"
 [ "$elapsed" -lt 18 ] || e2e_fail "the steps took ${elapsed}s: the hold-off has ended, proving nothing"
-before=$(e2e_clipboard)
-dlg_open_menu
-e2e_choose 4
-got=$(e2e_wait_clipboard_change "$before")
+got=$(dlg_copy_from_menu 4)
 [ "$got" = "$(date +%y/%-m/%-d)" ] || e2e_fail "main stamp '$got', want $(date +%y/%-m/%-d)"
-dlg_open_menu
-e2e_choose 6
-got=$(e2e_wait_clipboard_change "$got")
+got=$(dlg_copy_from_menu 6)
 [ "$got" = "$(date +%Y年%-m月)" ] || e2e_fail "second stamp '$got', want $(date +%Y年%-m月)"
 echo PASS

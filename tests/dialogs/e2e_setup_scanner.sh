@@ -41,14 +41,9 @@ wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text |
 wine_window_shown "^$TITLE\$" && e2e_fail "an error box showed: $(dlg_texts "$TITLE" | tr '\n' '|')"
 
 e2e_log "the menu shows the saved stamps"
-before=$(e2e_clipboard)
-dlg_open_menu
-e2e_choose 4
-got=$(e2e_wait_clipboard_change "$before")
+got=$(dlg_copy_from_menu 4)
 [ "$got" = "$(date +%y/%-m/%-d)" ] || e2e_fail "main stamp '$got', want $(date +%y/%-m/%-d)"
-dlg_open_menu
-e2e_choose 6
-got=$(e2e_wait_clipboard_change "$got")
+got=$(dlg_copy_from_menu 6)
 [ "$got" = "$(date +%-d/%-m)" ] || e2e_fail "second stamp '$got', want $(date +%-d/%-m)"
 
 e2e_log "(b) OK while the file stays held: the box says so, nothing is written or left behind"

@@ -11,14 +11,9 @@ cp "$E2E_INI" "$WINE_SESSION_DIR/before.ini"
 e2e_launch 1
 
 e2e_log "the menu copies the stamps of the file's Japanese patterns"
-before=$(e2e_clipboard)
-dlg_open_menu
-e2e_choose 4
-got=$(e2e_wait_clipboard_change "$before")
+got=$(dlg_copy_from_menu 4)
 [ "$got" = "$(date +%Y年%-m月%-d日)" ] || e2e_fail "main stamp '$got', want $(date +%Y年%-m月%-d日)"
-dlg_open_menu
-e2e_choose 5
-got=$(e2e_wait_clipboard_change "$got")
+got=$(dlg_copy_from_menu 5)
 want_sub=$(date +%-H時%-M分) want_later=$(date -d '+1 min' +%-H時%-M分)
 [ "$got" = "$want_sub" ] || [ "$got" = "$want_later" ] || e2e_fail "sub stamp '$got', want $want_sub"
 
