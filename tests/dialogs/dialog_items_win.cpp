@@ -94,5 +94,10 @@ int wmain(int argc, wchar_t** argv) {
       },
       reinterpret_cast<LPARAM>(&search));
   std::fflush(stdout);
-  return search.matches > 0 ? 0 : 1;
+  // Said, so that "no such dialog" is never mistaken for a start that Wine ended before it ran.
+  if (search.matches == 0) {
+    std::fprintf(stderr, "dialog-items: no dialog matches\n");
+    return 1;
+  }
+  return 0;
 }

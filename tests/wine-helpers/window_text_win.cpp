@@ -155,5 +155,10 @@ int wmain(int argc, wchar_t** argv) {
   Search search{&options};
   EnumWindows(VisitTopLevel, reinterpret_cast<LPARAM>(&search));
   std::fflush(stdout);
-  return search.matches > 0 ? 0 : 1;
+  // Said, so that "no such window" is never mistaken for a start that Wine ended before it ran.
+  if (search.matches == 0) {
+    std::fprintf(stderr, "window-text: no window matches\n");
+    return 1;
+  }
+  return 0;
 }
