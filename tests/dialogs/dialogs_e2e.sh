@@ -166,11 +166,17 @@ dlg_run_value() {
 # What the Run value must hold for the test's copy of the program: its quoted Windows path.
 dlg_run_value_wanted() { echo "\"$(e2e_windows_path "$E2E_APP_DIR/koyomaru.exe")\""; }
 # True when the Run value starts the test's copy (Windows compares paths without regard to case).
+# Windows runs no Run value longer than 260 characters, so the path of a copy deeper than that
+# is written in its short (8.3) form, which Wine's drives have too: that one must lead to the
+# same file.
 dlg_run_value_is_ours() {
-  local got want
+  local got want unix
   got=$(dlg_run_value) || return 1
   want=$(dlg_run_value_wanted)
-  [ "${got,,}" = "${want,,}" ]
+  [ "${got,,}" = "${want,,}" ] && return 0
+  [ "${#want}" -gt 260 ] && [ "${#got}" -le 260 ] || return 1
+  unix=$(wine_run winepath -u "${got//\"/}" 2>/dev/null | tr -d '\r')
+  [ -n "$unix" ] && [ "$(realpath -m "$unix")" = "$(realpath -m "$E2E_APP_DIR/koyomaru.exe")" ]
 }
 
 # Clicks the start-up box and waits until it shows $1 (1 checked, 0 not).
