@@ -88,7 +88,7 @@ void TF_Setup::Button1Click(Component*) {
   // One save for everything OK writes: a refusal, or another program holding the file, leaves
   // the file wholly as it was and the dialog open with the edits, for OK again.
   SettingsChanges changes;
-  AddStampSettings(changes, {M_CB.Text, ListBox1.Items});
+  AddStampSettings(changes, {M_CB.Text, ListBox1.Items}, *settings_);
   HotkeySettings wanted = shownHotkey_;
   wanted.key = hotkey.combination ? FormatKeyCombination(*hotkey.combination) : "";
   wanted.paste = CB_Paste.Checked;

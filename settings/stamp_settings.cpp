@@ -11,6 +11,7 @@ constexpr std::string_view kMainSection = "Main";
 constexpr std::string_view kMainKey = "Main";
 constexpr std::string_view kCountKey = "SMenuNum";
 constexpr std::string_view kSubKey = "Name";
+constexpr std::string_view kOffsetKey = "Offset";
 
 std::string SubSection(int n) { return "Menu" + std::to_string(n); }
 
@@ -37,28 +38,52 @@ void ReadSubPatternInto(const SettingsFile& settings, int n, std::string& patter
   settings.ReadStringInto(SubSection(n), kSubKey, kDefaultPattern, pattern);
 }
 
+void ReadMainOffsetInto(const SettingsFile& settings, std::string& offset) {
+  settings.ReadStringInto(kMainSection, kOffsetKey, {}, offset);
+}
+
+void ReadSubOffsetInto(const SettingsFile& settings, int n, std::string& offset) {
+  settings.ReadStringInto(SubSection(n), kOffsetKey, {}, offset);
+}
+
 StampSettings ReadStampSettings(const SettingsFile& settings) {
-  StampSettings patterns{ReadMainPattern(settings), {}};
+  StampSettings patterns{ReadMainPattern(settings), {}, {}, {}};
+  ReadMainOffsetInto(settings, patterns.mainOffset);
   const int count = ReadSubCount(settings);
-  for (int n = 1; n <= count; ++n) patterns.subPatterns.push_back(ReadSubPattern(settings, n));
+  for (int n = 1; n <= count; ++n) {
+    patterns.subPatterns.push_back(ReadSubPattern(settings, n));
+    ReadSubOffsetInto(settings, n, patterns.subOffsets.emplace_back());
+  }
   return patterns;
 }
 
-void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns) {
+void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns,
+                      const SettingsFile& current) {
+  std::string stored;
+  const auto addOffset = [&](std::string_view section, std::string_view offset) {
+    current.ReadStringInto(section, kOffsetKey, {}, stored);
+    if (stored != offset) changes.SetString(section, kOffsetKey, offset);
+  };
   if (!patterns.mainPattern.empty()) {
     changes.SetString(kMainSection, kMainKey, patterns.mainPattern);
   }
+  addOffset(kMainSection, patterns.mainOffset);
   const int count =
       static_cast<int>(std::min<std::size_t>(patterns.subPatterns.size(), kMaxSubPatterns));
   for (int n = 1; n <= count; ++n) {
-    changes.SetString(SubSection(n), kSubKey, patterns.subPatterns[n - 1]);
+    const std::string section = SubSection(n);
+    changes.SetString(section, kSubKey, patterns.subPatterns[n - 1]);
+    const auto index = static_cast<std::size_t>(n - 1);
+    addOffset(section, index < patterns.subOffsets.size()
+                           ? std::string_view(patterns.subOffsets[index])
+                           : std::string_view());
   }
   changes.SetInteger(kMainSection, kCountKey, count);
 }
 
 void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns) {
   SettingsChanges changes;
-  AddStampSettings(changes, patterns);
+  AddStampSettings(changes, patterns, settings);
   settings.Write(changes);
 }
 

@@ -107,8 +107,10 @@ TEST_F(StampSettingsTest, ReadsWhatTheMenuShows) {
     const StampSettings read = ReadStampSettings(settings);
     EXPECT_EQ(read.mainPattern, c.main);
     EXPECT_EQ(read.subPatterns, c.subs);
-    // The count read once, then one read per pattern: a refresh stays within twelve.
-    EXPECT_EQ(store.reads, 2 + static_cast<int>(c.subs.size()));
+    EXPECT_EQ(read.mainOffset, "");
+    EXPECT_EQ(read.subOffsets, Patterns(c.subs.size()));
+    // The count read once, then the pattern and the offset of each item: within 23.
+    EXPECT_EQ(store.reads, 3 + 2 * static_cast<int>(c.subs.size()));
     EXPECT_EQ(ReadSubCount(settings), static_cast<int>(c.subs.size()));
   }
 }
