@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "settings/holiday_settings.h"
 #include "settings/profile_store.h"
 #include "settings/settings_file.h"
 
@@ -170,6 +171,72 @@ TEST_F(StampSettingsTest, ARefusedSaveLeavesEveryPatternAndTheCountAsTheyWere) {
   const StampSettings read = ReadStampSettings(settings);
   EXPECT_EQ(read.mainPattern, "old");
   EXPECT_EQ(read.subPatterns, Patterns{"kept"});
+}
+
+TEST_F(StampSettingsTest, SaveWritesAnOffsetOnlyWhereItDiffersFromTheFile) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    StampSettings saved;
+    Patterns offsetWrites;  // the Offset keys among the writes, in order
+  };
+  const Case cases[] = {
+      {"none anywhere writes none", {}, {"m", {"a", "b"}, "", {"", ""}}, {}},
+      {"missing offsets are today", {}, {"m", {"a", "b"}}, {}},
+      {"a new offset",
+       {},
+       {"m", {"a", "b"}, "+1d", {"", "+1b"}},
+       {"Main/Offset=+1d", "Menu2/Offset=+1b"}},
+      {"an unchanged offset is not written again",
+       {{"Main/Offset", "+1d"}, {"Menu1/Offset", "eom"}},
+       {"m", {"a"}, "+1d", {"eom"}},
+       {}},
+      {"a cleared offset is written empty",
+       {{"Main/Offset", "+1d"}},
+       {"m", {}, "", {}},
+       {"Main/Offset="}},
+      // Moving items swaps their offsets; a section's offset left by a deleted item is cleared
+      // when the section is written again.
+      {"moved with its item",
+       {{"Menu1/Offset", "+1d"}},
+       {"m", {"b", "a"}, "", {"", "+1d"}},
+       {"Menu1/Offset=", "Menu2/Offset=+1d"}},
+      {"a stale offset beyond the old count",
+       {{"Main/SMenuNum", "1"}, {"Menu2/Offset", "-1d"}},
+       {"m", {"a", "b"}, "", {"", ""}},
+       {"Menu2/Offset="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = c.stored;
+    store.writes.clear();
+    SaveStampSettings(settings, c.saved);
+    Patterns offsetWrites;
+    for (const std::string& write : store.writes) {
+      if (write.find("/Offset=") != std::string::npos) offsetWrites.push_back(write);
+    }
+    EXPECT_EQ(offsetWrites, c.offsetWrites);
+    const StampSettings back = ReadStampSettings(settings);
+    EXPECT_EQ(back.mainOffset, c.saved.mainOffset);
+    Patterns subOffsets = c.saved.subOffsets;
+    subOffsets.resize(c.saved.subPatterns.size());
+    EXPECT_EQ(back.subOffsets, subOffsets);
+  }
+}
+
+TEST_F(StampSettingsTest, HolidaySettingsAreWrittenOnlyWhereTheyChange) {
+  store.values = {{"Holidays/File", "syukujitsu.csv"}};
+  EXPECT_EQ(ReadHolidaySettings(settings), (HolidaySettings{"syukujitsu.csv", ""}));
+
+  SettingsChanges unchanged;
+  AddHolidaySettings(unchanged, {"syukujitsu.csv", ""}, settings);
+  EXPECT_TRUE(unchanged.List().empty());
+
+  SettingsChanges changed;
+  AddHolidaySettings(changed, {"", "12/29-1/3 年末年始"}, settings);
+  settings.Write(changed);
+  EXPECT_EQ(store.writes, (Patterns{"Holidays/File=", "Holidays/Closed=12/29-1/3 年末年始"}));
+  EXPECT_EQ(ReadHolidaySettings(settings), (HolidaySettings{"", "12/29-1/3 年末年始"}));
 }
 
 }  // namespace
