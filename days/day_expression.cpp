@@ -211,23 +211,28 @@ std::optional<std::int64_t> Moved(std::int64_t day, const DayStep& step,
 }  // namespace
 
 std::string CanonicalOf(const DayStep& step) {
+  // Built by appending: GCC 12 at -O3 misreads `"x" + std::string` as an overlapping copy.
+  std::string text;
+  const auto weekday = [&] { return kWeekdayCodes[static_cast<std::size_t>(step.count)]; };
   switch (step.kind) {
     case Kind::kStartOfMonth:
       return "som";
     case Kind::kEndOfMonth:
       return "eom";
     case Kind::kWeekdayOfWeek:
-      return std::string(kWeekdayCodes[static_cast<std::size_t>(step.count)]);
+      return std::string(weekday());
     case Kind::kNextWeekday:
-      return ">" + std::string(kWeekdayCodes[static_cast<std::size_t>(step.count)]);
+      return text.append(">").append(weekday());
     case Kind::kPreviousWeekday:
-      return "<" + std::string(kWeekdayCodes[static_cast<std::size_t>(step.count)]);
+      return text.append("<").append(weekday());
     default:
       break;
   }
   const auto unit = std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
                                  [&](const CountedUnit& u) { return u.kind == step.kind; });
-  return (step.backward ? "-" : "+") + std::to_string(step.count) + unit->letter;
+  text.append(step.backward ? "-" : "+").append(std::to_string(step.count));
+  text += unit->letter;
+  return text;
 }
 
 std::string DayExpression::Canonical() const {
