@@ -1,5 +1,5 @@
 // koyomaru-stamp: renders patterns, or the stamp menu of a settings file, as the tray program
-// would, and prints one stamp a line.
+// would, and prints one stamp a line; or lists a year's closed days.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,17 +11,22 @@
 
 #include "base/cp932_text.h"
 #include "base/errors.h"
+#include "days/load_holiday_calendar.h"
+#include "days/stamp_day.h"
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
 #include "settings/file_bytes.h"
+#include "settings/holiday_settings.h"
 #include "settings/settings_file.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"
+#include "stamp/stamp_holidays.h"
 #include "stamp/stamp_locale.h"
-#include "stamp/stamp_menu_patterns.h"
+#include "stamp/stamp_menu_items.h"
 #include "stamp/stamp_messages.h"
 #include "stamp/stamp_platform.h"
+#include "stamp/stamp_render.h"
 
 namespace koyomaru::stamp {
 namespace {
@@ -49,13 +54,13 @@ void Say(std::string_view text) {
   std::fflush(stderr);
 }
 
-// A message in the command's words (code page 932) with the detail, which is already in the
-// console's form, put in where the words leave room for it.
+// A message in the command's words (code page 932) with the detail, which is UTF-8 as the
+// arguments are, put in where the words leave room for it.
 std::string MessageText(Problem problem, std::string_view detail, MessageLanguage language) {
   const std::string_view words = ProblemTemplate(problem, language);
   const std::size_t slot = words.find("%s");
   if (slot == std::string_view::npos) return ConsoleText(words);
-  return ConsoleText(words.substr(0, slot)) + std::string(detail) +
+  return ConsoleText(words.substr(0, slot)) + ConsoleTextOfUtf8(detail) +
          ConsoleText(words.substr(slot + 2));
 }
 
@@ -64,8 +69,7 @@ std::string VersionText() {
          VersionLine(FileVersionParts(KOYOMARU_FILE_VERSION), KOYOMARU_PRODUCT_VERSION) + "\n";
 }
 
-// Why the settings file cannot be read, if it cannot: the store would answer the defaults for
-// a file that is not there, and the stamps would look like the file's.
+// Why the settings file cannot be read, if it cannot.
 std::optional<Problem> SettingsFileProblem(const std::filesystem::path& path) {
   switch (ReadFileBytes(path).state) {
     case FileBytes::State::kRead:
@@ -85,24 +89,70 @@ std::optional<std::string> ArgumentText(std::string_view argument) {
   return std::move(text.bytes);
 }
 
-std::vector<std::string> PatternsToRender(const StampArguments& arguments) {
-  if (arguments.iniFile) {
-    // Built from UTF-8, the form the arguments come in: a path may name any character.
-    const std::filesystem::path path(
-        std::u8string(arguments.iniFile->begin(), arguments.iniFile->end()));
-    if (const std::optional<Problem> problem = SettingsFileProblem(path)) {
-      throw UsageError(*problem, *arguments.iniFile);
+// The settings file of --ini, refused when it cannot be read: the store would answer the
+// defaults for a file that is not there, and the stamps would look like the file's.
+class IniFile {
+ public:
+  explicit IniFile(const std::string& name)
+      // Built from UTF-8, the form the arguments come in: a path may name any character.
+      : path_(std::u8string(name.begin(), name.end())), store_(PlatformProfileStore()) {
+    if (const std::optional<Problem> problem = SettingsFileProblem(path_)) {
+      throw UsageError(*problem, name);
     }
-    const auto store = PlatformProfileStore();
-    return StampMenuPatterns(SettingsFile(*store, path));
   }
-  std::vector<std::string> patterns;
+
+  SettingsFile Settings() const { return SettingsFile(*store_, path_); }
+
+  // The closed days of the file's [Holidays], its holidays file looked for beside it.
+  LoadedHolidayCalendar Calendar() const {
+    return LoadHolidayCalendar(ReadHolidaySettings(Settings()), path_.parent_path());
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::unique_ptr<ProfileStore> store_;
+};
+
+LoadedHolidayCalendar CalendarOf(const std::optional<IniFile>& ini) {
+  return ini ? ini->Calendar() : LoadedHolidayCalendar{HolidayCalendar(), {}};
+}
+
+std::vector<StampItem> ItemsToRender(const StampArguments& arguments,
+                                     const std::optional<IniFile>& ini) {
+  if (ini && !arguments.offset) return StampMenuItems(ini->Settings());
+  std::vector<StampItem> items;
   for (const std::string& argument : arguments.patterns) {
     std::optional<std::string> text = ArgumentText(argument);
     if (!text) throw UsageError(Problem::kNotShiftJis, argument);
-    patterns.push_back(std::move(*text));
+    items.push_back(StampItem{std::move(*text), arguments.offset.value_or(""), ""});
   }
-  return patterns;
+  return items;
+}
+
+// The day of --offset is part of the command line: one that cannot be made from the moment it
+// counts from is refused as a bad argument, not reported as an item's finding.
+void RequireOffsetDay(const std::string& offset, Moment moment, const HolidayCalendar& calendar) {
+  StampDay day;
+  day.Set(offset);
+  std::string error;
+  if (!day.Shift(moment, calendar, error)) {
+    throw UsageError(Problem::kBadOffset, Utf8FromCp932(error));
+  }
+}
+
+// --holidays: the year's closed days, and with --check what makes them doubtful.
+int ListHolidays(const StampArguments& arguments, const std::optional<IniFile>& ini) {
+  const int year = *arguments.holidaysYear;
+  LoadedHolidayCalendar loaded = CalendarOf(ini);
+  std::string out = HolidayList(loaded.calendar, year);
+  if (arguments.check) {
+    if (std::optional<std::string> uncertain = UncertainYearsFinding(loaded.calendar, year, year)) {
+      loaded.findings.push_back(std::move(*uncertain));
+    }
+    out += CalendarReport(loaded.findings);
+  }
+  Print(ConsoleText(out));
+  return arguments.check && !loaded.findings.empty() ? 1 : 0;
 }
 
 int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
@@ -116,28 +166,25 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
     Print(ConsoleText(VersionText()));
     return 0;
   }
-  const std::vector<std::string> patterns = PatternsToRender(arguments);
+  std::optional<IniFile> ini;
+  if (arguments.iniFile) ini.emplace(*arguments.iniFile);
+  if (arguments.holidaysYear) return ListHolidays(arguments, ini);
+  const std::vector<StampItem> items = ItemsToRender(arguments, ini);
   const std::unique_ptr<StampLocale> locale = LoadStampLocale(arguments.locale);
   if (!locale) throw UsageError(Problem::kUnknownLocale, arguments.locale);
   SystemLocalClock clock;
   const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
-  std::string out;
-  bool found = false;
-  const FormatContext context = locale->Context();
-  for (const std::string& pattern : patterns) {
-    // Compiled once, then rendered or checked from the same steps.
-    StampPattern compiled;
-    compiled.Set(pattern, context.system);
-    if (arguments.check) {
-      const PatternCheck check = CheckStampPattern(compiled, moment, context);
-      found = found || !check.findings.empty();
-      out += ConsoleText(CheckReport(check));
-    } else {
-      out += ConsoleText(compiled.Render(moment, context));
-      out += '\n';
-    }
+  const LoadedHolidayCalendar loaded = CalendarOf(ini);
+  if (arguments.offset) RequireOffsetDay(*arguments.offset, moment, loaded.calendar);
+  RenderedStamps rendered =
+      RenderStamps(items, moment, loaded.calendar, locale->Context(), arguments.check);
+  bool found = rendered.found || !rendered.errors.empty();
+  if (arguments.check) {
+    rendered.text += CalendarReport(loaded.findings);
+    found = found || !loaded.findings.empty();
   }
-  Print(out);
+  Print(ConsoleText(rendered.text));
+  for (const std::string& error : rendered.errors) Say(ConsoleText(error));
   return found ? 1 : 0;
 }
 

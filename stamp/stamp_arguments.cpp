@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "base/ascii.h"
+#include "base/cp932_text.h"
 #include "base/errors.h"
+#include "days/day_expression.h"
 
 namespace koyomaru::stamp {
 namespace {
@@ -36,6 +39,18 @@ std::string EnglishMessage(Problem problem, const std::string& detail) {
   return message;
 }
 
+// The canonical text of --offset's day expression; a Japanese name is read as a person types
+// it. Blanks alone are today, as an empty Offset= is in the settings file, so that a script
+// may pass its variable through whether it is set or not.
+std::string OffsetOf(std::string_view argument) {
+  // What code page 932 lacks becomes "?", which no step is, and the refusal shows it.
+  const std::string text = Cp932FromUtf8(argument).bytes;
+  if (TrimBlanks(text).empty()) return {};
+  ParsedDayExpression parsed = ParseDayExpression(text);
+  if (!parsed.expression) throw UsageError(Problem::kBadOffset, Utf8FromCp932(parsed.error));
+  return parsed.expression->Canonical();
+}
+
 }  // namespace
 
 UsageError::UsageError(Problem problem, std::string detail)
@@ -59,6 +74,13 @@ std::optional<ClockReading> ParseMomentText(std::string_view text) {
     return std::nullopt;
   }
   return reading;
+}
+
+std::optional<int> ParseYearText(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  const int year = Digits(text, 0, text.size());
+  if (year < 1) return std::nullopt;
+  return year;
 }
 
 StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
@@ -88,12 +110,30 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
       parsed.locale = ValueOf(arguments, i);
     } else if (argument == "--ini") {
       parsed.iniFile = std::string(ValueOf(arguments, i));
+    } else if (argument == "--offset") {
+      parsed.offset = OffsetOf(ValueOf(arguments, i));
+    } else if (argument == "--holidays") {
+      const std::string_view value = ValueOf(arguments, i);
+      parsed.holidaysYear = ParseYearText(value);
+      if (!parsed.holidaysYear) throw UsageError(Problem::kBadYear, std::string(value));
     } else {
       throw UsageError(Problem::kUnknownOption, std::string(argument));
     }
   }
   if (parsed.help || parsed.version) return parsed;
-  if (parsed.iniFile && !parsed.patterns.empty()) throw UsageError(Problem::kIniWithPatterns);
+  if (parsed.holidaysYear) {
+    if (!parsed.patterns.empty() || parsed.offset || parsed.at) {
+      throw UsageError(Problem::kHolidaysWithStamps);
+    }
+    return parsed;
+  }
+  // With --offset the file gives the closed days alone; without, its patterns.
+  if (parsed.iniFile && !parsed.offset && !parsed.patterns.empty()) {
+    throw UsageError(Problem::kIniWithPatterns);
+  }
+  if (parsed.iniFile && parsed.offset && parsed.patterns.empty()) {
+    throw UsageError(Problem::kOffsetWithMenu);
+  }
   if (!parsed.iniFile && parsed.patterns.empty()) throw UsageError(Problem::kNothingToRender);
   return parsed;
 }

@@ -13,7 +13,8 @@
 namespace koyomaru::stamp {
 
 // A command line that cannot be carried out: what is wrong, and the argument it is about, as
-// the platform handed it over. what() is the English message, for a reader of the code.
+// the platform handed it over (UTF-8), or why the argument is wrong, in UTF-8 too. what() is
+// the English message, for a reader of the code.
 class UsageError : public std::runtime_error {
  public:
   UsageError(Problem problem, std::string detail = {});
@@ -31,6 +32,10 @@ struct StampArguments {
   std::string locale;                  // empty: the system's
   std::optional<std::string> iniFile;  // read the stamp menu's patterns from it
   std::vector<std::string> patterns;   // as the platform handed them over
+  // The day the patterns are rendered for, as the canonical text of its day expression (the
+  // empty text is today); with it, --ini gives only the closed days of business-day steps.
+  std::optional<std::string> offset;
+  std::optional<int> holidaysYear;  // list that year's holidays instead of rendering stamps
   bool help = false;
   bool version = false;
   bool check = false;  // report the traps of each pattern besides its stamp
@@ -38,6 +43,8 @@ struct StampArguments {
 
 // koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE]
 //                [PATTERN...]
+// koyomaru-stamp [--check] [--at ...] [--locale NAME] [--ini FILE] --offset EXPR PATTERN...
+// koyomaru-stamp [--check] [--ini FILE] --holidays YEAR
 // Arguments that begin with "--" are options, and so are "-h" and "/?", the help of other
 // commands; "--" alone ends them. Everything else, a lone "-" or "-x" included, is a pattern.
 // No arguments at all ask for help from a console that closes with the command (a start from
@@ -48,5 +55,8 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
 // "1998-07-15T21:05:03" or "1998-07-15T21:05:03.250"; nullopt for anything else, a date or
 // time that a moment cannot hold included.
 std::optional<ClockReading> ParseMomentText(std::string_view text);
+
+// A year from 1 to 9999 in decimal digits; nullopt for anything else.
+std::optional<int> ParseYearText(std::string_view text);
 
 }  // namespace koyomaru::stamp

@@ -31,7 +31,9 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
       return ja ? "不明なオプションです: %s" : "unknown option %s";
     case Problem::kIniWithPatterns:
       return ja ? "--ini では形式を設定ファイルから読むので、形式は指定できません"
-                : "--ini reads the patterns from the file; give no PATTERN with it";
+                  "（--offset と一緒なら、ファイルからは休業日だけを読みます）"
+                : "--ini reads the patterns from the file; give no PATTERN with it (with "
+                  "--offset, only its closed days are read)";
     case Problem::kNothingToRender:
       return ja ? "形式か --ini ファイルを指定してください（--help で使い方を表示）"
                 : "nothing to render: give a PATTERN or --ini FILE (--help shows how)";
@@ -46,6 +48,18 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
       return ja ? "設定ファイルを読めません: %s" : "cannot read the settings file: %s";
     case Problem::kOutputLost:
       return ja ? "出力を書き込めません: %s" : "cannot write the output: %s";
+    case Problem::kBadOffset:
+      return ja ? "--offset の日の式が正しくありません: %s" : "bad --offset: %s";
+    case Problem::kOffsetWithMenu:
+      return ja ? "--ini の項目はそれぞれの Offset の日で出すので、--offset "
+                  "には形式を添えてください"
+                : "--ini renders each item for its own Offset; give --offset with PATTERNs";
+    case Problem::kBadYear:
+      return ja ? "--holidays には年を 1 から 9999 までの数で指定してください: %s"
+                : "--holidays wants a year from 1 to 9999: %s";
+    case Problem::kHolidaysWithStamps:
+      return ja ? "--holidays は休業日の一覧を出すので、形式、--offset、--at は指定できません"
+                : "--holidays lists the closed days; give no PATTERN, --offset or --at with it";
   }
   return "%s";
 }
@@ -54,30 +68,47 @@ std::string_view UsageText(MessageLanguage language) {
   if (language == MessageLanguage::kJapanese) {
     return "使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] "
            "[形式...]\n"
+           "        koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] "
+           "--offset 日の式 形式...\n"
+           "        koyomaru-stamp [--check] [--ini ファイル] --holidays 年\n"
            "        koyomaru-stamp --help | --version\n"
-           "形式ごとに、または設定ファイルのメニュー項目ごとに、今の日付スタンプを1行ずつ出します。"
-           "\n"
+           "形式ごとに、または設定ファイルのメニュー項目ごとに、日付スタンプを1行ずつ出します。\n"
            "  --check          各形式の落とし穴も示します（見つかると終了コード 1）\n"
            "  --at 日時        今の代わりに YYYY-MM-DDTHH:MM:SS[.mmm] の日時で出します\n"
            "  --locale 名前    ロケールを選びます（none: 元号のない英語の既定値）\n"
-           "  --ini ファイル   形式を設定ファイル（koyomaru.ini）から読みます\n"
+           "  --ini ファイル   形式と各項目の日（Offset）を設定ファイル（koyomaru.ini）から"
+           "読みます\n"
+           "                   --offset や --holidays と一緒なら、休業日（[Holidays]）だけを"
+           "読みます\n"
+           "  --offset 日の式  その日の日付で出します（明日、3営業日後、+1b、+1w mon、eom など）\n"
+           "  --holidays 年    その年の祝日と設定ファイルの休業日を「日付<TAB>名前」で出します\n"
            "  --version        バージョンを表示します\n"
            "  -h, /?, --help   この説明を表示します\n"
            "  --               以降は「-」や「/」で始まっても形式として扱います\n"
-           "終了コード: 0 成功、1 --check の指摘あり、2 コマンドラインの誤り、3 出力できない\n";
+           "終了コード: 0 成功、1 --check の指摘あり（--ini の項目の日が作れないときも）、"
+           "2 コマンドラインの誤り、3 出力できない\n";
   }
   return "usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] "
          "[PATTERN...]\n"
+         "       koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] "
+         "--offset EXPR PATTERN...\n"
+         "       koyomaru-stamp [--check] [--ini FILE] --holidays YEAR\n"
          "       koyomaru-stamp --help | --version\n"
          "Prints the stamp of each PATTERN, or of each item of FILE's stamp menu, one a line.\n"
          "  --check          also report each pattern's traps (exit status 1 when found)\n"
          "  --at DATETIME    render for YYYY-MM-DDTHH:MM:SS[.mmm] instead of now\n"
          "  --locale NAME    the locale to render with (none: English defaults, no eras)\n"
-         "  --ini FILE       read the patterns from a settings file (koyomaru.ini)\n"
+         "  --ini FILE       read the patterns and each item's day (Offset) from a settings file\n"
+         "                   (koyomaru.ini); with --offset or --holidays, only its closed days\n"
+         "                   ([Holidays])\n"
+         "  --offset EXPR    render for that day (明日, 3営業日後, +1b, +1w mon, eom ...)\n"
+         "  --holidays YEAR  print the year's public holidays and FILE's closed days, as\n"
+         "                   yyyy-mm-dd<TAB>name\n"
          "  --version        print the version\n"
          "  -h, /?, --help   print this help\n"
          "  --               what follows is a pattern, even when it begins with - or /\n"
-         "Exit status: 0 done, 1 --check found a trap, 2 bad command line, 3 output lost\n";
+         "Exit status: 0 done, 1 --check found a trap (or an item of --ini has no day), 2 bad "
+         "command line, 3 output lost\n";
 }
 
 std::string_view PressAnyKeyText(MessageLanguage language) {

@@ -22,16 +22,20 @@ MessageLanguage LanguageOfCodePage(unsigned codePage);
 
 // What went wrong with a command line; each is said in one line.
 enum class Problem {
-  kNeedsValue,       // detail: the option
-  kBadMoment,        // detail: the value of --at
-  kUnknownOption,    // detail: the option
-  kIniWithPatterns,  //
-  kNothingToRender,  //
-  kNotShiftJis,      // detail: the pattern
-  kUnknownLocale,    // detail: the name
-  kIniMissing,       // detail: the file as named
-  kIniUnreadable,    // detail: the file as named
-  kOutputLost,       // detail: the system's reason
+  kNeedsValue,          // detail: the option
+  kBadMoment,           // detail: the value of --at
+  kUnknownOption,       // detail: the option
+  kIniWithPatterns,     //
+  kNothingToRender,     //
+  kNotShiftJis,         // detail: the pattern
+  kUnknownLocale,       // detail: the name
+  kIniMissing,          // detail: the file as named
+  kIniUnreadable,       // detail: the file as named
+  kOutputLost,          // detail: the system's reason
+  kBadOffset,           // detail: why, naming the step
+  kOffsetWithMenu,      //
+  kBadYear,             // detail: the value of --holidays
+  kHolidaysWithStamps,  //
 };
 
 // The message for a problem in code page 932, with "%s" where its detail goes (at most once).

@@ -23,7 +23,11 @@ std::vector<std::string> CommandLineUtf8(int argc, char** argv);
 // Code page 932 text as the console takes it: unchanged on Windows, UTF-8 elsewhere.
 std::string ConsoleText(std::string_view text);
 
-// Writes text made by ConsoleText, or an argument as handed over, to standard output or
+// Text in UTF-8, the form the arguments are handed over in, as the console takes it: unchanged
+// elsewhere, code page 932 on Windows, where what that lacks becomes "?".
+std::string ConsoleTextOfUtf8(std::string_view text);
+
+// Writes text made by ConsoleText or ConsoleTextOfUtf8 to standard output or
 // standard error; false when not all of it went out, with errno set where the C library
 // knows why. A Windows console is given UTF-16 made from code page 932, whatever code page it
 // is set to; a file or a pipe gets the bytes themselves.

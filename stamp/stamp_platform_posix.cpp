@@ -15,6 +15,8 @@ std::vector<std::string> CommandLineUtf8(int argc, char** argv) {
 // code page 932 text; each of those shows as U+FFFD.
 std::string ConsoleText(std::string_view text) { return Utf8FromUtf16(Utf16FromCp932(text)); }
 
+std::string ConsoleTextOfUtf8(std::string_view text) { return std::string(text); }
+
 bool WriteText(std::FILE* stream, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
 }

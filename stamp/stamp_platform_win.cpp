@@ -5,6 +5,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include "base/cp932_text.h"
 #include "base/wide_text_win.h"
 #include "base/win_handles.h"
 #include "settings/ini_profile_store.h"
@@ -32,6 +33,8 @@ std::vector<std::string> CommandLineUtf8(int, char**) {
 }
 
 std::string ConsoleText(std::string_view text) { return std::string(text); }
+
+std::string ConsoleTextOfUtf8(std::string_view text) { return Cp932FromUtf8(text).bytes; }
 
 bool WriteText(std::FILE* stream, std::string_view text) {
   const HANDLE console = ConsoleOf(stream);

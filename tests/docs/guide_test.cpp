@@ -12,6 +12,9 @@
 #include <unicode/unistr.h>
 
 #include "base/cp932_text.h"
+#include "days/holiday_calendar.h"
+#include "days/own_closed_days.h"
+#include "days/stamp_day.h"
 #include "dialogs/about.h"
 #include "formatting/locale/icu_locale_source.h"
 #include "formatting/locale/locale_calendar_service.h"
@@ -75,11 +78,22 @@ struct Example {
   std::string pattern;  // UTF-8, as the guide shows it
   std::string stamp;
   std::string at;
-  std::string html;  // the whole example, for failure messages
+  std::string offset;  // the day expression of another day; empty for the day of `at`
+  std::string closed;  // own closed days, as [Holidays] Closed= says them
+  std::string html;    // the whole example, for failure messages
 };
 
+// The value of attribute `name` among an element's attributes; empty when it has none.
+std::string AttributeOf(const std::string& attributes, const std::string& name) {
+  std::smatch value;
+  return std::regex_search(attributes, value, std::regex(" " + name + "=\"([^\"]*)\""))
+             ? value[1].str()
+             : "";
+}
+
 // Every <span class="ex"> and <tr class="ex">: one <code class="p"> with the pattern, one
-// <samp> with the stamp, the moment in data-at or else in the body's data-at.
+// <samp> with the stamp, the moment in data-at or else in the body's data-at; for another day,
+// its expression in data-offset and the company's closed days in data-closed.
 std::vector<Example> Examples(const std::string& guide, std::string& problems) {
   std::smatch body;
   const std::string defaultAt =
@@ -87,7 +101,7 @@ std::vector<Example> Examples(const std::string& guide, std::string& problems) {
                                                                                     : "";
   if (defaultAt.empty()) problems += "no data-at on <body>\n";
 
-  const std::regex open(R"re(<(span|tr) class="ex"( data-at="([^"]*)")?>)re");
+  const std::regex open(R"re(<(span|tr) class="ex"((?: data-[a-z]+="[^"]*")*)>)re");
   const std::regex pattern(R"re(<code class="p">([^<]*)</code>)re");
   const std::regex stamp(R"re(<samp>([^<]*)</samp>)re");
   std::vector<Example> examples;
@@ -109,8 +123,11 @@ std::vector<Example> Examples(const std::string& guide, std::string& problems) {
       problems += "not one pattern and one stamp: " + it->str() + inner + "\n";
       continue;
     }
-    examples.push_back(
-        Example{*patternText, *stampText, (*it)[3].matched ? (*it)[3].str() : defaultAt, inner});
+    const std::string attributes = (*it)[2];
+    const std::string at = AttributeOf(attributes, "data-at");
+    examples.push_back(Example{*patternText, *stampText, at.empty() ? defaultAt : at,
+                               AttributeOf(attributes, "data-offset"),
+                               AttributeOf(attributes, "data-closed"), inner});
   }
   return examples;
 }
@@ -130,12 +147,22 @@ std::optional<Moment> MomentOf(const std::string& at) {
 struct Japanese {
   Japanese() { LoadLocale(source, settings, system); }
 
-  // The stamp of a UTF-8 pattern, as UTF-8.
-  std::optional<std::string> Render(const std::string& pattern, Moment moment) {
+  // The stamp of a UTF-8 pattern, as UTF-8, for the day a UTF-8 day expression chooses with
+  // the law's holidays and `closed`, as the menu renders an item; the error when there is none.
+  std::string Render(const std::string& pattern, Moment moment, const std::string& offset = {},
+                     const std::string& closed = {}) {
     const Cp932Text cp932 = Cp932FromUtf8(pattern);
-    if (!cp932.Complete()) return std::nullopt;
+    if (!cp932.Complete()) return "(not Shift_JIS)";
+    ParsedOwnClosedDays own = ParseOwnClosedDays(Cp932FromUtf8(closed).bytes);
+    if (!own.days) return Utf8FromCp932(own.error);
+    const HolidayCalendar days(HolidayFile(), std::move(*own.days));
+    StampDay day;
+    day.Set(Cp932FromUtf8(offset).bytes);
+    std::string error;
+    const std::optional<Moment> shifted = day.Shift(moment, days, error);
+    if (!shifted) return Utf8FromCp932(error);
     return Utf8FromCp932(
-        RenderPattern(cp932.bytes, moment, FormatContext{settings, system, calendar}));
+        RenderPattern(cp932.bytes, *shifted, FormatContext{settings, system, calendar}));
   }
 
   IcuLocaleSource source{"ja_JP"};
@@ -157,8 +184,9 @@ TEST(Guide, EveryExampleIsWhatTheProgramRenders) {
     SCOPED_TRACE(example.html);
     const std::optional<Moment> moment = MomentOf(example.at);
     ASSERT_TRUE(moment) << "data-at \"" << example.at << "\" is not YYYY-MM-DDTHH:MM:SS";
-    EXPECT_EQ(japanese.Render(example.pattern, *moment), example.stamp)
-        << "pattern " << example.pattern << " at " << example.at;
+    EXPECT_EQ(japanese.Render(example.pattern, *moment, example.offset, example.closed),
+              example.stamp)
+        << "pattern " << example.pattern << " at " << example.at << " offset " << example.offset;
   }
 }
 

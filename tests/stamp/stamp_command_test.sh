@@ -123,6 +123,58 @@ expect_stamps "$(printf '1998/07/15\n%.0s' {1..11})"$'\n' "${at[@]}" --ini setti
 settings_file '[Main]' 'Main=' 'SMenuNum=-1' '[Menu1]' 'Name=yy'
 expect_stamps $'7/15/98 9:05:03 pm\n' "${at[@]}" --ini settings.ini
 
+# Other days. --offset renders every pattern for that day, its time of day kept, stepping over
+# the law's closed days, or with --ini over the file's: its own closed days and its holidays
+# file, found beside it, which replaces the law for the years it lists.
+expect_stamps $'2027/01/04 09:05\n2027/01/04\n' \
+  --locale none --at 2026-12-31T09:05:07 --offset 翌営業日 'yyyy/mm/dd hh:nn' yyyy/mm/dd
+mkdir "$work/sub"
+printf '%s\n' '国民の祝日・休日月日,国民の祝日・休日名称' '2026/12/28,試験の休日' '2027/1/1,元日' |
+  iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$work/sub/syukujitsu.csv"
+# The items' days as the dialog stores them, and one typed by hand in Japanese.
+printf '%s\n' '[Main]' 'Main=yyyy/mm/dd' 'Offset=+1b' 'SMenuNum=3' '[Menu1]' 'Name=yyyy/mm/dd' \
+  '[Menu2]' 'Name=m/d' 'Offset=eom -0b' '[Menu3]' 'Name=yyyy/mm/dd hh:nn' 'Offset=明日' \
+  '[Holidays]' 'File=syukujitsu.csv' 'Closed=12/29-1/3 年末年始' |
+  iconv -f UTF-8 -t CP932 | sed 's/$/\r/' >"$work/sub/settings.ini"
+friday=(--locale none --at 2026-12-25T09:05:07)
+expect_stamps $'2027/01/04\n2026/12/25\n12/25\n2026/12/26 09:05\n' "${friday[@]}" --ini sub/settings.ini
+expect_stamps $'2027/01/04\n' "${friday[@]}" --ini sub/settings.ini --offset +1b yyyy/mm/dd
+expect_stamps $'2026/12/28\n' "${friday[@]}" --offset +1b yyyy/mm/dd
+expect_stamps $'2026-01-01\t年末年始\n2026-01-02\t年末年始\n2026-01-03\t年末年始
+2026-12-28\t試験の休日\n2026-12-29\t年末年始\n2026-12-30\t年末年始\n2026-12-31\t年末年始\n' \
+  --holidays 2026 --ini sub/settings.ini
+expect_stamps '2026-01-01	元日
+2026-01-12	成人の日
+2026-02-11	建国記念の日
+2026-02-23	天皇誕生日
+2026-03-20	春分の日
+2026-04-29	昭和の日
+2026-05-03	憲法記念日
+2026-05-04	みどりの日
+2026-05-05	こどもの日
+2026-05-06	振替休日
+2026-07-20	海の日
+2026-08-11	山の日
+2026-09-21	敬老の日
+2026-09-22	国民の休日
+2026-09-23	秋分の日
+2026-10-12	スポーツの日
+2026-11-03	文化の日
+2026-11-23	勤労感謝の日
+' --holidays 2026
+
+# An item whose Offset is no day keeps its line, empty, as the menu copies nothing for it; the
+# reason goes to standard error and the status is 1.
+settings_file '[Main]' 'Main=yyyy' 'SMenuNum=1' '[Menu1]' 'Name=yyyy' 'Offset=+1w xyz'
+run_captured "${at[@]}" --ini settings.ini
+expected_bytes $'1998\n\n' >"$work/want"
+if [ $status -ne 1 ] || ! cmp -s "$work/out" "$work/want" ||
+  [ "$(grep -c '^koyomaru-stamp: \[Menu1\] Offset: ' "$work/err")" -ne 1 ]; then
+  fail "an item without a day (status $status)"
+  od -c "$work/out" | head >&2
+  cat "$work/err" >&2
+fi
+
 # A file that is not there, or cannot be read, would give the defaults' stamps as if they were
 # the file's: the command refuses it instead.
 rm -f "$work/settings.ini"
@@ -203,6 +255,20 @@ expect_check 1 "$(printf '/%.0s' {1..256})"$'
   1024バイト目: 1023バイトを超えた分は設定ファイルに残りません\n' \
   "${at[@]}" "$(printf '/%.0s' {1..1024})"
 expect_check 0 $'21時05分\n' "${at[@]}" 'hh"時"nn"分"'
+# The day of an item that cannot be made, and a holidays file that cannot be read, are
+# findings; the calendar goes on without the file.
+settings_file '[Main]' 'Main=yyyy' 'Offset=+1w xyz' 'SMenuNum=1' '[Menu1]' 'Name=yyyy/mm/dd' \
+  'Offset=+1b' '[Holidays]' 'File=nosuch.csv'
+expect_check 1 $'
+  日付: 「xyz」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）
+1998/07/16
+[Holidays]
+  祝日ファイル nosuch.csv が見つかりません\n' "${at[@]}" --ini settings.ini
+# Business days in a year the law's rules are not known for may be wrong, and --check says so.
+expect_check 1 $'2100/01/05
+  日付: 2100年の祝日は法律の決まりから計算したもので、違っているかもしれません（[Holidays] File= に内閣府の祝日ファイルを指定できます）\n' \
+  --locale none --at 2099-12-30T09:05:07 --offset 3営業日後 yyyy/mm/dd
+expect_check 0 $'2100/01/02\n' --locale none --at 2099-12-30T09:05:07 --offset 3日後 yyyy/mm/dd
 
 expect_refusal --check
 expect_refusal --check --bogus yyyy
@@ -214,6 +280,12 @@ expect_refusal --at
 expect_refusal --bogus yyyy
 expect_refusal --ini settings.ini yyyy
 expect_refusal
+expect_refusal --offset 3営業日後x yyyy
+expect_refusal --at 9999-12-31T00:00:00 --offset +1d yyyy
+expect_refusal --ini settings.ini --offset +1d
+expect_refusal --holidays 0
+expect_refusal --holidays 2026 yyyy
+expect_refusal --holidays 2026 --ini nosuch.ini
 if [ "$mode" != wine ]; then
   expect_refusal --at 1998-07-15T21:05:03 '😀'
 fi
@@ -233,6 +305,8 @@ language_cases=(
   "ja_JP.UTF-8|--ini nosuch.ini|2|err|koyomaru-stamp: 設定ファイルが見つかりません: nosuch.ini"
   "$english|--ini nosuch.ini|2|err|koyomaru-stamp: no such settings file: nosuch.ini"
   "ja_JP.UTF-8||2|err|koyomaru-stamp: 形式か --ini ファイルを指定してください（--help で使い方を表示）"
+  "ja_JP.UTF-8|--offset 明日x yyyy|2|err|koyomaru-stamp: --offset の日の式が正しくありません: 「明日x」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 などと書きます）"
+  "$english|--holidays 2026x|2|err|koyomaru-stamp: --holidays wants a year from 1 to 9999: 2026x"
 )
 for case in "${language_cases[@]}"; do
   IFS='|' read -r locale arguments want_status stream want <<<"$case"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "days/holiday_calendar.h"
+#include "formatting/moment.h"
+#include "formatting/pattern_formatter.h"
+#include "stamp/stamp_menu_items.h"
+
+namespace koyomaru::stamp {
+
+// What rendering the items came to, in code page 932.
+struct RenderedStamps {
+  // For standard output: one stamp a line, or with `check` each item's report.
+  std::string text;
+  // For standard error, one line each without its end: an item whose day cannot be made, which
+  // gets an empty line in `text` so that the lines still match the items.
+  std::vector<std::string> errors;
+  bool found = false;  // `check` found something in an item
+};
+
+// The stamp of each item for the day its offset chooses from `now`, the time of day kept, the
+// business days stepped over with `calendar`. With `check`, each item's report instead: the
+// traps of its pattern, a day that cannot be made, and closed days that rest on uncertain
+// years (for the expressions that step over them).
+RenderedStamps RenderStamps(std::span<const StampItem> items, Moment now,
+                            const HolidayCalendar& calendar, const FormatContext& context,
+                            bool check);
+
+}  // namespace koyomaru::stamp
