@@ -71,6 +71,17 @@ e2e_choose 5
 got=$(e2e_wait_clipboard_change "$before")
 clipboard_is_of "$before_day" "$(day_now)" 2 "$got" || e2e_fail "clipboard '$got', want tomorrow's stamp"
 
+e2e_log "the grayed item copies nothing"
+e2e_set_clipboard "e2e-grayed"
+e2e_open_menu 1 3
+xdotool key Down Down Down Down Down Down Down
+echo "screenshot: $(e2e_menu_picture grayed)"
+xdotool key Return
+wait_until 2 e2e_clipboard_is_not "e2e-grayed" && e2e_fail "the grayed item copied '$(e2e_clipboard)'"
+e2e_menu_open && e2e_dismiss_menu
+wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended after the grayed item"
+
+# Last: Notepad, which takes the focus the hotkey needs, covers the tray.
 e2e_log "the hotkey with Stamp=2 copies the stamp of 翌営業日"
 hk_start_notepad
 hk_focus_notepad
@@ -81,12 +92,5 @@ got=$(e2e_wait_clipboard_change "e2e-hotkey")
 clipboard_is_of "$before_day" "$(day_now)" 3 "$got" ||
   e2e_fail "clipboard '$got', want the next business day's stamp"
 e2e_message_boxes_titled "KSW-暦丸くん(爆)" && e2e_fail "an error box showed"
-
-e2e_log "the grayed item copies nothing"
-e2e_set_clipboard "e2e-grayed"
-e2e_open_menu 1 3
-xdotool key Down Down Down Down Down Down Down Return
-wait_until 2 e2e_clipboard_is_not "e2e-grayed" && e2e_fail "the grayed item copied '$(e2e_clipboard)'"
-e2e_menu_open && e2e_dismiss_menu
 wine_process_running "${E2E_PIDS[0]}" || e2e_fail "the program ended"
 echo PASS
