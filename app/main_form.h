@@ -151,6 +151,8 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
+  // Asked of the executable once: the menu's settings file, whose folder a relative holidays
+  // file is taken from.
   std::filesystem::path settingsPath_;
   // What the menu's refresh reads twice a second.
   SettingsFile menuSettings_;
