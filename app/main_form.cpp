@@ -18,7 +18,9 @@ std::unique_ptr<TMenuItem> Item(const char* name, const char* caption) {
 TF_Main::TF_Main(MainFormServices services)
     : TForm(nullptr),
       services_(std::move(services)),
-      menuSettings_(services_.profiles, SettingsPathFor(services_.executablePath())) {
+      settingsPath_(SettingsPathFor(services_.executablePath())),
+      menuSettings_(services_.profiles, settingsPath_),
+      stamps_(settingsPath_.parent_path()) {
   SetName("F_Main");
   if (services_.createView) SetView(services_.createView(*this));
   BeginLoading();

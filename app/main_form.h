@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,9 @@ constexpr std::int32_t kHoldOffTicks = 40;
 extern const char* const kClipboardBusyNotice;
 // What the notice of a paste held back from a program running as administrator says.
 extern const char* const kElevatedTargetNotice;
+// What the notice of a copy refused because the item's day could not be worked out says,
+// before the reason.
+extern const char* const kNoDayNotice;
 constexpr unsigned kRefreshIntervalMs = 500;
 
 // The hidden main form: the tray icon's stamp menu, the refresh timer and the shell commands.
@@ -96,6 +100,9 @@ class TF_Main : public TForm {
   // without one, a failed copy looks like a copy, and the next paste puts in whatever the
   // clipboard held before.
   bool CopyStamp(const std::string& text);
+  // Copies the stamp of item `index` (0 the main item). An item whose day could not be worked
+  // out copies nothing: the user hears a beep and sees why, as for a failed copy.
+  bool CopyItem(std::size_t index);
   void Timer1Timer(Component* sender);
   void PM_RightPopup(Component* sender);
   void M_MainClick(Component* sender);
@@ -144,6 +151,9 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
+  // Asked of the executable once: the menu's settings file, whose folder a relative holidays
+  // file is taken from.
+  std::filesystem::path settingsPath_;
   // What the menu's refresh reads twice a second.
   SettingsFile menuSettings_;
   // What the stamp items show and what their copies take: the menu's captions may carry more

@@ -1,31 +1,76 @@
 #include "app/menu_stamps.h"
 
+#include <utility>
+
+#include "days/load_holiday_calendar.h"
+
 namespace koyomaru {
 
-MenuStamps::MenuStamps() { items_[0] = {std::string(kDefaultPattern), true}; }
+MenuStamps::MenuStamps(std::filesystem::path settingsFolder)
+    : settingsFolder_(std::move(settingsFolder)) {
+  items_[0].stamp = kDefaultPattern;
+  items_[0].shown = true;
+}
 
 void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
                          const FormatContext& format) {
+  bool holidaysRead = false;
   ReadMainPatternInto(settings, pattern_);
-  Render(0, pattern_, clock, format);
+  ReadMainOffsetInto(settings, offset_);
+  days_[0].Set(offset_);
+  FollowHolidaysFor(0, settings, holidaysRead);
+  RenderForDay(0, pattern_, clock, format);
   const int count = ReadSubCount(settings);
   // Shown one by one as rendered: a refresh that fails halfway leaves shown only stamps that
   // belong to the settings read.
   for (std::size_t i = 1; i < kItems; ++i) items_[i].shown = false;
   shownSubStamps_ = 0;
   for (int n = 1; n <= count; ++n) {
+    const auto index = static_cast<std::size_t>(n);
     ReadSubPatternInto(settings, n, pattern_);
-    Render(static_cast<std::size_t>(n), pattern_, clock, format);
-    items_[static_cast<std::size_t>(n)].shown = true;
+    ReadSubOffsetInto(settings, n, offset_);
+    days_[index].Set(offset_);
+    FollowHolidaysFor(index, settings, holidaysRead);
+    RenderForDay(index, pattern_, clock, format);
+    items_[index].shown = true;
     shownSubStamps_ = n;
   }
 }
 
-void MenuStamps::Render(std::size_t index, std::string_view pattern, LocalClock& clock,
-                        const FormatContext& format) {
+void MenuStamps::Render(std::size_t index, std::string_view pattern, std::string_view offset,
+                        LocalClock& clock, const FormatContext& format) {
+  days_[index].Set(offset);
+  RenderForDay(index, pattern, clock, format);
+}
+
+void MenuStamps::UseHolidays(const HolidaySettings& holidays) {
+  if (holidays == holidays_) return;
+  // What the calendar cannot use (a missing holidays file, closed days that do not parse) the
+  // settings dialog and koyomaru-stamp --check report; the menu goes on with the rest.
+  calendar_ = LoadHolidayCalendar(holidays, settingsFolder_).calendar;
+  holidays_ = holidays;
+}
+
+void MenuStamps::FollowHolidaysFor(std::size_t index, const SettingsFile& settings,
+                                   bool& holidaysRead) {
+  // A file whose items step over no closed day reads no more keys than one without offsets.
+  if (holidaysRead || !days_[index].UsesCalendar()) return;
+  ReadHolidaySettingsInto(settings, holidaysRead_);
+  UseHolidays(holidaysRead_);
+  holidaysRead = true;
+}
+
+void MenuStamps::RenderForDay(std::size_t index, std::string_view pattern, LocalClock& clock,
+                              const FormatContext& format) {
+  StampItem& item = items_[index];
+  const StampDay& day = days_[index];
   StampPattern& kept = patterns_[index];
   kept.Set(pattern, format.system);
-  kept.RenderInto(items_[index].stamp, CurrentMoment(clock), format);
+  item.dayName = day.Name();
+  // A day that cannot be worked out leaves its reason in the stamp, never today's date.
+  const std::optional<Moment> moment = day.Shift(CurrentMoment(clock), calendar_, item.stamp);
+  item.copyable = moment.has_value();
+  if (moment) kept.RenderInto(item.stamp, *moment, format);
 }
 
 }  // namespace koyomaru

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "days/holiday_calendar.h"
+#include "days/stamp_day.h"
 #include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
+#include "settings/holiday_settings.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
 
@@ -15,29 +19,47 @@ namespace koyomaru {
 // One stamp item of the menu: the stamp a copy takes, apart from whatever the menu shows beside
 // it, and whether the menu shows the item.
 struct StampItem {
+  // The stamp; for an item whose day could not be worked out, why not.
   std::string stamp;
   bool shown = false;
+  // What the item's day is called (明日, 3営業日後); empty for today's items.
+  std::string dayName = {};
+  // False when `stamp` holds an error: such an item is shown disabled and copies nothing.
+  bool copyable = true;
 };
 
 // The stamps of the menu's items, item 0 the main stamp and item n sub stamp n, rendered from
-// patterns kept compiled between refreshes: the settings are read at every refresh, but a
-// pattern compiles again only when its text changed. Once every stamp has been rendered into,
-// a refresh allocates nothing here.
+// patterns kept compiled between refreshes, each for the day its offset names: the settings
+// are read at every refresh, but a pattern compiles again only when its text changed, an
+// offset parses again only when its text changed, and the calendar of closed days is made
+// again only when the [Holidays] texts changed. Once every stamp has been rendered into, a
+// refresh allocates nothing here.
 class MenuStamps {
  public:
   static constexpr std::size_t kItems = 1 + kMaxSubPatterns;
 
   // Until the first refresh the main item holds its pattern's default text, as the menu's
-  // design has it, and no sub item is shown.
-  MenuStamps();
+  // design has it, and no sub item is shown. A relative holidays file is looked for in
+  // `settingsFolder`.
+  explicit MenuStamps(std::filesystem::path settingsFolder = {});
 
   // Renders the main pattern and the sub patterns the settings count, each for a moment taken
-  // as it renders, and shows exactly those sub items. The stamps of items no longer shown stay.
+  // as it renders and moved to the item's day, and shows exactly those sub items. The stamps of
+  // items no longer shown stay. [Holidays] is read only when a shown item's day needs the
+  // calendar.
   void Refresh(const SettingsFile& settings, LocalClock& clock, const FormatContext& format);
 
-  // Renders the pattern of item `index` into its stamp, for a moment taken now.
+  // Renders the pattern of item `index` into its stamp, for a moment taken now and moved to
+  // the day `offset` names (empty: today), over the calendar kept.
+  void Render(std::size_t index, std::string_view pattern, std::string_view offset,
+              LocalClock& clock, const FormatContext& format);
   void Render(std::size_t index, std::string_view pattern, LocalClock& clock,
-              const FormatContext& format);
+              const FormatContext& format) {
+    Render(index, pattern, {}, clock, format);
+  }
+
+  // Makes the calendar of closed days anew when `holidays` differs from what it was made of.
+  void UseHolidays(const HolidaySettings& holidays);
 
   const StampItem& Item(std::size_t index) const { return items_[index]; }
   const std::string& Stamp(std::size_t index) const { return items_[index].stamp; }
@@ -45,12 +67,24 @@ class MenuStamps {
   int ShownSubStamps() const { return shownSubStamps_; }
 
  private:
+  // Reads [Holidays] into the calendar, once a refresh, when item `index`'s day needs it.
+  void FollowHolidaysFor(std::size_t index, const SettingsFile& settings, bool& holidaysRead);
+  void RenderForDay(std::size_t index, std::string_view pattern, LocalClock& clock,
+                    const FormatContext& format);
+
   std::array<StampPattern, kItems> patterns_;
+  std::array<StampDay, kItems> days_;
   std::array<StampItem, kItems> items_;
   int shownSubStamps_ = 0;
-  // The room of the last pattern read, so that a refresh of an unchanged file makes no new
-  // string.
+  // The room of the last pattern and offset read, so that a refresh of an unchanged file makes
+  // no new string.
   std::string pattern_;
+  std::string offset_;
+  std::filesystem::path settingsFolder_;
+  // What the calendar was made of, and the room [Holidays] is read into.
+  HolidaySettings holidays_;
+  HolidaySettings holidaysRead_;
+  HolidayCalendar calendar_;
 };
 
 }  // namespace koyomaru

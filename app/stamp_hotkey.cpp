@@ -57,7 +57,7 @@ void TF_Main::StampHotkeyPress() {
   const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const HotkeyPress press =
       DecideHotkeyPress(ReadHotkeySettings(settings), stamps_.ShownSubStamps());
-  const bool copied = CopyStamp(stamps_.Stamp(static_cast<std::size_t>(press.stamp)));
+  const bool copied = CopyItem(static_cast<std::size_t>(press.stamp));
   // Without the stamp on the clipboard, Ctrl+V would paste whatever was there before, which may
   // be anything (a password): nothing is typed then.
   if (!press.paste || !copied || services_.keyboard == nullptr) return;

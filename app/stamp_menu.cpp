@@ -6,6 +6,7 @@ namespace koyomaru {
 
 const char* const kClipboardBusyNotice =
     "クリップボードを他のプログラムが使用中のため、コピーできませんでした。";
+const char* const kNoDayNotice = "日付を求められないため、コピーしませんでした。";
 
 void TF_Main::RefreshStampMenu() {
   try {
@@ -20,9 +21,13 @@ void TF_Main::RefreshStampMenu() {
 }
 
 void TF_Main::ShowStamps() {
-  // Assigned into the captions' kept room: once warm, showing allocates nothing.
+  // Assigned into the captions' kept room: once warm, showing allocates nothing. The day's name
+  // goes where a shortcut would, right-aligned after a tab, so the caption is the stamp alone
+  // and its "&" and "-" read as they do for today's items.
   const auto show = [](TMenuItem& item, const StampItem& data) {
     item.caption = data.stamp;
+    item.shortcutText = data.dayName;
+    item.enabled = data.copyable;
     item.visible = data.shown;
   };
   show(*M_Main, stamps_.Item(0));
@@ -34,6 +39,18 @@ bool TF_Main::CopyStamp(const std::string& text) {
   if (services_.notice != nullptr) {
     services_.notice->Beep();
     services_.notice->Show(App().Title(), kClipboardBusyNotice);
+  }
+  return false;
+}
+
+bool TF_Main::CopyItem(std::size_t index) {
+  const StampItem& item = stamps_.Item(index);
+  if (item.copyable) return CopyStamp(item.stamp);
+  // The clipboard keeps what it held: without a word, the next paste would put that in as if
+  // it were the stamp.
+  if (services_.notice != nullptr) {
+    services_.notice->Beep();
+    services_.notice->Show(App().Title(), std::string(kNoDayNotice) + item.stamp);
   }
   return false;
 }
@@ -52,11 +69,9 @@ void TF_Main::Timer1Timer(Component*) {
 
 void TF_Main::PM_RightPopup(Component*) { Timer1->Tag = kHoldOffTicks; }
 
-void TF_Main::M_MainClick(Component*) { CopyStamp(stamps_.Stamp(0)); }
+void TF_Main::M_MainClick(Component*) { CopyItem(0); }
 
-void TF_Main::CopySubStamp(int number) {
-  CopyStamp(stamps_.Stamp(static_cast<std::size_t>(number)));
-}
+void TF_Main::CopySubStamp(int number) { CopyItem(static_cast<std::size_t>(number)); }
 
 void TF_Main::M_1Click(Component*) { CopySubStamp(1); }
 void TF_Main::M_2Click(Component*) { CopySubStamp(2); }
@@ -73,7 +88,7 @@ void TF_Main::R1Click(Component*) { RefreshStampMenu(); }
 
 void TF_Main::TrayIcon1DblClick(Component*) {
   RefreshStampMenu();
-  CopyStamp(stamps_.Stamp(0));
+  CopyItem(0);
 }
 
 }  // namespace koyomaru

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/menu_stamps.h"
@@ -151,6 +152,19 @@ void CompileAndRenderBench(benchmark::State& state, std::string pattern) {
   }
 }
 
+// The eleven patterns of the menu benchmarks: dates, eras, times and a compound.
+const std::array<std::string_view, MenuStamps::kItems> kMenuPatterns = {"gggee/mm/dd(aaa)",
+                                                                        "yyyy/mm/dd",
+                                                                        "yy/m/d(aaaa)",
+                                                                        "ge/m/d",
+                                                                        "hh\"時\"nn\"分\"ss\"秒\"",
+                                                                        "h:n",
+                                                                        "hhnn",
+                                                                        "gee/mm/dd",
+                                                                        "yy/mm/dd",
+                                                                        "h:mm AM/PM",
+                                                                        "c"};
+
 // A clock that reads the same moment at once, as GetLocalTime nearly does.
 class FixedClock final : public LocalClock {
  public:
@@ -163,21 +177,12 @@ class FixedClock final : public LocalClock {
 void BM_MenuRefreshOfElevenItems(benchmark::State& state) {
   Setup& setup = Shared();
   const FormatContext context{setup.settings, setup.system, setup.calendar};
-  const std::array<std::string, MenuStamps::kItems> patterns = {"gggee/mm/dd(aaa)",
-                                                                "yyyy/mm/dd",
-                                                                "yy/m/d(aaaa)",
-                                                                "ge/m/d",
-                                                                "hh\"時\"nn\"分\"ss\"秒\"",
-                                                                "h:n",
-                                                                "hhnn",
-                                                                "gee/mm/dd",
-                                                                "yy/mm/dd",
-                                                                "h:mm AM/PM",
-                                                                "c"};
   FixedClock clock;
   MenuStamps stamps;
   const auto refresh = [&] {
-    for (std::size_t i = 0; i < patterns.size(); ++i) stamps.Render(i, patterns[i], clock, context);
+    for (std::size_t i = 0; i < kMenuPatterns.size(); ++i) {
+      stamps.Render(i, kMenuPatterns[i], clock, context);
+    }
   };
   refresh();
   const std::uint64_t before = AllocationCount();
@@ -188,6 +193,31 @@ void BM_MenuRefreshOfElevenItems(benchmark::State& state) {
   ReportAllocations(state, before);
 }
 BENCHMARK(BM_MenuRefreshOfElevenItems);
+
+// The same menu with five items of other days, two of them business days, over the law's
+// calendar: each refresh moves those five moments (the calendar's year worked out once and
+// kept) before rendering them.
+void BM_MenuRefreshOfElevenItemsFiveOfOtherDays(benchmark::State& state) {
+  Setup& setup = Shared();
+  const FormatContext context{setup.settings, setup.system, setup.calendar};
+  const std::array<std::string_view, MenuStamps::kItems> offsets = {
+      "", "+1b", "-1b", "+1d", "", "", "", "eom", "+1w mon", "", ""};
+  FixedClock clock;
+  MenuStamps stamps;
+  const auto refresh = [&] {
+    for (std::size_t i = 0; i < kMenuPatterns.size(); ++i) {
+      stamps.Render(i, kMenuPatterns[i], offsets[i], clock, context);
+    }
+  };
+  refresh();
+  const std::uint64_t before = AllocationCount();
+  for (auto _ : state) {
+    refresh();
+    benchmark::DoNotOptimize(stamps);
+  }
+  ReportAllocations(state, before);
+}
+BENCHMARK(BM_MenuRefreshOfElevenItemsFiveOfOtherDays);
 
 bool RegisterAll() {
   for (const Preset& preset : kPresets) {

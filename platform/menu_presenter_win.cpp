@@ -44,6 +44,12 @@ void RepaintOpenMenus() {
       0);
 }
 
+UINT StateOf(const TMenuItem& item) {
+  UINT state = item.isDefault ? MFS_DEFAULT : 0;
+  if (!item.enabled) state |= MFS_DISABLED;
+  return state;
+}
+
 }  // namespace
 
 Win32MenuPresenter::Win32MenuPresenter(const ErrorReporter& report)
@@ -71,7 +77,7 @@ bool Win32MenuPresenter::OnMessage(UINT message) {
 
 void Win32MenuPresenter::Number(TMenuItem& parent) {
   for (auto& item : parent.Items()) {
-    entries_.push_back({item.get(), {}, false});
+    entries_.push_back({item.get(), {}, false, true});
     Number(*item);
   }
 }
@@ -86,6 +92,7 @@ void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
     Entry& entry = entries_[id - 1];
     entry.shown = item.visible;
     entry.shownText = ShownText(item);
+    entry.enabled = item.enabled;
     if (!item.visible) continue;
     // The menu keeps a copy of the text, so the converted text need last only for the call.
     std::wstring text;
@@ -100,7 +107,7 @@ void Win32MenuPresenter::Fill(HMENU menu, TMenuItem& parent) {
       info.fType = MFT_STRING;
       text = WideFromCp932(entry.shownText);
       info.dwTypeData = text.data();
-      if (item.isDefault) info.fState = MFS_DEFAULT;
+      info.fState = StateOf(item);
       if (!item.Items().empty()) {
         info.fMask |= MIIM_SUBMENU;
         info.hSubMenu = CreatePopupMenu();
@@ -156,14 +163,24 @@ void Win32MenuPresenter::ItemsChanged(TMenuItem& root) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (!entry.item->visible) continue;
-    std::string text = ShownText(*entry.item);
-    if (text == entry.shownText) continue;
-    entry.shownText = std::move(text);
-    std::wstring wide = WideFromCp932(entry.shownText);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_STRING;
-    info.dwTypeData = wide.data();
+    std::wstring wide;
+    std::string text = ShownText(*entry.item);
+    if (text != entry.shownText) {
+      entry.shownText = std::move(text);
+      wide = WideFromCp932(entry.shownText);
+      info.fMask |= MIIM_STRING;
+      info.dwTypeData = wide.data();
+    }
+    // Set only when it changed: setting the state also clears the highlight of the item the
+    // pointer rests on.
+    if (entry.item->enabled != entry.enabled) {
+      entry.enabled = entry.item->enabled;
+      info.fMask |= MIIM_STATE;
+      info.fState = StateOf(*entry.item);
+    }
+    if (info.fMask == 0) continue;
     SetMenuItemInfoW(menu_, static_cast<UINT>(i + 1), FALSE, &info);
     changed = true;
   }

@@ -33,6 +33,7 @@ class Win32MenuPresenter : public MenuPresenter {
     TMenuItem* item;
     std::string shownText;
     bool shown;
+    bool enabled;
   };
   // Fills `menu` with the visible items of `parent`; command IDs index entries_ from 1.
   void Fill(HMENU menu, TMenuItem& parent);

@@ -19,6 +19,7 @@ class TMenuItem {
   std::string name;
   std::string caption;
   bool visible = true;
+  bool enabled = true;       // false: shown grayed, and cannot be chosen
   bool isDefault = false;    // shown in bold; the item a double click would choose
   std::string shortcutText;  // shown right-aligned beside the caption, e.g. "F1"
   NotifyEvent onClick;

@@ -78,5 +78,27 @@ TEST_F(MenuRefresh, AWarmedUpTickOfTheMainFormAllocatesNothing) {
   EXPECT_TRUE(form->M_Sub[9]->visible);
 }
 
+// Items of other days too, business days among them: their offsets parse once, the calendar's
+// year is worked out once, and the names sit in the captions' kept room.
+TEST_F(MenuRefresh, AWarmedUpTickWithItemsOfOtherDaysAllocatesNothing) {
+  profiles.Set("Main", "Main", "gggee/mm/dd");
+  profiles.Set("Main", "SMenuNum", "10");
+  profiles.Set("Holidays", "Closed", "12/29-1/3 年末年始");
+  const char* const offsets[] = {"+1b", "-1b", "+1d", "eom", "+1w mon", "", "x", "", "", ""};
+  for (int n = 1; n <= kMaxSubPatterns; ++n) {
+    profiles.Set("Menu" + std::to_string(n), "Name", "yyyy/mm/dd hh:nn:ss");
+    profiles.Set("Menu" + std::to_string(n), "Offset", offsets[n - 1]);
+  }
+  timers.Tick();
+  clock.SetSecond(10);
+  const std::uint64_t before = bench::AllocationCount();
+  timers.Tick();
+  EXPECT_EQ(bench::AllocationCount() - before, 0u);
+  EXPECT_EQ(form->M_Sub[0]->caption, "2024/05/07 07:08:10");
+  EXPECT_EQ(form->M_Sub[0]->shortcutText, "翌営業日");
+  EXPECT_EQ(form->M_Sub[1]->caption, "2024/05/02 07:08:10");
+  EXPECT_FALSE(form->M_Sub[6]->enabled) << "a broken offset's error is kept room too";
+}
+
 }  // namespace
 }  // namespace koyomaru

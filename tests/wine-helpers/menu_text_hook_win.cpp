@@ -6,8 +6,8 @@
 // hooked process) and sends the menu's window the registered message "koyomaru-menu-text"
 // with its own receiving window as wParam. Here, on that thread, the menu is read with the
 // W functions and its items go back in one WM_COPYDATA, as UTF-16 records
-// "<kind>\t<text>\0", kind being item, submenu or separator (a NUL ends a record because it is
-// the one character an item's text cannot hold).
+// "<kind>\t<text>\0", kind being item, disabled (an item shown grayed), submenu or separator
+// (a NUL ends a record because it is the one character an item's text cannot hold).
 #include <windows.h>
 
 #include <string>
@@ -20,16 +20,17 @@ std::wstring MenuLines(HMENU menu) {
   for (int i = 0; i < count; ++i) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
-    info.fMask = MIIM_FTYPE | MIIM_SUBMENU | MIIM_STRING;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_SUBMENU | MIIM_STRING;
     if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
     std::wstring text(info.cch + 1, L'\0');
     info.dwTypeData = text.data();
     info.cch = static_cast<UINT>(text.size());
     GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
     text.resize(info.cch);
-    const wchar_t* kind = (info.fType & MFT_SEPARATOR) != 0 ? L"separator"
-                          : info.hSubMenu != nullptr      ? L"submenu"
-                                                          : L"item";
+    const wchar_t* kind = (info.fType & MFT_SEPARATOR) != 0   ? L"separator"
+                          : info.hSubMenu != nullptr          ? L"submenu"
+                          : (info.fState & MFS_DISABLED) != 0 ? L"disabled"
+                                                              : L"item";
     lines += kind;
     lines += L'\t';
     lines += text;
@@ -40,8 +41,8 @@ std::wstring MenuLines(HMENU menu) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK MenuTextHook(int code, WPARAM wParam,
-                                                               LPARAM lParam) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    MenuTextHook(int code, WPARAM wParam, LPARAM lParam) {
   static const UINT ask = RegisterWindowMessageW(L"koyomaru-menu-text");
   if (code == HC_ACTION) {
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);

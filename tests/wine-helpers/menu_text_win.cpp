@@ -4,7 +4,8 @@
 // first (a submenu after the menu it belongs to). Each menu starts with a line "menu"; then one
 // line per item:
 //
-//   <kind><TAB><text>      kind: item, submenu or separator (whose text is empty)
+//   <kind><TAB><text>      kind: item, disabled (an item shown grayed, which cannot be
+//                          chosen), submenu or separator (whose text is empty)
 //
 // The text is the item's string as GetMenuItemInfoW gives it, mnemonic "&" and the "\t" before
 // a shortcut included (printed as "\t"), as UTF-8; --raw prints code page 932 bytes, "?" for a
@@ -83,10 +84,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring library_path = HookLibraryPath();
   HMODULE library = LoadLibraryW(library_path.c_str());
   // Through void* because GetProcAddress's own type matches no real function's.
-  const auto hook = library != nullptr
-                        ? reinterpret_cast<HOOKPROC>(
-                              reinterpret_cast<void*>(GetProcAddress(library, "MenuTextHook")))
-                        : nullptr;
+  const auto hook = library != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                             GetProcAddress(library, "MenuTextHook")))
+                                       : nullptr;
   if (hook == nullptr) {
     std::fprintf(stderr, "menu-text: cannot load menu-text-hook.dll, error %lu\n", GetLastError());
     return 3;
@@ -128,8 +128,7 @@ int wmain(int argc, wchar_t** argv) {
          start = end + 1) {
       const std::wstring line = received.substr(start, end - start);
       const std::size_t tab = line.find(L'\t');
-      out += line.substr(0, tab) + L'\t' + koyomaru::helpers::OneLine(line.substr(tab + 1)) +
-             L'\n';
+      out += line.substr(0, tab) + L'\t' + koyomaru::helpers::OneLine(line.substr(tab + 1)) + L'\n';
     }
     koyomaru::helpers::Write(koyomaru::helpers::Encode(out, raw ? 932 : CP_UTF8));
   }
