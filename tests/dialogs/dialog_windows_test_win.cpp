@@ -117,10 +117,10 @@ class SetupWindowTest : public ::testing::Test {
             nullptr,
             SetupServices{
                 app, store, [] { return std::filesystem::path(kExe); },
-                [this](std::string_view pattern) {
-                  return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
+                [this](std::string_view pattern, Moment moment) {
+                  return CheckPattern(pattern, moment, FormatContext{settings, japanese, calendar});
                 },
-                &startup},
+                &startup, [this] { return kNow; }},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
