@@ -114,12 +114,13 @@ int RunProgram(HINSTANCE instance) {
           [&](TF_Main& form) {
             const FormatContext format{formatSettings, systemLocale, calendar};
             auto kept = std::make_shared<KeptPatternChecks>();
-            PatternChecker check = [&clock, format, kept](std::string_view pattern) {
-              return kept->Check(pattern, CurrentMoment(clock), format);
+            PatternChecker check = [format, kept](std::string_view pattern, Moment moment) {
+              return kept->Check(pattern, moment, format);
             };
             return CreateSetupDialog(
                 &form,
-                SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup},
+                SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup,
+                              [&clock] { return CurrentMoment(clock); }},
                 application.Loop(), appWindow);
           },
       .createAbout = [&](TF_Main& form) -> TForm* {

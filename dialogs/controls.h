@@ -46,6 +46,12 @@ struct HotkeyState {
   std::string Text;
 };
 
+// A one-line edit field; as with ComboBoxState, Unrepresentable names what Text holds as "?".
+struct EditState {
+  std::string Text;
+  std::vector<char32_t> Unrepresentable;
+};
+
 struct LabelState {
   std::string Caption;
 };

@@ -12,8 +12,9 @@
 
 namespace koyomaru {
 
-// Checks a pattern for the moment "now"; the program binds the clock and the format settings.
-using PatternChecker = std::function<PatternCheck(std::string_view pattern)>;
+// Checks a pattern for a moment (now, or now moved to the day the item is of); the program binds
+// the format settings.
+using PatternChecker = std::function<PatternCheck(std::string_view pattern, Moment moment)>;
 
 // What the settings dialog shows under a pattern box: the stamp that the box's text gives now,
 // the first trap of the pattern, and the fix that its button applies.

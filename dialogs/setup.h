@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "days/load_holiday_calendar.h"
+#include "days/stamp_day.h"
 #include "dialogs/controls.h"
 #include "dialogs/pattern_preview.h"
 #include "dialogs/raster.h"
@@ -27,6 +29,8 @@ struct SetupServices {
   PatternChecker checkPattern;
   // Starting with Windows; without it the box stays unchecked and saving leaves it alone.
   StartupEntry* startup = nullptr;
+  // The moment the previews count from; without it they stay empty.
+  std::function<Moment()> now = {};
 };
 
 // The header band's picture: the image control's size and, once painted, its pixels.
@@ -50,6 +54,12 @@ class TF_Setup : public TForm {
   ComboBoxState M_CB;
   ComboBoxState CB_Sub;
   ListBoxState ListBox1;
+  // Beside each pattern box: the day its stamp is of, a Japanese name or an expression as typed.
+  ComboBoxState CB_MainDay;
+  ComboBoxState CB_SubDay;
+  // The stored offset of each list entry, parallel to ListBox1.Items; empty for today. The list
+  // shows each entry's day after its pattern, while Items keeps the pattern alone.
+  std::vector<std::string> SubOffsets;
   // Under M_CB and under CB_Sub: what the box's text gives now and its first trap.
   PatternPreviewState MainPreview;
   PatternPreviewState SubPreview;
@@ -60,6 +70,11 @@ class TF_Setup : public TForm {
   CheckBoxState CB_Paste{};
   ListBoxState CB_Stamp;  // 0 the main stamp, n sub stamp n
   CheckBoxState CB_Startup{};
+  // [Holidays]: the user's own closed days and the published list of public holidays, with
+  // what stops either from being used.
+  EditState E_Closed;
+  EditState E_HolidayFile;
+  LabelState L_HolidayNote;
 
   void FormCreate(Component* sender);
   void FormShow() override;
@@ -79,15 +94,36 @@ class TF_Setup : public TForm {
   // The hotkey field changed, or its clear button was pressed.
   void HotkeyChange(Component* sender);
   void HotkeyClearClick(Component* sender);
+  // The one-click closed days: 年末年始 (12/29-1/3) and the banks' (12/31-1/3).
+  void NewYearClick(Component* sender);
+  void BankClick(Component* sender);
+
+  // What the list shows: each entry's pattern and, unless it is today, its day.
+  std::vector<std::string> ListLines() const;
 
  private:
   void ApplyStartup();
+  // The offsets follow the list: an entry without one is of today.
+  void AlignOffsets();
+  void AddClosedDays(std::string_view item);
+  // The calendar of what the holiday boxes hold now, made again only when they changed.
+  const HolidayCalendar& Calendar();
+  PatternPreviewState DayPreview(const std::string& pattern, const std::string& dayText,
+                                 StampDay& day, Moment now);
 
   SetupServices services_;
   std::optional<SettingsFile> settings_;
   // What the showing loaded: [Hotkey] is written only when the dialog changed it, so that a
   // file without the section keeps its bytes.
   HotkeySettings shownHotkey_;
+  // The main offset as the file holds it and as its box showed it: an untouched box saves the
+  // file's own text back.
+  std::string shownMainOffset_;
+  std::string shownMainDayText_;
+  std::optional<LoadedHolidayCalendar> calendar_;
+  HolidaySettings calendarFor_;
+  StampDay mainDay_;
+  StampDay subDay_;
 };
 
 }  // namespace koyomaru

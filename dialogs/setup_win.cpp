@@ -1,6 +1,7 @@
 #include "dialogs/setup_win.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,19 @@ enum ControlId : int {
   kStampLabel,
   kStamp,
   kStartup,
+  kMainDayLabel,
+  kMainDay,
+  kSubDayLabel,
+  kSubDay,
+  kHolidayGroup,
+  kClosedLabel,
+  kClosed,
+  kNewYear,
+  kBank,
+  kHolidayFileLabel,
+  kHolidayFile,
+  kHolidayBrowse,
+  kHolidayNote,
 };
 
 // What the controls' notifications run.
@@ -69,7 +83,17 @@ constexpr DialogCommand<TF_Setup> kCommands[] = {
     {kSubFix, BN_CLICKED, &TF_Setup::SubFixClick},
     {kHotkey, EN_CHANGE, &TF_Setup::HotkeyChange},
     {kHotkeyClear, BN_CLICKED, &TF_Setup::HotkeyClearClick},
+    {kMainDay, CBN_EDITCHANGE, &TF_Setup::PatternChange},
+    {kSubDay, CBN_EDITCHANGE, &TF_Setup::PatternChange},
+    {kClosed, EN_CHANGE, &TF_Setup::PatternChange},
+    {kHolidayFile, EN_CHANGE, &TF_Setup::PatternChange},
+    {kNewYear, BN_CLICKED, &TF_Setup::NewYearClick},
+    {kBank, BN_CLICKED, &TF_Setup::BankClick},
 };
+
+bool IsChoiceBox(WORD id) {
+  return id == kMainCombo || id == kSubCombo || id == kMainDay || id == kSubDay;
+}
 
 // Sent to the dialog itself after a choice from a drop-down list: the edit field takes the
 // chosen text only after its CBN_SELCHANGE has been handled.
@@ -153,6 +177,14 @@ class SetupWindow : public DialogWindow {
   };
   PreviewControls Preview(const char* fixCaption, int firstId, const PreviewPlaces& places);
   void HotkeyControls();
+  void DayControls();
+  void HolidayControls();
+  // The system's open-file dialog for the holidays file; the field takes what is chosen.
+  void BrowseHolidayFile();
+  HWND Edit(int id, const DesignRect& rect) {
+    return AddControl("EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, id, rect,
+                      font_.get());
+  }
   void PullHotkey();
   void PushHotkey();
   static void Show(const PreviewControls& controls, const PatternPreviewState& preview);
@@ -180,6 +212,11 @@ class SetupWindow : public DialogWindow {
   HWND paste_ = nullptr;
   HWND stamp_ = nullptr;
   HWND startup_ = nullptr;
+  HWND mainDay_ = nullptr;
+  HWND subDay_ = nullptr;
+  HWND closed_ = nullptr;
+  HWND holidayFile_ = nullptr;
+  HWND holidayNote_ = nullptr;
   // What the hotkey field was last given, as a value and as the form's text: the text follows
   // the field only once the user changed it, so that a stored spelling, or a Win combination
   // the field cannot show, stays as it is.
@@ -219,6 +256,8 @@ void SetupWindow::OnCreate() {
       Preview("修正(&X)", kSubPreviewLabel,
               {kLayout.subPreviewLabel, kLayout.subStamp, kLayout.subWarning, kLayout.subFix});
   HotkeyControls();
+  DayControls();
+  HolidayControls();
   SendMessageW(Handle(), DM_SETDEFID, kButton4, 0);
   Push();
 }
@@ -268,6 +307,51 @@ void SetupWindow::HotkeyControls() {
   startup_ = Button("Windows の起動時に実行", kStartup, kLayout.startup, BS_AUTOCHECKBOX);
 }
 
+void SetupWindow::DayControls() {
+  AddAutoSizeLabel("日付", kMainDayLabel, kLayout.mainDayLabel, font_.get());
+  mainDay_ = ComboBox(kMainDay, kLayout.mainDay, setup_.CB_MainDay.Items);
+  AddAutoSizeLabel("日付", kSubDayLabel, kLayout.subDayLabel, font_.get());
+  subDay_ = ComboBox(kSubDay, kLayout.subDay, setup_.CB_SubDay.Items);
+}
+
+void SetupWindow::HolidayControls() {
+  AddControl("BUTTON", "休業日と祝日", BS_GROUPBOX, 0, kHolidayGroup, kLayout.holidayGroup,
+             font_.get());
+  AddAutoSizeLabel("自社の休業日", kClosedLabel, kLayout.closedLabel, font_.get());
+  closed_ = Edit(kClosed, kLayout.closed);
+  Button("年末年始", kNewYear, kLayout.newYear);
+  Button("銀行", kBank, kLayout.bank);
+  AddAutoSizeLabel("祝日ファイル", kHolidayFileLabel, kLayout.holidayFileLabel, font_.get());
+  holidayFile_ = Edit(kHolidayFile, kLayout.holidayFile);
+  Button("参照(&R)...", kHolidayBrowse, kLayout.holidayBrowse);
+  holidayNote_ = AddControl("STATIC", "", SS_LEFT | SS_NOPREFIX, 0, kHolidayNote,
+                            kLayout.holidayNote, font_.get());
+}
+
+void SetupWindow::BrowseHolidayFile() {
+  std::wstring filter = WideFromCp932("祝日の CSV (*.csv)");
+  filter.push_back(L'\0');
+  filter += L"*.csv";
+  filter.push_back(L'\0');
+  filter += WideFromCp932("すべてのファイル (*.*)");
+  filter.push_back(L'\0');
+  filter += L"*.*";
+  filter.push_back(L'\0');
+  std::wstring chosen(MAX_PATH * 4, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = Handle();
+  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFile = chosen.data();
+  dialog.nMaxFile = static_cast<DWORD>(chosen.size());
+  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&dialog)) return;
+  // Set as wide text: a path with characters the code page lacks is named under the field, as
+  // a pattern's are, and never saved.
+  SetWindowTextW(holidayFile_, chosen.c_str());
+  Run(&TF_Setup::PatternChange);
+}
+
 void SetupWindow::PullHotkey() {
   const auto value = static_cast<std::uint16_t>(SendMessageW(hotkey_, HKM_GETHOTKEY, 0, 0));
   if (value != shownHotkeyValue_) {
@@ -315,6 +399,18 @@ void SetupWindow::Pull() {
     state->Text = std::move(text.bytes);
     state->Unrepresentable = std::move(text.lost);
   }
+  for (auto [box, state] :
+       {std::pair{mainDay_, &setup_.CB_MainDay}, std::pair{subDay_, &setup_.CB_SubDay}}) {
+    Cp932Text text = WindowText(box);
+    state->Text = std::move(text.bytes);
+    state->Unrepresentable = std::move(text.lost);
+  }
+  for (auto [field, state] :
+       {std::pair{closed_, &setup_.E_Closed}, std::pair{holidayFile_, &setup_.E_HolidayFile}}) {
+    Cp932Text text = WindowText(field);
+    state->Text = std::move(text.bytes);
+    state->Unrepresentable = std::move(text.lost);
+  }
   const LRESULT selected = SendMessageW(listBox_, LB_GETCURSEL, 0, 0);
   setup_.ListBox1.ItemIndex = selected == LB_ERR ? -1 : static_cast<int>(selected);
   PullHotkey();
@@ -326,13 +422,22 @@ void SetupWindow::Push() {
        {std::pair{mainCombo_, &setup_.M_CB}, std::pair{subCombo_, &setup_.CB_Sub}}) {
     if (state->Unrepresentable.empty()) ShowText(box, state->Text);
   }
-  if (shownItems_ != setup_.ListBox1.Items) {
+  for (auto [box, state] :
+       {std::pair{mainDay_, &setup_.CB_MainDay}, std::pair{subDay_, &setup_.CB_SubDay}}) {
+    if (state->Unrepresentable.empty()) ShowText(box, state->Text);
+  }
+  for (auto [field, state] :
+       {std::pair{closed_, &setup_.E_Closed}, std::pair{holidayFile_, &setup_.E_HolidayFile}}) {
+    if (state->Unrepresentable.empty()) ShowText(field, state->Text);
+  }
+  ShowText(holidayNote_, setup_.L_HolidayNote.Caption);
+  if (std::vector<std::string> lines = setup_.ListLines(); shownItems_ != lines) {
     SendMessageW(listBox_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(listBox_, LB_RESETCONTENT, 0, 0);
-    for (const std::string& item : setup_.ListBox1.Items) AddString(listBox_, LB_ADDSTRING, item);
+    for (const std::string& line : lines) AddString(listBox_, LB_ADDSTRING, line);
     SendMessageW(listBox_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(listBox_, nullptr, TRUE);
-    shownItems_ = setup_.ListBox1.Items;
+    shownItems_ = std::move(lines);
   }
   SendMessageW(listBox_, LB_SETCURSEL, static_cast<WPARAM>(setup_.ListBox1.ItemIndex), 0);
   Show(mainPreview_, setup_.MainPreview);
@@ -358,8 +463,12 @@ void SetupWindow::PaintBand(HDC dc) {
 bool SetupWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
     case WM_COMMAND: {
-      if (LOWORD(wParam) == kMainCombo || LOWORD(wParam) == kSubCombo) {
-        if (HIWORD(wParam) == CBN_SELCHANGE) PostMessageW(Handle(), kPatternChosen, 0, 0);
+      if (IsChoiceBox(LOWORD(wParam)) && HIWORD(wParam) == CBN_SELCHANGE) {
+        PostMessageW(Handle(), kPatternChosen, 0, 0);
+      }
+      if (LOWORD(wParam) == kHolidayBrowse && HIWORD(wParam) == BN_CLICKED) {
+        BrowseHolidayFile();
+        return true;
       }
       const auto handler = CommandHandler(kCommands, wParam);
       if (handler == nullptr) return false;

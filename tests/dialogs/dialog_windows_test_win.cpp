@@ -117,10 +117,10 @@ class SetupWindowTest : public ::testing::Test {
             nullptr,
             SetupServices{
                 app, store, [] { return std::filesystem::path(kExe); },
-                [this](std::string_view pattern) {
-                  return CheckPattern(pattern, kNow, FormatContext{settings, japanese, calendar});
+                [this](std::string_view pattern, Moment moment) {
+                  return CheckPattern(pattern, moment, FormatContext{settings, japanese, calendar});
                 },
-                &startup},
+                &startup, [this] { return kNow; }},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -186,6 +186,19 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"Static", "使う形式", -12},
       {"ComboBox", "", -12},
       {"Button", "Windows の起動時に実行", -12},
+      {"Static", "日付", -12},
+      {"ComboBox", "", -12},
+      {"Static", "日付", -12},
+      {"ComboBox", "", -12},
+      {"Button", "休業日と祝日", -12},
+      {"Static", "自社の休業日", -12},
+      {"Edit", "", -12},
+      {"Button", "年末年始", -12},
+      {"Button", "銀行", -12},
+      {"Static", "祝日ファイル", -12},
+      {"Edit", "", -12},
+      {"Button", "参照(&R)...", -12},
+      {"Static", "", -12},
   };
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), std::size(expected));
@@ -210,6 +223,11 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
   EXPECT_EQ(SendMessageA(children[28], CB_GETCOUNT, 0, 0), 11);
   SendMessageA(children[28], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "サブ形式 10");
+  for (std::size_t day : {31u, 33u}) {
+    EXPECT_EQ(SendMessageA(children[day], CB_GETCOUNT, 0, 0), 20);
+    SendMessageA(children[day], CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(item));
+    EXPECT_STREQ(item, "翌営業日");
+  }
 }
 
 bool Overlap(const RECT& a, const RECT& b) {
@@ -246,15 +264,20 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
   EXPECT_LE(frame.right - frame.left, MulDiv(1366, dpi, 144));
 
   const std::vector<HWND> c = Children(window);
-  ASSERT_EQ(c.size(), 30u);
-  const HWND group = c[21];
+  ASSERT_EQ(c.size(), 43u);
+  // Each group box and the controls that lie within it.
+  const auto groupOf = [&](std::size_t j) -> HWND {
+    if (j >= 22 && j <= 29) return c[21];
+    if (j >= 35) return c[34];
+    return nullptr;
+  };
   std::vector<RECT> rects;
   for (HWND child : c) rects.push_back(RectInParent(child));
   for (std::size_t i = 0; i < c.size(); ++i) {
     SCOPED_TRACE(TextOf(c[i]) + " (" + std::to_string(i) + ")");
     EXPECT_TRUE(Inside(client, rects[i])) << "outside the client area";
     for (std::size_t j = i + 1; j < c.size(); ++j) {
-      if (c[i] == group && j > 21) {
+      if (c[i] == groupOf(j)) {
         EXPECT_TRUE(Inside(rects[i], rects[j])) << TextOf(c[j]) << " is outside its group";
         continue;
       }
@@ -277,13 +300,18 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
     }
   }
 
-  // A box's stamp, warning and fix button lie under it, within its width, before the next box.
+  // A box's day, stamp, warning and fix button lie under it, within its width, before the next
+  // box; the day comes first, its label beside it.
   struct Block {
-    std::size_t box, stamp, warning, fix, next;
+    std::size_t box, day, dayLabel, stamp, warning, fix, next;
   };
-  for (const Block& block : {Block{4, 13, 14, 15, 6}, Block{6, 18, 19, 20, 7}}) {
+  for (const Block& block : {Block{4, 31, 30, 13, 14, 15, 6}, Block{6, 33, 32, 18, 19, 20, 7}}) {
     const RECT box = rects[block.box];
-    for (std::size_t part : {block.stamp, block.warning, block.fix}) {
+    EXPECT_LE(rects[block.day].bottom, rects[block.stamp].top);
+    EXPECT_LT(rects[block.dayLabel].right, rects[block.day].left);
+    EXPECT_LT(rects[block.dayLabel].top, rects[block.day].bottom);
+    EXPECT_GT(rects[block.dayLabel].bottom, rects[block.day].top);
+    for (std::size_t part : {block.day, block.stamp, block.warning, block.fix}) {
       SCOPED_TRACE(part);
       EXPECT_GE(rects[part].top, box.bottom);
       EXPECT_LE(rects[part].bottom, rects[block.next].top);
@@ -302,12 +330,29 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
     const bool field = ClassOf(control) == "msctls_hotkey32";
     order.push_back(ClassOf(control) + ":" + (field ? "" : TextOf(control)));
     control = GetNextDlgTabItem(window, control, FALSE);
-  } while (control != nullptr && control != first && order.size() < 20);
-  EXPECT_EQ(order,
-            (Items{"Button:&OK", "Button:ヘルプ(&H)", "ComboBox:", "Button:キャンセル(&C)",
-                   "ComboBox:", "ListBox:", "Button:追加(&A)", "Button:削除(&D)", "Button:上へ(&U)",
-                   "Button:下へ(&D)", "msctls_hotkey32:", "Button:クリア(&L)",
-                   "Button:貼り付けも行う", "ComboBox:", "Button:Windows の起動時に実行"}));
+  } while (control != nullptr && control != first && order.size() < 30);
+  EXPECT_EQ(order, (Items{"Button:&OK",
+                          "Button:ヘルプ(&H)",
+                          "ComboBox:",
+                          "Button:キャンセル(&C)",
+                          "ComboBox:",
+                          "ListBox:",
+                          "Button:追加(&A)",
+                          "Button:削除(&D)",
+                          "Button:上へ(&U)",
+                          "Button:下へ(&D)",
+                          "msctls_hotkey32:",
+                          "Button:クリア(&L)",
+                          "Button:貼り付けも行う",
+                          "ComboBox:",
+                          "Button:Windows の起動時に実行",
+                          "ComboBox:",
+                          "ComboBox:",
+                          "Edit:",
+                          "Button:年末年始",
+                          "Button:銀行",
+                          "Edit:",
+                          "Button:参照(&R)..."}));
   const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
   EXPECT_EQ(HIWORD(defId), DC_HASDEFID);
   EXPECT_EQ(GetDlgItem(window, LOWORD(defId)), ChildWithText(window, "追加(&A)"));
@@ -392,6 +437,75 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
                      Click(ChildWithText(window, "&OK"));
                    }});
   EXPECT_EQ(store.Get(kIni, "Main", "Main"), "h:n");
+}
+
+TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk) {
+  store.Set(kIni, "Main", "Main", "yyyy/mm/dd");
+  store.Set(kIni, "Main", "SMenuNum", "2");
+  store.Set(kIni, "Menu1", "Name", "h:n");
+  store.Set(kIni, "Menu1", "Offset", "+1d");
+  store.Set(kIni, "Menu2", "Name", "m/d");
+  const std::vector<HWND> c = Children(window);
+  HWND mainStamp = c[13], subCombo = c[6], list = c[7], mainDay = c[31], subDay = c[33];
+  HWND closed = c[36], note = c[42];
+  const auto line = [&](int index) {
+    char text[128] = "";
+    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  const auto notify = [&](HWND control, WORD code) {
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+                 reinterpret_cast<LPARAM>(control));
+  };
+  const int result = ShowWith(*form, {[&] {
+                                        EXPECT_EQ(TextOf(mainDay), "今日");
+                                        EXPECT_EQ(line(0), "h:n  [明日]");
+                                        EXPECT_EQ(line(1), "m/d");
+                                        // A choice from the drop-down list reaches the preview
+                                        // after its notice.
+                                        notify(mainDay, CBN_SELCHANGE);
+                                        SendMessageA(mainDay, CB_SETCURSEL, 1, 0);  // 明日
+                                      },
+                                      [&] {
+                                        EXPECT_EQ(TextOf(mainStamp), "1998/07/16 — 明日");
+                                        SetWindowTextA(mainDay, "+1x");  // as typed
+                                        notify(mainDay, CBN_EDITCHANGE);
+                                        EXPECT_EQ(TextOf(mainStamp), "");
+                                        SetWindowTextA(mainDay, "来週月曜");
+                                        notify(mainDay, CBN_EDITCHANGE);
+                                        EXPECT_EQ(TextOf(mainStamp), "1998/07/20 — 来週月曜");
+                                        // The second entry goes up with its day.
+                                        SendMessageA(list, LB_SETCURSEL, 1, 0);
+                                        notify(list, LBN_SELCHANGE);
+                                        EXPECT_EQ(TextOf(subDay), "今日");
+                                        Click(ChildWithText(window, "上へ(&U)"));
+                                        EXPECT_EQ(line(0), "m/d");
+                                        EXPECT_EQ(line(1), "h:n  [明日]");
+                                        SetWindowTextA(subCombo, "yy/m/d");
+                                        SetWindowTextA(subDay, "翌営業日");
+                                        Click(ChildWithText(window, "追加(&A)"));
+                                        EXPECT_EQ(line(2), "yy/m/d  [翌営業日]");
+                                        SetWindowTextA(closed, "13/40");
+                                        notify(closed, EN_CHANGE);
+                                        EXPECT_NE(TextOf(note), "");
+                                        SetWindowTextA(closed, "");
+                                        Click(ChildWithText(window, "年末年始"));
+                                        EXPECT_EQ(TextOf(closed), "12/29-1/3 年末年始");
+                                        EXPECT_EQ(TextOf(note), "");
+                                        Click(ChildWithText(window, "&OK"));
+                                      }});
+  EXPECT_EQ(result, kModalResultOk);
+  EXPECT_TRUE(app.boxes.empty());
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "yyyy/mm/dd"},
+                                              {kIni, "Main", "Offset", "+1w mon"},
+                                              {kIni, "Menu1", "Name", "m/d"},
+                                              {kIni, "Menu1", "Offset", ""},
+                                              {kIni, "Menu2", "Name", "h:n"},
+                                              {kIni, "Menu2", "Offset", "+1d"},
+                                              {kIni, "Menu3", "Name", "yy/m/d"},
+                                              {kIni, "Menu3", "Offset", "+1b"},
+                                              {kIni, "Main", "SMenuNum", "3"},
+                                              {kIni, "Holidays", "Closed", "12/29-1/3 年末年始"}}));
 }
 
 TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {

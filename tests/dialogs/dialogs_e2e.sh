@@ -91,10 +91,14 @@ dlg_has_text() { dlg_texts "$1" | grep -q -- "$2"; }
 
 # Points of the settings dialog's controls (client pixels at 96 dots per inch), inside the
 # rectangles of dialogs/setup_layout.h.
-readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(140 119)
-readonly SETUP_OK=(370 332) SETUP_CANCEL=(454 332) SETUP_HELP=(537 332)
-readonly SETUP_ADD=(295 202) SETUP_DELETE=(295 234) SETUP_UP=(295 265) SETUP_DOWN=(295 296)
-readonly SETUP_MAIN_FIX=(295 88) SETUP_SUB_FIX=(295 165)
+readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(140 143)
+readonly SETUP_OK=(370 396) SETUP_CANCEL=(454 396) SETUP_HELP=(537 396)
+readonly SETUP_ADD=(295 250) SETUP_DELETE=(295 282) SETUP_UP=(295 313) SETUP_DOWN=(295 344)
+readonly SETUP_MAIN_FIX=(295 112) SETUP_SUB_FIX=(295 213)
+# The 日付 boxes: the main one's arrow and the sub one's edit field.
+readonly SETUP_MAIN_DAY_ARROW=(190 66) SETUP_SUB_DAY_EDIT=(110 167)
+# In the group 「休業日と祝日」: the one-click closed days.
+readonly SETUP_NEW_YEAR=(391 286) SETUP_BANK=(472 286)
 # Presses OK or Cancel ($2) in the settings dialog $1 and waits until the dialog has gone.
 dlg_close_setup() {
   local point=("${SETUP_OK[@]}") button=OK
@@ -103,7 +107,7 @@ dlg_close_setup() {
   wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "$button did not close the dialog"
 }
 # Row $2 (from 0) of the settings dialog's list.
-dlg_click_row() { dlg_click "$1" 60 $((194 + 12 * $2)); }
+dlg_click_row() { dlg_click "$1" 60 $((242 + 12 * $2)); }
 # Replaces the text of the sub-pattern field with $2 (ASCII: xdotool cannot type Japanese into
 # a Wine program reliably).
 dlg_type_sub() {
@@ -111,13 +115,26 @@ dlg_type_sub() {
   xdotool key Home shift+End BackSpace
   [ -z "$2" ] || xdotool type --delay 20 "$2"
 }
+# Replaces the text of the sub pattern's 日付 box with $2 (ASCII, as dlg_type_sub).
+dlg_type_sub_day() {
+  dlg_click "$1" "${SETUP_SUB_DAY_EDIT[@]}"
+  xdotool key Home shift+End BackSpace
+  [ -z "$2" ] || xdotool type --delay 20 "$2"
+}
 # The main pattern, the sub-pattern text and the list entries that the dialog shows, one line
 # each: "main:<text>", "sub:<text>", "item:<text>".
 dlg_setup_state() {
   wine_run "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r' | awk -F'\t' '
-    $1 == "combo" { n++; print (n == 1 ? "main:" : "sub:") $2 }
+    $1 == "combo" { n++; if (n <= 2) print (n == 1 ? "main:" : "sub:") $2 }
     $1 ~ /^list\[/ { print "item:" $2 }'
 }
+
+# The texts of the two 日付 boxes, one line each: "mainday:<text>", "subday:<text>".
+dlg_setup_days() {
+  wine_run "${DIALOG_ITEMS:?}" "$SETUP_NAME" 2>/dev/null | tr -d '\r' | awk -F'\t' '
+    $1 == "combo" { n++; if (n > 2) print (n == 3 ? "mainday:" : "subday:") $2 }'
+}
+dlg_days_are() { [ "$(dlg_setup_days)" = "$1" ]; }
 
 # True when the settings dialog shows the state $1 (all lines of dlg_setup_state).
 dlg_state_is() { [ "$(dlg_setup_state)" = "$1" ]; }

@@ -39,10 +39,10 @@ class SetupTest : public ::testing::Test {
         nullptr,
         SetupServices{
             app, store, [this] { return std::filesystem::path(exe); },
-            [this](std::string_view pattern) {
-              return checks.Check(pattern, now, FormatContext{settings, japanese, calendar});
+            [this](std::string_view pattern, Moment moment) {
+              return checks.Check(pattern, moment, FormatContext{settings, japanese, calendar});
             },
-            &startup});
+            &startup, [this] { return now; }});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));
