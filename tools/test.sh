@@ -16,5 +16,5 @@ ctest --preset linux -j "$jobs"
 # Each Wine test has a display, a prefix and a wineserver of its own and polls for what it waits
 # for, so two run side by side; more would mostly wait for the two cores.
 ctest --preset windows -j 2
-# Every fuzz target for about 20 s from its seed inputs (fuzz/corpus/<target>/).
+# Every fuzz target for about 10 s from its seed inputs (fuzz/corpus/<target>/).
 ctest --preset fuzz -j "$jobs"
