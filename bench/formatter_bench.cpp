@@ -174,34 +174,12 @@ class FixedClock final : public LocalClock {
 // One refresh of a full menu: eleven items, each with a fresh moment, rendered into the
 // captions of the refresh before. The settings file's reads are measured on their own
 // (BM_RefreshOfSettingsFile).
-void BM_MenuRefreshOfElevenItems(benchmark::State& state) {
-  Setup& setup = Shared();
-  const FormatContext context{setup.settings, setup.system, setup.calendar};
-  FixedClock clock;
-  MenuStamps stamps;
-  const auto refresh = [&] {
-    for (std::size_t i = 0; i < kMenuPatterns.size(); ++i) {
-      stamps.Render(i, kMenuPatterns[i], clock, context);
-    }
-  };
-  refresh();
-  const std::uint64_t before = AllocationCount();
-  for (auto _ : state) {
-    refresh();
-    benchmark::DoNotOptimize(stamps);
-  }
-  ReportAllocations(state, before);
-}
-BENCHMARK(BM_MenuRefreshOfElevenItems);
+using MenuOffsets = std::array<std::string_view, MenuStamps::kItems>;
 
-// The same menu with five items of other days, two of them business days, over the law's
-// calendar: each refresh moves those five moments (the calendar's year worked out once and
-// kept) before rendering them.
-void BM_MenuRefreshOfElevenItemsFiveOfOtherDays(benchmark::State& state) {
+// Renders every item of the menu for its day at each iteration, after one warm-up refresh.
+void RefreshMenu(benchmark::State& state, const MenuOffsets& offsets) {
   Setup& setup = Shared();
   const FormatContext context{setup.settings, setup.system, setup.calendar};
-  const std::array<std::string_view, MenuStamps::kItems> offsets = {
-      "", "+1b", "-1b", "+1d", "", "", "", "eom", "+1w mon", "", ""};
   FixedClock clock;
   MenuStamps stamps;
   const auto refresh = [&] {
@@ -216,6 +194,16 @@ void BM_MenuRefreshOfElevenItemsFiveOfOtherDays(benchmark::State& state) {
     benchmark::DoNotOptimize(stamps);
   }
   ReportAllocations(state, before);
+}
+
+void BM_MenuRefreshOfElevenItems(benchmark::State& state) { RefreshMenu(state, MenuOffsets{}); }
+BENCHMARK(BM_MenuRefreshOfElevenItems);
+
+// The same menu with five items of other days, two of them business days, over the law's
+// calendar: each refresh moves those five moments (the calendar's year worked out once and
+// kept) before rendering them.
+void BM_MenuRefreshOfElevenItemsFiveOfOtherDays(benchmark::State& state) {
+  RefreshMenu(state, {"", "+1b", "-1b", "+1d", "", "", "", "eom", "+1w mon", "", ""});
 }
 BENCHMARK(BM_MenuRefreshOfElevenItemsFiveOfOtherDays);
 
