@@ -119,8 +119,12 @@ int RunProgram(HINSTANCE instance) {
             };
             return CreateSetupDialog(
                 &form,
-                SetupServices{application, profiles, &ExecutablePath, std::move(check), &startup,
-                              [&clock] { return CurrentMoment(clock); }},
+                SetupServices{.application = application,
+                              .profiles = profiles,
+                              .settingsPath = [&form] { return form.SettingsPath(); },
+                              .checkPattern = std::move(check),
+                              .startup = &startup,
+                              .now = [&clock] { return CurrentMoment(clock); }},
                 application.Loop(), appWindow);
           },
       .createAbout = [&](TF_Main& form) -> TForm* {

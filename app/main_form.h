@@ -32,8 +32,7 @@ class TF_Setup;
 struct MainFormServices {
   Application& application;
   ProfileStore& profiles;
-  // The running executable's path: the settings file lies beside it. The menu asks it once;
-  // the hotkey and the dialogs ask it each time they read or write the file.
+  // The running executable's path: the settings file lies beside it. Asked once, by the form.
   std::function<std::filesystem::path()> executablePath;
   LocalClock& clock;
   FormatContext format;
@@ -94,6 +93,10 @@ class TF_Main : public TForm {
   TF_Setup* F_Setup = nullptr;
   TForm* F_About = nullptr;
 
+  // The settings file the menu, the hotkey and the settings dialog all read: beside the
+  // executable, worked out once.
+  const std::filesystem::path& SettingsPath() const { return settingsPath_; }
+
   // The stamp menu.
   void RefreshStampMenu();
   // True when the text is on the clipboard. Otherwise the user hears a beep and sees a notice:
@@ -151,10 +154,9 @@ class TF_Main : public TForm {
   void RegisterOrWarn(const KeyCombination& combination);
 
   MainFormServices services_;
-  // Asked of the executable once: the menu's settings file, whose folder a relative holidays
-  // file is taken from.
+  // Asked of the executable once; a relative holidays file is taken from its folder.
   std::filesystem::path settingsPath_;
-  // What the menu's refresh reads twice a second.
+  // What the menu's refresh reads twice a second, and the hotkey at each press.
   SettingsFile menuSettings_;
   // What the stamp items show and what their copies take: the menu's captions may carry more
   // than the stamp, so the stamp is never read back from a caption.

@@ -15,11 +15,10 @@ MenuStamps::MenuStamps(std::filesystem::path settingsFolder)
 void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
                          const FormatContext& format) {
   bool holidaysRead = false;
-  ReadMainPatternInto(settings, pattern_);
-  ReadMainOffsetInto(settings, offset_);
-  days_[0].Set(offset_);
+  ReadMainItemInto(settings, read_);
+  days_[0].Set(read_.offset);
   FollowHolidaysFor(0, settings, holidaysRead);
-  RenderForDay(0, pattern_, clock, format);
+  RenderForDay(0, read_.pattern, clock, format);
   const int count = ReadSubCount(settings);
   // Shown one by one as rendered: a refresh that fails halfway leaves shown only stamps that
   // belong to the settings read.
@@ -27,20 +26,19 @@ void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
   shownSubStamps_ = 0;
   for (int n = 1; n <= count; ++n) {
     const auto index = static_cast<std::size_t>(n);
-    ReadSubPatternInto(settings, n, pattern_);
-    ReadSubOffsetInto(settings, n, offset_);
-    days_[index].Set(offset_);
+    ReadSubItemInto(settings, n, read_);
+    days_[index].Set(read_.offset);
     FollowHolidaysFor(index, settings, holidaysRead);
-    RenderForDay(index, pattern_, clock, format);
+    RenderForDay(index, read_.pattern, clock, format);
     items_[index].shown = true;
     shownSubStamps_ = n;
   }
 }
 
-void MenuStamps::Render(std::size_t index, std::string_view pattern, std::string_view offset,
-                        LocalClock& clock, const FormatContext& format) {
-  days_[index].Set(offset);
-  RenderForDay(index, pattern, clock, format);
+void MenuStamps::Render(std::size_t index, const StampItem& item, LocalClock& clock,
+                        const FormatContext& format) {
+  days_[index].Set(item.offset);
+  RenderForDay(index, item.pattern, clock, format);
 }
 
 void MenuStamps::UseHolidays(const HolidaySettings& holidays) {
@@ -62,15 +60,20 @@ void MenuStamps::FollowHolidaysFor(std::size_t index, const SettingsFile& settin
 
 void MenuStamps::RenderForDay(std::size_t index, std::string_view pattern, LocalClock& clock,
                               const FormatContext& format) {
-  StampItem& item = items_[index];
+  RenderedStamp& item = items_[index];
   const StampDay& day = days_[index];
   StampPattern& kept = patterns_[index];
   kept.Set(pattern, format.system);
   item.dayName = day.Name();
-  // A day that cannot be worked out leaves its reason in the stamp, never today's date.
-  const std::optional<Moment> moment = day.Shift(CurrentMoment(clock), calendar_, item.stamp);
-  item.copyable = moment.has_value();
-  if (moment) kept.RenderInto(item.stamp, *moment, format);
+  // A day that cannot be worked out gives no stamp at all, never today's date.
+  item.error.clear();
+  const std::optional<Moment> moment = day.Shift(CurrentMoment(clock), calendar_, item.error);
+  if (moment) {
+    item.error.clear();
+    kept.RenderInto(item.stamp, *moment, format);
+  } else {
+    item.stamp.clear();
+  }
 }
 
 }  // namespace koyomaru

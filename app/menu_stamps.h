@@ -16,16 +16,20 @@
 
 namespace koyomaru {
 
-// One stamp item of the menu: the stamp a copy takes, apart from whatever the menu shows beside
-// it, and whether the menu shows the item.
-struct StampItem {
-  // The stamp; for an item whose day could not be worked out, why not.
+// What one stamp item of the menu came to at the last refresh: the stamp a copy takes, apart
+// from whatever the menu shows beside it, and whether the menu shows the item.
+struct RenderedStamp {
   std::string stamp;
+  // Why the item's day could not be worked out; empty when `stamp` is the item's stamp. Such an
+  // item shows this, disabled, and copies nothing.
+  std::string error = {};
   bool shown = false;
   // What the item's day is called (明日, 3営業日後); empty for today's items.
   std::string dayName = {};
-  // False when `stamp` holds an error: such an item is shown disabled and copies nothing.
-  bool copyable = true;
+
+  bool Copyable() const { return error.empty(); }
+  // What the menu shows as the item's caption.
+  const std::string& Caption() const { return Copyable() ? stamp : error; }
 };
 
 // The stamps of the menu's items, item 0 the main stamp and item n sub stamp n, rendered from
@@ -49,19 +53,15 @@ class MenuStamps {
   // calendar.
   void Refresh(const SettingsFile& settings, LocalClock& clock, const FormatContext& format);
 
-  // Renders the pattern of item `index` into its stamp, for a moment taken now and moved to
-  // the day `offset` names (empty: today), over the calendar kept.
-  void Render(std::size_t index, std::string_view pattern, std::string_view offset,
-              LocalClock& clock, const FormatContext& format);
-  void Render(std::size_t index, std::string_view pattern, LocalClock& clock,
-              const FormatContext& format) {
-    Render(index, pattern, {}, clock, format);
-  }
+  // Renders item `index` into its stamp, for a moment taken now and moved to the item's day,
+  // over the calendar kept.
+  void Render(std::size_t index, const StampItem& item, LocalClock& clock,
+              const FormatContext& format);
 
   // Makes the calendar of closed days anew when `holidays` differs from what it was made of.
   void UseHolidays(const HolidaySettings& holidays);
 
-  const StampItem& Item(std::size_t index) const { return items_[index]; }
+  const RenderedStamp& Item(std::size_t index) const { return items_[index]; }
   const std::string& Stamp(std::size_t index) const { return items_[index].stamp; }
   // Sub stamps 1 to this number are shown.
   int ShownSubStamps() const { return shownSubStamps_; }
@@ -74,12 +74,10 @@ class MenuStamps {
 
   std::array<StampPattern, kItems> patterns_;
   std::array<StampDay, kItems> days_;
-  std::array<StampItem, kItems> items_;
+  std::array<RenderedStamp, kItems> items_;
   int shownSubStamps_ = 0;
-  // The room of the last pattern and offset read, so that a refresh of an unchanged file makes
-  // no new string.
-  std::string pattern_;
-  std::string offset_;
+  // The room of the last item read, so that a refresh of an unchanged file makes no new string.
+  StampItem read_;
   std::filesystem::path settingsFolder_;
   // What the calendar was made of, and the room [Holidays] is read into.
   HolidaySettings holidays_;

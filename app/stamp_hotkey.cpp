@@ -14,8 +14,7 @@ void TF_Main::RegisterStampHotkey() {
   if (services_.hotkeys == nullptr) return;
   services_.hotkeys->Unregister();
   hotkey_.reset();
-  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
-  const HotkeySettings stored = ReadHotkeySettings(settings);
+  const HotkeySettings stored = ReadHotkeySettings(menuSettings_);
   // No hotkey, or a text that names none: the dialog refuses such a text, so one that got
   // into the file by hand is passed over without a word.
   const std::optional<KeyCombination> combination = ParseKeyCombination(stored.key).combination;
@@ -54,9 +53,8 @@ void TF_Main::ResumeStampHotkey() {
 
 void TF_Main::StampHotkeyPress() {
   RefreshStampMenu();
-  const SettingsFile settings(services_.profiles, SettingsPathFor(services_.executablePath()));
   const HotkeyPress press =
-      DecideHotkeyPress(ReadHotkeySettings(settings), stamps_.ShownSubStamps());
+      DecideHotkeyPress(ReadHotkeySettings(menuSettings_), stamps_.ShownSubStamps());
   const bool copied = CopyItem(static_cast<std::size_t>(press.stamp));
   // Without the stamp on the clipboard, Ctrl+V would paste whatever was there before, which may
   // be anything (a password): nothing is typed then.

@@ -24,10 +24,10 @@ void TF_Main::ShowStamps() {
   // Assigned into the captions' kept room: once warm, showing allocates nothing. The day's name
   // goes where a shortcut would, right-aligned after a tab, so the caption is the stamp alone
   // and its "&" and "-" read as they do for today's items.
-  const auto show = [](TMenuItem& item, const StampItem& data) {
-    item.caption = data.stamp;
+  const auto show = [](TMenuItem& item, const RenderedStamp& data) {
+    item.caption = data.Caption();
     item.shortcutText = data.dayName;
-    item.enabled = data.copyable;
+    item.enabled = data.Copyable();
     item.visible = data.shown;
   };
   show(*M_Main, stamps_.Item(0));
@@ -44,13 +44,13 @@ bool TF_Main::CopyStamp(const std::string& text) {
 }
 
 bool TF_Main::CopyItem(std::size_t index) {
-  const StampItem& item = stamps_.Item(index);
-  if (item.copyable) return CopyStamp(item.stamp);
+  const RenderedStamp& item = stamps_.Item(index);
+  if (item.Copyable()) return CopyStamp(item.stamp);
   // The clipboard keeps what it held: without a word, the next paste would put that in as if
   // it were the stamp.
   if (services_.notice != nullptr) {
     services_.notice->Beep();
-    services_.notice->Show(App().Title(), std::string(kNoDayNotice) + item.stamp);
+    services_.notice->Show(App().Title(), std::string(kNoDayNotice) + item.error);
   }
   return false;
 }

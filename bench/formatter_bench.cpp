@@ -182,10 +182,12 @@ void RefreshMenu(benchmark::State& state, const MenuOffsets& offsets) {
   const FormatContext context{setup.settings, setup.system, setup.calendar};
   FixedClock clock;
   MenuStamps stamps;
+  std::array<StampItem, MenuStamps::kItems> items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i] = StampItem{std::string(kMenuPatterns[i]), std::string(offsets[i])};
+  }
   const auto refresh = [&] {
-    for (std::size_t i = 0; i < kMenuPatterns.size(); ++i) {
-      stamps.Render(i, kMenuPatterns[i], offsets[i], clock, context);
-    }
+    for (std::size_t i = 0; i < items.size(); ++i) stamps.Render(i, items[i], clock, context);
   };
   refresh();
   const std::uint64_t before = AllocationCount();

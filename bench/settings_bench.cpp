@@ -77,21 +77,21 @@ void BM_RefreshOfSettingsFile(benchmark::State& state) {
 // An ordinary file, and one of 50 MB.
 BENCHMARK(BM_RefreshOfSettingsFile)->Arg(0)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
 
-// The same twelve reads as the menu's refresh makes them: the store and the settings file kept
-// for the program's life, each pattern read into the string kept from the refresh before, the
-// file unchanged since the last refresh.
+// The same reads as the menu's refresh makes them, each item's pattern and offset: the store and
+// the settings file kept for the program's life, each item read into the one kept from the
+// refresh before, the file unchanged since the last refresh.
 void BM_MenuRefreshOfSettingsFile(benchmark::State& state) {
   const SettingsOnDisk file(static_cast<std::size_t>(state.range(0)));
   IniProfileStore store;
   const SettingsFile settings(store, file.Path());
-  std::string pattern;
+  StampItem item;
   const auto refresh = [&] {
-    ReadMainPatternInto(settings, pattern);
-    benchmark::DoNotOptimize(pattern);
+    ReadMainItemInto(settings, item);
+    benchmark::DoNotOptimize(item);
     const int count = ReadSubCount(settings);
     for (int n = 1; n <= count; ++n) {
-      ReadSubPatternInto(settings, n, pattern);
-      benchmark::DoNotOptimize(pattern);
+      ReadSubItemInto(settings, n, item);
+      benchmark::DoNotOptimize(item);
     }
   };
   refresh();

@@ -65,26 +65,24 @@ void TF_Setup::FormShow() {
   ListBox1.Items.clear();
   ListBox1.ItemIndex = -1;
   M_CB.Text.clear();
-  settings_.emplace(services_.profiles, SettingsPathFor(services_.executablePath()));
-  // The list holds what the menu shows, so that OK gives back every sub pattern it had.
-  StampSettings stored = ReadStampSettings(*settings_);
-  M_CB.Text = std::move(stored.mainPattern);
+  settingsPath_ = services_.settingsPath();
+  settings_.emplace(services_.profiles, settingsPath_);
+  // The list holds what the menu shows, so that OK gives back every sub item it had.
+  shown_ = {ReadStampSettings(*settings_), ReadHolidaySettings(*settings_),
+            ReadHotkeySettings(*settings_),
+            services_.startup != nullptr && services_.startup->Registered()};
+  M_CB.Text = shown_.stamps.main.pattern;
   M_CB.Unrepresentable.clear();
-  ListBox1.Items = std::move(stored.subPatterns);
-  SubOffsets = std::move(stored.subOffsets);
-  AlignOffsets();
-  shownMainOffset_ = std::move(stored.mainOffset);
-  shownMainDayText_ = DayTextOf(shownMainOffset_);
+  ListBox1.Items = shown_.stamps.subs;
+  shownMainDayText_ = DayTextOf(shown_.stamps.main.offset);
   CB_MainDay.Text = shownMainDayText_;
   CB_MainDay.Unrepresentable.clear();
-  const HolidaySettings holidays = ReadHolidaySettings(*settings_);
-  E_Closed = {holidays.closed, {}};
-  E_HolidayFile = {holidays.file, {}};
-  shownHotkey_ = ReadHotkeySettings(*settings_);
-  HK_Key.Text = shownHotkey_.key;
-  CB_Paste.Checked = shownHotkey_.paste;
-  CB_Stamp.ItemIndex = shownHotkey_.stamp;
-  CB_Startup.Checked = services_.startup != nullptr && services_.startup->Registered();
+  E_Closed = {shown_.holidays.closed, {}};
+  E_HolidayFile = {shown_.holidays.file, {}};
+  HK_Key.Text = shown_.hotkey.key;
+  CB_Paste.Checked = shown_.hotkey.paste;
+  CB_Stamp.ItemIndex = shown_.hotkey.stamp;
+  CB_Startup.Checked = shown_.startup;
   PatternChange(this);
   HotkeyChange(this);
 }
@@ -107,7 +105,7 @@ void TF_Setup::Button1Click(Component*) {
     return;
   }
   // As the hotkey: a day that is no expression, or closed days that do not parse, stop the save.
-  std::string mainOffset = shownMainOffset_;
+  std::string mainOffset = shown_.stamps.main.offset;
   if (CB_MainDay.Text != shownMainDayText_) {
     TypedDay typed = OffsetOfTyped(CB_MainDay.Text);
     if (!typed.error.empty()) {
@@ -130,22 +128,29 @@ void TF_Setup::Button1Click(Component*) {
                                      kWarningBox);
     return;
   }
-  AlignOffsets();
   // One save for everything OK writes: a refusal, or another program holding the file, leaves
-  // the file wholly as it was and the dialog open with the edits, for OK again.
+  // the file wholly as it was and the dialog open with the edits, for OK again. Each key is
+  // written only where it would change what the file reads, so OK without a change leaves the
+  // file as it was, byte for byte.
   SettingsChanges changes;
-  AddStampSettings(changes, {M_CB.Text, ListBox1.Items, mainOffset, SubOffsets}, *settings_);
-  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, *settings_);
-  HotkeySettings wanted = shownHotkey_;
-  wanted.key = hotkey.combination ? FormatKeyCombination(*hotkey.combination) : "";
+  AddStampSettings(changes, {{M_CB.Text, mainOffset}, ListBox1.Items}, shown_.stamps, *settings_);
+  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
+  HotkeySettings wanted = shown_.hotkey;
+  // The same combination keeps the file's own spelling (alt+ctrl+d stays as it is).
+  if (!hotkey.combination ||
+      hotkey.combination != ParseKeyCombination(shown_.hotkey.key).combination) {
+    wanted.key = hotkey.combination ? FormatKeyCombination(*hotkey.combination) : "";
+  }
   wanted.paste = CB_Paste.Checked;
   if (CB_Stamp.ItemIndex >= 0 && CB_Stamp.ItemIndex <= kMaxHotkeyStamp) {
     wanted.stamp = CB_Stamp.ItemIndex;
   }
-  if (wanted != shownHotkey_) AddHotkeySettings(changes, wanted);
+  AddHotkeySettings(changes, wanted, shown_.hotkey);
   settings_->Write(changes);
   Button1.Tag = 1;
-  ApplyStartup();
+  // The Run value only when the box changed: one the user switched off in Task Manager, or one
+  // that carries arguments, stays as it is.
+  if (CB_Startup.Checked != shown_.startup) ApplyStartup();
   SetModalResult(kModalResultOk);
 }
 
@@ -164,21 +169,29 @@ void TF_Setup::Button2Click(Component*) { services_.application.HelpCommand(kHel
 
 void TF_Setup::Button3Click(Component*) { SetModalResult(kModalResultCancel); }
 
-void TF_Setup::Button4Click(Component*) {
+std::optional<StampItem> TF_Setup::TypedSubItem(const char* refusal) {
   if (!CB_Sub.Unrepresentable.empty()) {
     services_.application.MessageBox(
-        "サブ形式を追加できません: " + UnrepresentableMessage(CB_Sub.Unrepresentable), "エラー",
+        std::string(refusal) + UnrepresentableMessage(CB_Sub.Unrepresentable), "エラー",
         kWarningBox);
-  } else if (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty()) {
-    TypedDay typed = OffsetOfTyped(CB_SubDay.Text);
-    if (!typed.error.empty()) {
-      services_.application.MessageBox("サブ形式を追加できません: " + typed.error, "エラー",
-                                       kWarningBox);
-      return;
+    return std::nullopt;
+  }
+  // An untouched day box gives back the entry's own text.
+  if (CB_SubDay.Text == shownSubDayText_) return StampItem{CB_Sub.Text, shownSubOffset_};
+  TypedDay typed = OffsetOfTyped(CB_SubDay.Text);
+  if (!typed.error.empty()) {
+    services_.application.MessageBox(std::string(refusal) + typed.error, "エラー", kWarningBox);
+    return std::nullopt;
+  }
+  return StampItem{CB_Sub.Text, std::move(typed.offset)};
+}
+
+void TF_Setup::Button4Click(Component*) {
+  if (!CB_Sub.Unrepresentable.empty() ||
+      (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty())) {
+    if (std::optional<StampItem> item = TypedSubItem("サブ形式を追加できません: ")) {
+      ListBox1.Items.push_back(std::move(*item));
     }
-    AlignOffsets();
-    ListBox1.Items.push_back(CB_Sub.Text);
-    SubOffsets.push_back(std::move(typed.offset));
   } else if (ListBox1.Items.size() >= kMaxSubPatterns) {
     services_.application.MessageBox("11個以上のアイテムを追加することは出来ません。", "エラー",
                                      kWarningBox);
@@ -187,40 +200,50 @@ void TF_Setup::Button4Click(Component*) {
   }
 }
 
+void TF_Setup::B_ChangeClick(Component*) {
+  const int i = ListBox1.ItemIndex;
+  if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) {
+    services_.application.MessageBox("変更するサブ形式を一覧から選んで下さい", "エラー",
+                                     kWarningBox);
+  } else if (CB_Sub.Text.empty() && CB_Sub.Unrepresentable.empty()) {
+    services_.application.MessageBox("何か文字を入力して下さい", "エラー", kWarningBox);
+  } else if (std::optional<StampItem> item = TypedSubItem("サブ形式を変更できません: ")) {
+    ListBox1.Items[static_cast<std::size_t>(i)] = std::move(*item);
+    shownSubOffset_ = ListBox1.Items[static_cast<std::size_t>(i)].offset;
+    shownSubDayText_ = CB_SubDay.Text;
+  }
+}
+
 void TF_Setup::Button5Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
-  AlignOffsets();
   ListBox1.Items.erase(ListBox1.Items.begin() + i);
-  SubOffsets.erase(SubOffsets.begin() + i);
   ListBox1.ItemIndex = -1;
 }
 
 void TF_Setup::Button6Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i <= 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
-  AlignOffsets();
   std::swap(ListBox1.Items[i], ListBox1.Items[i - 1]);
-  std::swap(SubOffsets[i], SubOffsets[i - 1]);
   ListBox1.ItemIndex = i - 1;
 }
 
 void TF_Setup::Button7Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size()) - 1) return;
-  AlignOffsets();
   std::swap(ListBox1.Items[i], ListBox1.Items[i + 1]);
-  std::swap(SubOffsets[i], SubOffsets[i + 1]);
   ListBox1.ItemIndex = i + 1;
 }
 
 void TF_Setup::ListBox1Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
-  AlignOffsets();
-  CB_Sub.Text = ListBox1.Items[i];
+  const StampItem& item = ListBox1.Items[static_cast<std::size_t>(i)];
+  CB_Sub.Text = item.pattern;
   CB_Sub.Unrepresentable.clear();
-  CB_SubDay.Text = DayTextOf(SubOffsets[i]);
+  shownSubOffset_ = item.offset;
+  shownSubDayText_ = DayTextOf(item.offset);
+  CB_SubDay.Text = shownSubDayText_;
   CB_SubDay.Unrepresentable.clear();
   PatternChange(this);
 }
@@ -260,8 +283,7 @@ PatternPreviewState TF_Setup::DayPreview(const std::string& pattern, const std::
 const HolidayCalendar& TF_Setup::Calendar() {
   const HolidaySettings wanted{E_HolidayFile.Text, E_Closed.Text};
   if (!calendar_ || wanted != calendarFor_) {
-    const std::filesystem::path folder = SettingsPathFor(services_.executablePath()).parent_path();
-    calendar_ = LoadHolidayCalendar(wanted, folder);
+    calendar_ = LoadHolidayCalendar(wanted, settingsPath_.parent_path());
     calendarFor_ = wanted;
     L_HolidayNote.Caption =
         calendar_->findings.empty() ? std::string() : "※" + calendar_->findings.front();
@@ -272,13 +294,10 @@ const HolidayCalendar& TF_Setup::Calendar() {
 std::vector<std::string> TF_Setup::ListLines() const {
   std::vector<std::string> lines;
   lines.reserve(ListBox1.Items.size());
-  for (std::size_t i = 0; i < ListBox1.Items.size(); ++i) {
-    lines.push_back(ListLineOf(ListBox1.Items[i], i < SubOffsets.size() ? SubOffsets[i] : ""));
-  }
+  for (const StampItem& item : ListBox1.Items)
+    lines.push_back(ListLineOf(item.pattern, item.offset));
   return lines;
 }
-
-void TF_Setup::AlignOffsets() { SubOffsets.resize(ListBox1.Items.size()); }
 
 void TF_Setup::AddClosedDays(std::string_view item) {
   // A second click adds nothing: the range is there once.

@@ -15,16 +15,19 @@
 #include "settings/hotkey_settings.h"
 #include "settings/profile_store.h"
 #include "settings/settings_file.h"
+#include "settings/stamp_item.h"
+#include "settings/stamp_settings.h"
 #include "startup/startup_entry.h"
 
 namespace koyomaru {
 
-// What the settings dialog is built from: the application's boxes and help, the profile
-// functions, and the running executable's full path (the settings file lies beside it).
+// What the settings dialog is built from, with named fields: the application's boxes and help,
+// the profile functions, and the settings file's path, asked at each showing of the main form,
+// which works it out.
 struct SetupServices {
   Application& application;
   ProfileStore& profiles;
-  std::function<std::filesystem::path()> executablePath;
+  std::function<std::filesystem::path()> settingsPath;
   // Renders and checks what the pattern boxes hold; without it the previews stay empty.
   PatternChecker checkPattern;
   // Starting with Windows; without it the box stays unchecked and saving leaves it alone.
@@ -40,6 +43,13 @@ struct ImageState {
   std::optional<Raster> Picture;
 };
 
+// The list of sub items: each entry a whole item, shown as its pattern and, unless it is today,
+// its day; ItemIndex is -1 when no entry is selected.
+struct StampListState {
+  std::vector<StampItem> Items;
+  int ItemIndex = -1;
+};
+
 // The settings dialog: the main pattern and the ordered list of up to ten sub patterns.
 class TF_Setup : public TForm {
  public:
@@ -53,13 +63,10 @@ class TF_Setup : public TForm {
   ButtonState Button1;
   ComboBoxState M_CB;
   ComboBoxState CB_Sub;
-  ListBoxState ListBox1;
+  StampListState ListBox1;
   // Beside each pattern box: the day its stamp is of, a Japanese name or an expression as typed.
   ComboBoxState CB_MainDay;
   ComboBoxState CB_SubDay;
-  // The stored offset of each list entry, parallel to ListBox1.Items; empty for today. The list
-  // shows each entry's day after its pattern, while Items keeps the pattern alone.
-  std::vector<std::string> SubOffsets;
   // Under M_CB and under CB_Sub: what the box's text gives now and its first trap.
   PatternPreviewState MainPreview;
   PatternPreviewState SubPreview;
@@ -85,6 +92,8 @@ class TF_Setup : public TForm {
   void Button5Click(Component* sender);
   void Button6Click(Component* sender);
   void Button7Click(Component* sender);
+  // 変更: the selected entry takes the sub item's boxes, in its place.
+  void B_ChangeClick(Component* sender);
   void ListBox1Click(Component* sender);
   // A box's text changed, or a second passed: the previews show the stamps of now.
   void PatternChange(Component* sender);
@@ -102,9 +111,9 @@ class TF_Setup : public TForm {
   std::vector<std::string> ListLines() const;
 
  private:
+  // The sub item the boxes hold, or nothing after a box telling why not.
+  std::optional<StampItem> TypedSubItem(const char* refusal);
   void ApplyStartup();
-  // The offsets follow the list: an entry without one is of today.
-  void AlignOffsets();
   void AddClosedDays(std::string_view item);
   // The calendar of what the holiday boxes hold now, made again only when they changed.
   const HolidayCalendar& Calendar();
@@ -112,14 +121,25 @@ class TF_Setup : public TForm {
                                  StampDay& day, Moment now);
 
   SetupServices services_;
+  // The file of the latest showing, which OK writes to.
+  std::filesystem::path settingsPath_;
   std::optional<SettingsFile> settings_;
-  // What the showing loaded: [Hotkey] is written only when the dialog changed it, so that a
-  // file without the section keeps its bytes.
-  HotkeySettings shownHotkey_;
-  // The main offset as the file holds it and as its box showed it: an untouched box saves the
-  // file's own text back.
-  std::string shownMainOffset_;
+  // What the showing read. OK writes a key only where the user changed it from this, so what
+  // the user left alone keeps the file's bytes (the hotkey its spelling), a key another program
+  // changed meanwhile stays changed, and the Run value is not touched.
+  struct ShownSettings {
+    StampSettings stamps;
+    HolidaySettings holidays;
+    HotkeySettings hotkey;
+    bool startup = false;
+  };
+  ShownSettings shown_;
+  // What the main 日付 box showed for the stored offset: an untouched box saves that offset.
   std::string shownMainDayText_;
+  // As for the main item: the day of the entry last chosen from the list, as stored and as its
+  // box showed it.
+  std::string shownSubOffset_;
+  std::string shownSubDayText_;
   std::optional<LoadedHolidayCalendar> calendar_;
   HolidaySettings calendarFor_;
   StampDay mainDay_;

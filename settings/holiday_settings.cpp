@@ -23,10 +23,9 @@ void ReadHolidaySettingsInto(const SettingsFile& settings, HolidaySettings& holi
 }
 
 void AddHolidaySettings(SettingsChanges& changes, const HolidaySettings& wanted,
-                        const SettingsFile& current) {
-  const HolidaySettings stored = ReadHolidaySettings(current);
-  if (wanted.file != stored.file) changes.SetString(kSection, kFileKey, wanted.file);
-  if (wanted.closed != stored.closed) changes.SetString(kSection, kClosedKey, wanted.closed);
+                        const HolidaySettings& shown) {
+  if (wanted.file != shown.file) changes.SetString(kSection, kFileKey, wanted.file);
+  if (wanted.closed != shown.closed) changes.SetString(kSection, kClosedKey, wanted.closed);
 }
 
 }  // namespace koyomaru

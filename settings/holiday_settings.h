@@ -21,9 +21,9 @@ HolidaySettings ReadHolidaySettings(const SettingsFile& settings);
 // Into the caller's strings, as the menu reads at every refresh.
 void ReadHolidaySettingsInto(const SettingsFile& settings, HolidaySettings& holidays);
 
-// The changes that save them: each key only where it differs from what `current` holds, so a
-// file that never had the section gets none.
+// The changes that save them: each key only where the user changed it from what the dialog
+// showed, so a file that never had the section gets none.
 void AddHolidaySettings(SettingsChanges& changes, const HolidaySettings& wanted,
-                        const SettingsFile& current);
+                        const HolidaySettings& shown);
 
 }  // namespace koyomaru

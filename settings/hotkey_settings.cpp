@@ -15,15 +15,16 @@ HotkeySettings ReadHotkeySettings(const SettingsFile& settings) {
   return hotkey;
 }
 
-void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& hotkey) {
-  changes.SetString(kSection, "Key", hotkey.key);
-  changes.SetInteger(kSection, "Paste", hotkey.paste ? 1 : 0);
-  changes.SetInteger(kSection, "Stamp", hotkey.stamp);
+void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& wanted,
+                       const HotkeySettings& shown) {
+  if (wanted.key != shown.key) changes.SetString(kSection, "Key", wanted.key);
+  if (wanted.paste != shown.paste) changes.SetInteger(kSection, "Paste", wanted.paste ? 1 : 0);
+  if (wanted.stamp != shown.stamp) changes.SetInteger(kSection, "Stamp", wanted.stamp);
 }
 
 void WriteHotkeySettings(SettingsFile& settings, const HotkeySettings& hotkey) {
   SettingsChanges changes;
-  AddHotkeySettings(changes, hotkey);
+  AddHotkeySettings(changes, hotkey, ReadHotkeySettings(settings));
   settings.Write(changes);
 }
 

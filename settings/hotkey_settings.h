@@ -20,9 +20,12 @@ inline constexpr int kMaxHotkeyStamp = 10;
 
 // Paste is on only for 1; a stamp number outside 0 to 10, or no number, reads as 0.
 HotkeySettings ReadHotkeySettings(const SettingsFile& settings);
-// The changes that save the section: Key, Paste and Stamp.
-void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& hotkey);
-// Writes them in one save.
+// The changes that save the section: each of Key, Paste and Stamp only when the user changed
+// it from what the dialog showed, so that a file without the section, or with Paste alone,
+// keeps its bytes for the keys the user left alone.
+void AddHotkeySettings(SettingsChanges& changes, const HotkeySettings& wanted,
+                       const HotkeySettings& shown);
+// Writes them, from what the file holds now, in one save.
 void WriteHotkeySettings(SettingsFile& settings, const HotkeySettings& hotkey);
 
 }  // namespace koyomaru

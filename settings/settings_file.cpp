@@ -52,6 +52,8 @@ void SettingsChanges::SetInteger(std::string_view section, std::string_view key,
 }
 
 void SettingsFile::Write(const SettingsChanges& changes) {
+  // Nothing to change is no save: the file keeps its bytes and its time.
+  if (changes.List().empty()) return;
   // Joined rather than formatted: a "%" in the path must reach the message as it is.
   switch (store_.WriteStrings(path_, changes.List())) {
     case ProfileWrite::kWritten:

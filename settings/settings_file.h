@@ -41,9 +41,10 @@ class SettingsFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
 
-  // Writes every change in one replacement of the file, or none. Raises Exception("<path> に
-  // 書き込めません") when the store refuses the write, and one that also names another program
-  // when that program kept the file open through every try; the file is then unchanged.
+  // Writes every change in one replacement of the file, or none; no changes touch no file. Raises
+  // Exception("<path> に 書き込めません") when the store refuses the write, and one that also names
+  // another program when that program kept the file open through every try; the file is then
+  // unchanged.
   void Write(const SettingsChanges& changes);
   // One key, written as Write writes it.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);

@@ -15,75 +15,68 @@ constexpr std::string_view kOffsetKey = "Offset";
 
 std::string SubSection(int n) { return "Menu" + std::to_string(n); }
 
+void ReadItemInto(const SettingsFile& settings, std::string_view section,
+                  std::string_view patternKey, StampItem& item) {
+  settings.ReadStringInto(section, patternKey, kDefaultPattern, item.pattern);
+  settings.ReadStringInto(section, kOffsetKey, {}, item.offset);
+}
+
+// Each key of the item only where the user changed it.
+void AddItem(SettingsChanges& changes, std::string_view section, std::string_view patternKey,
+             const StampItem& wanted, const StampItem& shown) {
+  if (wanted.pattern != shown.pattern) changes.SetString(section, patternKey, wanted.pattern);
+  if (wanted.offset != shown.offset) changes.SetString(section, kOffsetKey, wanted.offset);
+}
+
 }  // namespace
-
-std::string ReadMainPattern(const SettingsFile& settings) {
-  return settings.ReadString(kMainSection, kMainKey, kDefaultPattern);
-}
-
-void ReadMainPatternInto(const SettingsFile& settings, std::string& pattern) {
-  settings.ReadStringInto(kMainSection, kMainKey, kDefaultPattern, pattern);
-}
 
 int ReadSubCount(const SettingsFile& settings) {
   const std::int32_t stored = settings.ReadInteger(kMainSection, kCountKey, 0);
   return static_cast<int>(std::clamp<std::int32_t>(stored, 0, kMaxSubPatterns));
 }
 
-std::string ReadSubPattern(const SettingsFile& settings, int n) {
-  return settings.ReadString(SubSection(n), kSubKey, kDefaultPattern);
+void ReadMainItemInto(const SettingsFile& settings, StampItem& item) {
+  ReadItemInto(settings, kMainSection, kMainKey, item);
 }
 
-void ReadSubPatternInto(const SettingsFile& settings, int n, std::string& pattern) {
-  settings.ReadStringInto(SubSection(n), kSubKey, kDefaultPattern, pattern);
-}
-
-void ReadMainOffsetInto(const SettingsFile& settings, std::string& offset) {
-  settings.ReadStringInto(kMainSection, kOffsetKey, {}, offset);
-}
-
-void ReadSubOffsetInto(const SettingsFile& settings, int n, std::string& offset) {
-  settings.ReadStringInto(SubSection(n), kOffsetKey, {}, offset);
+void ReadSubItemInto(const SettingsFile& settings, int n, StampItem& item) {
+  ReadItemInto(settings, SubSection(n), kSubKey, item);
 }
 
 StampSettings ReadStampSettings(const SettingsFile& settings) {
-  StampSettings patterns{ReadMainPattern(settings), {}, {}, {}};
-  ReadMainOffsetInto(settings, patterns.mainOffset);
+  StampSettings read{};
+  ReadMainItemInto(settings, read.main);
   const int count = ReadSubCount(settings);
-  for (int n = 1; n <= count; ++n) {
-    patterns.subPatterns.push_back(ReadSubPattern(settings, n));
-    ReadSubOffsetInto(settings, n, patterns.subOffsets.emplace_back());
-  }
-  return patterns;
+  for (int n = 1; n <= count; ++n) ReadSubItemInto(settings, n, read.subs.emplace_back());
+  return read;
 }
 
-void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns,
-                      const SettingsFile& current) {
-  std::string stored;
-  const auto addOffset = [&](std::string_view section, std::string_view offset) {
-    current.ReadStringInto(section, kOffsetKey, {}, stored);
-    if (stored != offset) changes.SetString(section, kOffsetKey, offset);
-  };
-  if (!patterns.mainPattern.empty()) {
-    changes.SetString(kMainSection, kMainKey, patterns.mainPattern);
-  }
-  addOffset(kMainSection, patterns.mainOffset);
-  const int count =
-      static_cast<int>(std::min<std::size_t>(patterns.subPatterns.size(), kMaxSubPatterns));
+void AddStampSettings(SettingsChanges& changes, const StampSettings& wanted,
+                      const StampSettings& shown, const SettingsFile& current) {
+  // An empty box keeps the stored main pattern; its day is saved all the same.
+  StampItem main = wanted.main;
+  if (main.pattern.empty()) main.pattern = shown.main.pattern;
+  AddItem(changes, kMainSection, kMainKey, main, shown.main);
+  const int count = static_cast<int>(std::min<std::size_t>(wanted.subs.size(), kMaxSubPatterns));
+  StampItem stored;
   for (int n = 1; n <= count; ++n) {
-    const std::string section = SubSection(n);
-    changes.SetString(section, kSubKey, patterns.subPatterns[n - 1]);
     const auto index = static_cast<std::size_t>(n - 1);
-    addOffset(section, index < patterns.subOffsets.size()
-                           ? std::string_view(patterns.subOffsets[index])
-                           : std::string_view());
+    // A section the list did not show holds what the menu would read there: a stale offset left
+    // by an item deleted earlier is cleared when a new item takes its place.
+    if (index >= shown.subs.size()) ReadSubItemInto(current, n, stored);
+    AddItem(changes, SubSection(n), kSubKey, wanted.subs[index],
+            index < shown.subs.size() ? shown.subs[index] : stored);
   }
-  changes.SetInteger(kMainSection, kCountKey, count);
+  // Against the stored number itself, not the count the menu makes of it: a count above ten is
+  // saved as the ten entries the list holds.
+  if (current.ReadInteger(kMainSection, kCountKey, 0) != count) {
+    changes.SetInteger(kMainSection, kCountKey, count);
+  }
 }
 
-void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns) {
+void SaveStampSettings(SettingsFile& settings, const StampSettings& wanted) {
   SettingsChanges changes;
-  AddStampSettings(changes, patterns, settings);
+  AddStampSettings(changes, wanted, ReadStampSettings(settings), settings);
   settings.Write(changes);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
+#include "settings/stamp_item.h"
 
 namespace koyomaru {
 
@@ -16,47 +17,42 @@ inline constexpr int kMaxSubPatterns = 10;
 // A missing main or sub pattern reads as this.
 inline constexpr std::string_view kDefaultPattern = "yyyy/mm/dd";
 
-// [Main] Main.
-std::string ReadMainPattern(const SettingsFile& settings);
-// Into the caller's string, as the menu reads at every refresh.
-void ReadMainPatternInto(const SettingsFile& settings, std::string& pattern);
 // [Main] SMenuNum, as the number of sub stamps the menu shows: a count above the menu's items
 // shows the first kMaxSubPatterns, a negative count or one that is no number shows none.
 int ReadSubCount(const SettingsFile& settings);
-// [Menu<n>] Name, for n from 1 to ReadSubCount.
-std::string ReadSubPattern(const SettingsFile& settings, int n);
-void ReadSubPatternInto(const SettingsFile& settings, int n, std::string& pattern);
 
-// [Main] Offset and [Menu<n>] Offset: the day expression of the day the item's stamp is of, in
-// its canonical text. Absent or empty reads as the empty text, which means today.
-void ReadMainOffsetInto(const SettingsFile& settings, std::string& offset);
-void ReadSubOffsetInto(const SettingsFile& settings, int n, std::string& offset);
+// The main item and sub item n (1 to ReadSubCount), into the caller's item, which keeps its
+// room from one read to the next as the menu reads at every refresh. A missing pattern reads
+// as kDefaultPattern, a missing offset as today.
+void ReadMainItemInto(const SettingsFile& settings, StampItem& item);
+void ReadSubItemInto(const SettingsFile& settings, int n, StampItem& item);
 
-// The patterns the settings dialog shows and saves.
+// The items the settings dialog shows and saves.
 struct StampSettings {
-  // Saved only when it is not empty: clearing the dialog's box keeps the stored pattern.
-  std::string mainPattern;
-  // Sub pattern 1 first; a save keeps the first kMaxSubPatterns.
-  std::vector<std::string> subPatterns;
-  // The day expression of each item, the empty text for today; sub offsets go with the sub
-  // patterns of the same index, a missing one being today.
-  std::string mainOffset = {};
-  std::vector<std::string> subOffsets = {};
+  // Its pattern is saved only when it is not empty: clearing the dialog's box keeps the
+  // stored pattern.
+  StampItem main;
+  // Sub item 1 first; a save keeps the first kMaxSubPatterns.
+  std::vector<StampItem> subs = {};
+
+  friend bool operator==(const StampSettings&, const StampSettings&) = default;
 };
 
-// The main pattern and the sub patterns that the menu shows, with their offsets, read as the
-// menu reads them.
+// The main item and the sub items that the menu shows, read as the menu reads them.
 StampSettings ReadStampSettings(const SettingsFile& settings);
 
-// The changes that save the patterns: the main pattern, the sub patterns and, last, their
-// count. Sections beyond the new count stay in the file, unread. An item's Offset is written
-// only where it differs from what `current` holds, so that a file that never had an offset gets
-// none, and an offset cleared or moved to another item leaves no stale one behind.
-void AddStampSettings(SettingsChanges& changes, const StampSettings& patterns,
-                      const SettingsFile& current);
+// The changes that save the items: the main item, the sub items and, last, their count. As for
+// every key the program saves, a key is written only when the user changed it: when its value
+// differs from what the dialog showed, `shown`, read from the file when it was opened. So a file
+// saved without a change keeps its bytes, and a key another program changed meanwhile stays
+// changed. Sub sections beyond those shown compare with what `current` holds there, so an offset
+// left by an item deleted earlier does not come back; sections beyond the new count stay in the
+// file, unread. The count is written when it differs from the stored number.
+void AddStampSettings(SettingsChanges& changes, const StampSettings& wanted,
+                      const StampSettings& shown, const SettingsFile& current);
 
-// Writes those changes in one save, which either changes every key or none; raises the file's
-// write error when it is refused.
-void SaveStampSettings(SettingsFile& settings, const StampSettings& patterns);
+// Writes the changes from what the file holds now in one save, which either changes every key
+// or none; raises the file's write error when it is refused.
+void SaveStampSettings(SettingsFile& settings, const StampSettings& wanted);
 
 }  // namespace koyomaru

@@ -117,14 +117,14 @@ LoadedHolidayCalendar CalendarOf(const std::optional<IniFile>& ini) {
   return ini ? ini->Calendar() : LoadedHolidayCalendar{HolidayCalendar(), {}};
 }
 
-std::vector<StampItem> ItemsToRender(const StampArguments& arguments,
-                                     const std::optional<IniFile>& ini) {
+std::vector<ItemToRender> ItemsToRender(const StampArguments& arguments,
+                                        const std::optional<IniFile>& ini) {
   if (ini && !arguments.offset) return StampMenuItems(ini->Settings());
-  std::vector<StampItem> items;
+  std::vector<ItemToRender> items;
   for (const std::string& argument : arguments.patterns) {
     std::optional<std::string> text = ArgumentText(argument);
     if (!text) throw UsageError(Problem::kNotShiftJis, argument);
-    items.push_back(StampItem{std::move(*text), arguments.offset.value_or(""), ""});
+    items.push_back(ItemToRender{{std::move(*text), arguments.offset.value_or("")}, ""});
   }
   return items;
 }
@@ -169,7 +169,7 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   std::optional<IniFile> ini;
   if (arguments.iniFile) ini.emplace(*arguments.iniFile);
   if (arguments.holidaysYear) return ListHolidays(arguments, ini);
-  const std::vector<StampItem> items = ItemsToRender(arguments, ini);
+  const std::vector<ItemToRender> items = ItemsToRender(arguments, ini);
   const std::unique_ptr<StampLocale> locale = LoadStampLocale(arguments.locale);
   if (!locale) throw UsageError(Problem::kUnknownLocale, arguments.locale);
   SystemLocalClock clock;

@@ -7,13 +7,11 @@
 
 namespace koyomaru::stamp {
 
-std::vector<StampItem> StampMenuItems(const SettingsFile& settings) {
+std::vector<ItemToRender> StampMenuItems(const SettingsFile& settings) {
   StampSettings read = ReadStampSettings(settings);
-  std::vector<StampItem> items{
-      StampItem{std::move(read.mainPattern), std::move(read.mainOffset), "Main"}};
-  for (std::size_t i = 0; i < read.subPatterns.size(); ++i) {
-    items.push_back(StampItem{std::move(read.subPatterns[i]), std::move(read.subOffsets[i]),
-                              "Menu" + std::to_string(i + 1)});
+  std::vector<ItemToRender> items{ItemToRender{std::move(read.main), "Main"}};
+  for (std::size_t i = 0; i < read.subs.size(); ++i) {
+    items.push_back(ItemToRender{std::move(read.subs[i]), "Menu" + std::to_string(i + 1)});
   }
   return items;
 }

@@ -27,11 +27,11 @@ std::vector<std::string> DayFindings(const StampDay& day, Moment now,
 
 }  // namespace
 
-RenderedStamps RenderStamps(std::span<const StampItem> items, Moment now,
+RenderedStamps RenderStamps(std::span<const ItemToRender> items, Moment now,
                             const HolidayCalendar& calendar, const FormatContext& context,
                             bool check) {
   RenderedStamps rendered;
-  for (const StampItem& item : items) {
+  for (const auto& [item, section] : items) {
     StampDay day;
     day.Set(item.offset);
     std::string error;
@@ -52,8 +52,8 @@ RenderedStamps RenderStamps(std::span<const StampItem> items, Moment now,
       rendered.text += '\n';
     } else {
       rendered.text += '\n';
-      rendered.errors.push_back(
-          (item.section.empty() ? "--offset" : "[" + item.section + "] Offset") + ": " + error);
+      rendered.errors.push_back((section.empty() ? "--offset" : "[" + section + "] Offset") + ": " +
+                                error);
     }
   }
   return rendered;

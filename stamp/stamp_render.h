@@ -25,7 +25,7 @@ struct RenderedStamps {
 // business days stepped over with `calendar`. With `check`, each item's report instead: the
 // traps of its pattern, a day that cannot be made, and closed days that rest on uncertain
 // years (for the expressions that step over them).
-RenderedStamps RenderStamps(std::span<const StampItem> items, Moment now,
+RenderedStamps RenderStamps(std::span<const ItemToRender> items, Moment now,
                             const HolidayCalendar& calendar, const FormatContext& context,
                             bool check);
 

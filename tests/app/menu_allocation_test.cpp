@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/menu_stamps.h"
 #include "bench/allocation_counter.h"
@@ -44,8 +45,10 @@ TEST(MenuStamps, AWarmedUpRefreshOfElevenItemsAllocatesNothing) {
   const FormatContext format{settings, system, calendar};
   testing::SettableClock clock;
   MenuStamps stamps;
+  std::vector<StampItem> items;
+  for (const std::string& pattern : patterns) items.push_back({pattern});
   const auto refresh = [&] {
-    for (std::size_t i = 0; i < patterns.size(); ++i) stamps.Render(i, patterns[i], clock, format);
+    for (std::size_t i = 0; i < items.size(); ++i) stamps.Render(i, items[i], clock, format);
   };
   refresh();
   clock.SetSecond(10);

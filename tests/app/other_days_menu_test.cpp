@@ -265,21 +265,21 @@ TEST(OtherDaysStamps, TheEraAndTheKeptDayAreThoseOfTheDayRendered) {
   clock.reading = {{2019, 4, 30}, {23, 59, 59, 0}};
   const char* const pattern = "gggee/mm/dd hh:nn";
   MenuStamps stamps;
-  stamps.Render(0, pattern, "", clock, format);
-  stamps.Render(1, pattern, "+1d", clock, format);
+  stamps.Render(0, {pattern, ""}, clock, format);
+  stamps.Render(1, {pattern, "+1d"}, clock, format);
   EXPECT_EQ(stamps.Stamp(0), "平成31/04/30 23:59");
   EXPECT_EQ(stamps.Stamp(1), "令和01/05/01 23:59");
   EXPECT_EQ(stamps.Item(1).dayName, "明日");
 
   // One item whose offset changes at the same moment: its kept day and era answers were of
   // another day, and must not be taken for this one's.
-  stamps.Render(0, pattern, "+1d", clock, format);
+  stamps.Render(0, {pattern, "+1d"}, clock, format);
   EXPECT_EQ(stamps.Stamp(0), "令和01/05/01 23:59");
-  stamps.Render(1, pattern, "", clock, format);
+  stamps.Render(1, {pattern, ""}, clock, format);
   EXPECT_EQ(stamps.Stamp(1), "平成31/04/30 23:59");
   EXPECT_EQ(stamps.Item(1).dayName, "");
   clock.reading = {{2019, 5, 1}, {0, 0, 1, 0}};
-  stamps.Render(0, pattern, "-1d", clock, format);
+  stamps.Render(0, {pattern, "-1d"}, clock, format);
   EXPECT_EQ(stamps.Stamp(0), "平成31/04/30 00:00");
 }
 

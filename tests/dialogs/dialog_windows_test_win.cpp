@@ -115,12 +115,16 @@ class SetupWindowTest : public ::testing::Test {
   SetupWindowTest()
       : form(CreateSetupDialog(
             nullptr,
-            SetupServices{
-                app, store, [] { return std::filesystem::path(kExe); },
-                [this](std::string_view pattern, Moment moment) {
-                  return CheckPattern(pattern, moment, FormatContext{settings, japanese, calendar});
-                },
-                &startup, [this] { return kNow; }},
+            SetupServices{.application = app,
+                          .profiles = store,
+                          .settingsPath = [] { return std::filesystem::path(kIni); },
+                          .checkPattern =
+                              [this](std::string_view pattern, Moment moment) {
+                                return CheckPattern(pattern, moment,
+                                                    FormatContext{settings, japanese, calendar});
+                              },
+                          .startup = &startup,
+                          .now = [this] { return kNow; }},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -165,18 +169,23 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"ComboBox", "", -12},
       {"ListBox", "", -12},
       {"Button", "追加(&A)", -12},
+      {"Button", "変更(&E)", -12},
       {"Button", "削除(&D)", -12},
       {"Button", "上へ(&U)", -12},
       {"Button", "下へ(&D)", -12},
+      {"Static", "日付", -12},
+      {"ComboBox", "", -12},
       {"Static", "プレビュー", -12},
-      {"Static", "", -12},
       {"Static", "", -12},
       {"Button", "修正(&F)", -12},
+      {"Static", "", -12},
       {"Static", "サブ形式", -12},
+      {"Static", "日付", -12},
+      {"ComboBox", "", -12},
       {"Static", "プレビュー", -12},
       {"Static", "", -12},
-      {"Static", "", -12},
       {"Button", "修正(&X)", -12},
+      {"Static", "", -12},
       {"Button", "ホットキーと起動", -12},
       {"Static", "ホットキー", -12},
       {"msctls_hotkey32", "", -12},
@@ -186,10 +195,6 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"Static", "使う形式", -12},
       {"ComboBox", "", -12},
       {"Button", "Windows の起動時に実行", -12},
-      {"Static", "日付", -12},
-      {"ComboBox", "", -12},
-      {"Static", "日付", -12},
-      {"ComboBox", "", -12},
       {"Button", "休業日と祝日", -12},
       {"Static", "自社の休業日", -12},
       {"Edit", "", -12},
@@ -220,10 +225,10 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
   char item[64] = "";
   SendMessageA(children[6], CB_GETLBTEXT, 23, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "h\"時\"n\"分\"s\"秒\"");
-  EXPECT_EQ(SendMessageA(children[28], CB_GETCOUNT, 0, 0), 11);
-  SendMessageA(children[28], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(SendMessageA(children[33], CB_GETCOUNT, 0, 0), 11);
+  SendMessageA(children[33], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "サブ形式 10");
-  for (std::size_t day : {31u, 33u}) {
+  for (std::size_t day : {14u, 21u}) {
     EXPECT_EQ(SendMessageA(children[day], CB_GETCOUNT, 0, 0), 20);
     SendMessageA(children[day], CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(item));
     EXPECT_STREQ(item, "翌営業日");
@@ -264,11 +269,11 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
   EXPECT_LE(frame.right - frame.left, MulDiv(1366, dpi, 144));
 
   const std::vector<HWND> c = Children(window);
-  ASSERT_EQ(c.size(), 43u);
+  ASSERT_EQ(c.size(), 44u);
   // Each group box and the controls that lie within it.
   const auto groupOf = [&](std::size_t j) -> HWND {
-    if (j >= 22 && j <= 29) return c[21];
-    if (j >= 35) return c[34];
+    if (j >= 27 && j <= 34) return c[26];
+    if (j >= 36) return c[35];
     return nullptr;
   };
   std::vector<RECT> rects;
@@ -305,7 +310,7 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
   struct Block {
     std::size_t box, day, dayLabel, stamp, warning, fix, next;
   };
-  for (const Block& block : {Block{4, 31, 30, 13, 14, 15, 6}, Block{6, 33, 32, 18, 19, 20, 7}}) {
+  for (const Block& block : {Block{4, 14, 13, 16, 18, 17, 6}, Block{6, 21, 20, 23, 25, 24, 7}}) {
     const RECT box = rects[block.box];
     EXPECT_LE(rects[block.day].bottom, rects[block.stamp].top);
     EXPECT_LT(rects[block.dayLabel].right, rects[block.day].left);
@@ -338,16 +343,17 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
                           "ComboBox:",
                           "ListBox:",
                           "Button:追加(&A)",
+                          "Button:変更(&E)",
                           "Button:削除(&D)",
                           "Button:上へ(&U)",
                           "Button:下へ(&D)",
+                          "ComboBox:",
+                          "ComboBox:",
                           "msctls_hotkey32:",
                           "Button:クリア(&L)",
                           "Button:貼り付けも行う",
                           "ComboBox:",
                           "Button:Windows の起動時に実行",
-                          "ComboBox:",
-                          "ComboBox:",
                           "Edit:",
                           "Button:年末年始",
                           "Button:銀行",
@@ -392,7 +398,6 @@ TEST_F(SetupWindowTest, EditsThroughTheControlsAreSavedByOk) {
   EXPECT_EQ(form->Button1.Tag, 1);
   EXPECT_EQ(form->CB_Sub.Text, "yy\"年\"");
   EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "gggee/mm/dd"},
-                                              {kIni, "Menu1", "Name", "h:n"},
                                               {kIni, "Menu2", "Name", "yy\"年\""},
                                               {kIni, "Menu3", "Name", "hh\"時\"nn\"分\"ss\"秒\""},
                                               {kIni, "Main", "SMenuNum", "3"}}));
@@ -402,8 +407,8 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
   store.Set(kIni, "Main", "Main", "yyyy年mm月dd日");
   const std::vector<HWND> c = Children(window);
   HWND mainCombo = c[4], subCombo = c[6];
-  HWND mainStamp = c[13], mainWarning = c[14], mainFix = c[15];
-  HWND subStamp = c[18], subWarning = c[19], subFix = c[20];
+  HWND mainStamp = c[16], mainWarning = c[18], mainFix = c[17];
+  HWND subStamp = c[23], subWarning = c[25], subFix = c[24];
   const auto notify = [&](HWND combo, WORD code) {
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
                  reinterpret_cast<LPARAM>(combo));
@@ -446,8 +451,8 @@ TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk)
   store.Set(kIni, "Menu1", "Offset", "+1d");
   store.Set(kIni, "Menu2", "Name", "m/d");
   const std::vector<HWND> c = Children(window);
-  HWND mainStamp = c[13], subCombo = c[6], list = c[7], mainDay = c[31], subDay = c[33];
-  HWND closed = c[36], note = c[42];
+  HWND mainStamp = c[16], subCombo = c[6], list = c[7], mainDay = c[14], subDay = c[21];
+  HWND closed = c[37], note = c[43];
   const auto line = [&](int index) {
     char text[128] = "";
     SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
@@ -496,8 +501,7 @@ TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk)
                                       }});
   EXPECT_EQ(result, kModalResultOk);
   EXPECT_TRUE(app.boxes.empty());
-  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "yyyy/mm/dd"},
-                                              {kIni, "Main", "Offset", "+1w mon"},
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Offset", "+1w mon"},
                                               {kIni, "Menu1", "Name", "m/d"},
                                               {kIni, "Menu1", "Offset", ""},
                                               {kIni, "Menu2", "Name", "h:n"},
@@ -511,7 +515,7 @@ TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk)
 TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
   store.Set(kIni, "Hotkey", "Key", "ctrl+alt+d");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[23], note = c[25], paste = c[26], stamp = c[28], startupBox = c[29];
+  HWND field = c[28], note = c[30], paste = c[31], stamp = c[33], startupBox = c[34];
   const KeyCombination ctrlAltD{kModControl | kModAlt, 'D'};
   const KeyCombination ctrlShiftF12{kModControl | kModShift, VK_F12};
   const int result = ShowWith(*form, {[&] {
@@ -535,10 +539,54 @@ TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
   EXPECT_EQ(runKey.value, "\"C:\\koyomaru\\koyomaru.exe\"");
 }
 
+// Filling the closed days makes their field send its change notice before the hotkey, paste,
+// stamp and start-up controls are filled: none of their empty states may be taken for the
+// user's, so OK without a touch writes nothing and leaves the Run value.
+TEST_F(SetupWindowTest, OkWithoutATouchAfterTheDialogFilledItsFieldsChangesNothing) {
+  store.Set(kIni, "Holidays", "Closed", "12/29-1/3");
+  store.Set(kIni, "Hotkey", "Key", "alt+ctrl+d");
+  store.Set(kIni, "Hotkey", "Paste", "1");
+  runKey.value = "\"C:\\koyomaru\\koyomaru.exe\"";
+  const std::vector<HWND> c = Children(window);
+  HWND paste = c[31], stamp = c[33], startupBox = c[34];
+  ShowWith(*form, {[&] {
+    EXPECT_EQ(SendMessageA(paste, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(stamp, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(startupBox, BM_GETCHECK, 0, 0), BST_CHECKED);
+    Click(ChildWithText(window, "&OK"));
+  }});
+  EXPECT_TRUE(store.writes.empty()) << ::testing::PrintToString(store.writes);
+  EXPECT_EQ(runKey.value, "\"C:\\koyomaru\\koyomaru.exe\"");
+  EXPECT_EQ(runKey.writes, 0);
+}
+
+// 変更 writes the boxes back into the selected entry, in its place, with its day.
+TEST_F(SetupWindowTest, ChangeWritesTheBoxesIntoTheSelectedEntry) {
+  store.Set(kIni, "Main", "SMenuNum", "2");
+  store.Set(kIni, "Menu1", "Name", "h:n");
+  store.Set(kIni, "Menu2", "Name", "m/d");
+  store.Set(kIni, "Menu2", "Offset", "+1d");
+  const std::vector<HWND> c = Children(window);
+  HWND subCombo = c[6], list = c[7], subDay = c[21];
+  ShowWith(*form, {[&] {
+    SendMessageA(list, LB_SETCURSEL, 1, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(TextOf(subDay), "明日");
+    SetWindowTextA(subCombo, "yy/m/d");
+    Click(ChildWithText(window, "変更(&E)"));
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1);
+    Click(ChildWithText(window, "&OK"));
+  }});
+  EXPECT_TRUE(app.boxes.empty());
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Menu2", "Name", "yy/m/d"}}));
+}
+
 TEST_F(SetupWindowTest, AWinCombinationIsNamedBesideTheFieldUntilCleared) {
   store.Set(kIni, "Hotkey", "Key", "Win+Alt+T");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[23], note = c[25];
+  HWND field = c[28], note = c[30];
   ShowWith(*form, {[&] {
     // The field knows no Win key: it shows nothing, the note names the keys.
     EXPECT_EQ(SendMessageA(field, HKM_GETHOTKEY, 0, 0), 0);
@@ -575,7 +623,7 @@ TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
 TEST_F(SetupWindowTest, ACharacterShiftJisLacksIsNamedKeptAndNeverSaved) {
   store.Set(kIni, "Main", "Main", "yyyy");
   const std::vector<HWND> c = Children(window);
-  HWND mainCombo = c[4], mainWarning = c[14], mainFix = c[15];
+  HWND mainCombo = c[4], mainWarning = c[18], mainFix = c[17];
   ShowWith(*form, {[&] {
     SetWindowTextW(mainCombo, L"yyyy \U00020BB7\u7530");
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(mainCombo), CBN_EDITCHANGE),

@@ -68,8 +68,7 @@ TEST_F(SetupDaysTest, ShowingGivesEachItemItsStoredDay) {
   StoreList({"+1w mon", "", "+1x"});
   Show();
   EXPECT_EQ(form->CB_MainDay.Text, "明日");
-  EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b", "c"}));
-  EXPECT_EQ(form->SubOffsets, (Items{"+1w mon", "", "+1x"}));
+  EXPECT_EQ(ListPatterns(), (Items{"a", "b", "c"}));
   EXPECT_EQ(form->ListLines(), (Items{"a  [来週月曜]", "b", "c  [+1x]"}));
   for (const auto& [index, day] :
        std::vector<std::pair<int, std::string>>{{0, "来週月曜"}, {1, "今日"}, {2, "+1x"}}) {
@@ -115,6 +114,59 @@ TEST_F(SetupDaysTest, DeleteUpAndDownMoveEachPatternWithItsDay) {
   EXPECT_EQ(store.Get(kIni, "Menu3", "Offset"), "+1b");
 }
 
+// 変更 puts the sub item's boxes into the selected entry, in its place: an untouched day box
+// keeps the entry's day as stored, a changed one is read as typed; what it cannot take is
+// refused with the reason and changes nothing.
+TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
+  struct Case {
+    const char* name;
+    int selected;
+    const char* pattern;
+    const char* day;  // nullptr: the box as the entry's choice left it
+    Items lines;
+    const char* box;  // the refusal's text, or nullptr
+  };
+  const Case cases[] = {
+      {"the pattern alone", 0, "h:n", nullptr, {"h:n  [+1m -1b]", "b  [明日]"}, nullptr},
+      {"a new day", 1, "b", "翌営業日", {"a  [+1m -1b]", "b  [翌営業日]"}, nullptr},
+      {"today", 1, "b", "今日", {"a  [+1m -1b]", "b"}, nullptr},
+      {"no entry chosen",
+       -1,
+       "h:n",
+       nullptr,
+       {"a  [+1m -1b]", "b  [明日]"},
+       "変更するサブ形式を一覧から選んで下さい"},
+      {"no pattern", 0, "", nullptr, {"a  [+1m -1b]", "b  [明日]"}, "何か文字を入力して下さい"},
+      {"no day", 1, "b", "+1x", {"a  [+1m -1b]", "b  [明日]"}, "サブ形式を変更できません: "},
+  };
+  StoreList({"+1m   -1b", "+1d"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.boxes.clear();
+    Show([&] {
+      if (c.selected >= 0) {
+        form->ListBox1.ItemIndex = c.selected;
+        form->ListBox1Click(form.get());
+      }
+      form->CB_Sub.Text = c.pattern;
+      if (c.day != nullptr) form->CB_SubDay.Text = c.day;
+      form->B_ChangeClick(form.get());
+      EXPECT_EQ(form->ListLines(), c.lines);
+      EXPECT_EQ(form->ListBox1.ItemIndex, c.selected);
+      form->Button1Click(form.get());
+    });
+    if (c.box == nullptr) {
+      EXPECT_TRUE(app.boxes.empty());
+    } else {
+      ASSERT_EQ(app.boxes.size(), 1u);
+      EXPECT_TRUE(app.boxes[0].text.starts_with(c.box)) << app.boxes[0].text;
+    }
+    // The stored text of a day left alone keeps its spelling.
+    EXPECT_EQ(store.Get(kIni, "Menu1", "Offset"), "+1m   -1b");
+    StoreList({"+1m   -1b", "+1d"});
+  }
+}
+
 TEST_F(SetupDaysTest, JapaneseNamesAreSavedCanonicalAndOnlyTheNewKeysAreAdded) {
   store.Set(kIni, "Main", "Main", "yyyy/mm/dd");
   StoreList({""});
@@ -128,9 +180,7 @@ TEST_F(SetupDaysTest, JapaneseNamesAreSavedCanonicalAndOnlyTheNewKeysAreAdded) {
     form->Button1Click(form.get());
   });
   EXPECT_TRUE(app.boxes.empty());
-  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "yyyy/mm/dd"},
-                                              {kIni, "Main", "Offset", "+1w fri"},
-                                              {kIni, "Menu1", "Name", "a"},
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Offset", "+1w fri"},
                                               {kIni, "Menu2", "Name", "h:n"},
                                               {kIni, "Menu2", "Offset", "+3b"},
                                               {kIni, "Menu3", "Name", "h:n"},
@@ -141,13 +191,10 @@ TEST_F(SetupDaysTest, JapaneseNamesAreSavedCanonicalAndOnlyTheNewKeysAreAdded) {
 }
 
 TEST_F(SetupDaysTest, NothingSetWritesNoNewKeysAndUntouchedDaysKeepTheirText) {
-  // As the file was before any day: OK writes what it always wrote, and no day or holiday key.
+  // As the file was before any day: OK writes no key at all.
   StoreList({"", ""});
   Show([&] { form->Button1Click(form.get()); });
-  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Main", "yyyy/mm/dd"},
-                                              {kIni, "Menu1", "Name", "a"},
-                                              {kIni, "Menu2", "Name", "b"},
-                                              {kIni, "Main", "SMenuNum", "2"}}));
+  EXPECT_TRUE(store.writes.empty());
   // Days, however spelt, and holidays stay as the file has them when nobody changed them.
   store.writes.clear();
   store.Set(kIni, "Main", "Offset", "+0D");
@@ -168,7 +215,7 @@ TEST_F(SetupDaysTest, ADayThatIsNoExpressionIsRefusedWithItsReason) {
     form->CB_Sub.Text = "h:n";
     form->CB_SubDay.Text = "+1d あさって";
     form->Button4Click(form.get());
-    EXPECT_EQ(form->ListBox1.Items, (Items{"a"}));
+    EXPECT_EQ(ListPatterns(), (Items{"a"}));
     form->CB_MainDay.Text = "+2q";
     form->Button1Click(form.get());
     EXPECT_TRUE(form->Showing());

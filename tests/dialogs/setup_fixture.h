@@ -38,11 +38,15 @@ class SetupTest : public ::testing::Test {
     form = std::make_unique<TF_Setup>(
         nullptr,
         SetupServices{
-            app, store, [this] { return std::filesystem::path(exe); },
-            [this](std::string_view pattern, Moment moment) {
-              return checks.Check(pattern, moment, FormatContext{settings, japanese, calendar});
-            },
-            &startup, [this] { return now; }});
+            .application = app,
+            .profiles = store,
+            .settingsPath = [this] { return std::filesystem::path(ini); },
+            .checkPattern =
+                [this](std::string_view pattern, Moment moment) {
+                  return checks.Check(pattern, moment, FormatContext{settings, japanese, calendar});
+                },
+            .startup = &startup,
+            .now = [this] { return now; }});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));
@@ -54,9 +58,16 @@ class SetupTest : public ::testing::Test {
     view_->whileShown = std::move(user);
     return form->ShowModal();
   }
-  void FillList(const Items& items) {
-    form->ListBox1.Items = items;
+  // Entries of today with these patterns.
+  void FillList(const Items& patterns) {
+    form->ListBox1.Items.clear();
+    for (const std::string& pattern : patterns) form->ListBox1.Items.push_back({pattern});
     form->ListBox1.ItemIndex = -1;
+  }
+  Items ListPatterns() const {
+    Items patterns;
+    for (const StampItem& item : form->ListBox1.Items) patterns.push_back(item.pattern);
+    return patterns;
   }
 
   RecordingApplication app;
@@ -67,6 +78,7 @@ class SetupTest : public ::testing::Test {
   KeptPatternChecks checks;  // as the program checks the boxes
   Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
+  std::string ini = kIni;
   FakeRunKey runKey;
   StartupEntry startup{runKey, [this] { return std::filesystem::path(exe); }};
   std::vector<std::string> viewLog;

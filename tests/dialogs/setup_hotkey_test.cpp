@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialogs/setup.h"
@@ -54,6 +56,60 @@ TEST_F(SetupTest, OkWithoutHotkeyChangesWritesNoHotkeySectionAndLeavesTheRunValu
   EXPECT_TRUE(HotkeyWrites(store.writes).empty());
 }
 
+// OK without a touch changes only what the user changed, which is nothing: no key is written,
+// whatever the file holds and however it spells it, and the Run value stays as it was, also
+// one switched off in Task Manager or one that carries arguments.
+TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
+  using Keys = std::vector<std::tuple<const char*, const char*, const char*>>;
+  struct Case {
+    const char* name;
+    Keys keys;
+    std::optional<std::string> runValue;
+    bool switchedOff = false;
+  };
+  const Keys days = {{"Main", "Offset", "+1d"},
+                     {"Main", "SMenuNum", "2"},
+                     {"Menu1", "Name", "h:n"},
+                     {"Menu2", "Offset", "eom -0b"}};
+  const Keys hotkey = {{"Main", "SMenuNum", "02"},
+                       {"Hotkey", "Key", "Ctrl+Alt+D"},
+                       {"Hotkey", "Paste", "1"},
+                       {"Hotkey", "Stamp", "2"}};
+  const Keys spelt = {{"Hotkey", "Key", "alt+ctrl+d"}};
+  const Keys closed = {{"Holidays", "Closed", "12/29-1/3"}, {"Hotkey", "Paste", "1"}};
+  const Keys holidaysFile = {{"Holidays", "File", "syukujitsu.csv"}};
+  const Keys aboveTen = {{"Main", "SMenuNum", "x"}, {"Main", "Main", "yyyy/mm/dd"}};
+  const Case cases[] = {
+      {"no file", {}, std::nullopt},
+      {"patterns with days", days, std::nullopt},
+      {"the hotkey with paste and a sub stamp", hotkey, std::nullopt},
+      {"a differently spelt key", spelt, std::nullopt},
+      {"closed days, paste and start-up", closed, kRunValue},
+      {"a holidays file alone", holidaysFile, std::nullopt},
+      {"a count that is no number and the default main", aboveTen, std::nullopt},
+      {"start-up switched off in Task Manager", {}, kRunValue, true},
+      {"start-up with arguments", hotkey, std::string(kRunValue) + " /tray"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values.clear();
+    store.writes.clear();
+    for (const auto& [section, key, value] : c.keys) store.Set(kIni, section, key, value);
+    runKey.value = c.runValue;
+    runKey.record.reset();
+    if (c.switchedOff) runKey.record = FakeRunKey::SwitchedOff();
+    runKey.writes = 0;
+    const auto record = runKey.record;
+    Show([this] { form->Button1Click(form.get()); });
+    EXPECT_TRUE(store.writes.empty()) << ::testing::PrintToString(store.writes);
+    EXPECT_EQ(store.saves, 0);
+    EXPECT_EQ(runKey.value, c.runValue);
+    EXPECT_EQ(runKey.record, record);
+    EXPECT_EQ(runKey.writes, 0);
+    EXPECT_EQ(form->Button1.Tag, 1);
+  }
+}
+
 TEST_F(SetupTest, OkWritesTheHotkeyInItsOneSpellingAfterThePatternsAndTheRunValue) {
   const int result = Show([this] {
     form->HK_Key.Text = "alt+CTRL+d";
@@ -66,8 +122,9 @@ TEST_F(SetupTest, OkWritesTheHotkeyInItsOneSpellingAfterThePatternsAndTheRunValu
   EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", "Ctrl+Alt+D"},
                                                             {kIni, "Hotkey", "Paste", "1"},
                                                             {kIni, "Hotkey", "Stamp", "2"}}));
-  EXPECT_EQ(store.writes.front().section, "Main");
-  EXPECT_EQ(store.saves, 1);  // the patterns and the hotkey in one save
+  // The patterns the user left alone are not written; the hotkey's keys in one save.
+  EXPECT_EQ(store.writes.size(), 3u);
+  EXPECT_EQ(store.saves, 1);
   EXPECT_EQ(runKey.value, kRunValue);
   EXPECT_EQ(form->Button1.Tag, 1);
 
@@ -120,9 +177,8 @@ TEST_F(SetupTest, AHotkeyThatNamesNoCombinationStopsOkBeforeAnythingIsWritten) {
     EXPECT_EQ(form->L_HotkeyNote.Caption, "");
     form->Button1Click(form.get());
   });
-  EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", ""},
-                                                            {kIni, "Hotkey", "Paste", "0"},
-                                                            {kIni, "Hotkey", "Stamp", "0"}}));
+  // Paste and Stamp were left alone: a file without them gets none.
+  EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", ""}}));
   EXPECT_EQ(runKey.value, kRunValue);
 }
 

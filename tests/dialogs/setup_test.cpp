@@ -87,7 +87,7 @@ TEST_F(SetupTest, ShowingLoadsMainPatternAndListFromTheFileBesideTheExecutable) 
   EXPECT_EQ(viewLog, (Items{"RunModal"}));
   EXPECT_EQ(form->M_CB.Text, "gggee/mm/dd");
   // A missing entry inside the count reads as the default pattern.
-  EXPECT_EQ(form->ListBox1.Items, (Items{"h:n", "yyyy/mm/dd", "yy\"年\""}));
+  EXPECT_EQ(ListPatterns(), (Items{"h:n", "yyyy/mm/dd", "yy\"年\""}));
   EXPECT_EQ(form->ListBox1.ItemIndex, -1);
   EXPECT_EQ(form->CB_Sub.Text, "kept");
 }
@@ -113,20 +113,21 @@ TEST_F(SetupTest, TheListHoldsTheSubPatternsTheMenuShows) {
                         Case{"2147483647", 10}, Case{"abc", 0}, Case{"", 0}}) {
     SCOPED_TRACE(c.count);
     store.Set(kIni, "Main", "SMenuNum", c.count);
-    form->ListBox1.Items = {"left over"};
+    FillList({"left over"});
     form->ListBox1.ItemIndex = 0;
     form->FormShow();
-    EXPECT_EQ(form->ListBox1.Items, Items(stored.begin(), stored.begin() + c.entries));
+    EXPECT_EQ(ListPatterns(), Items(stored.begin(), stored.begin() + c.entries));
     EXPECT_EQ(form->ListBox1.ItemIndex, -1);
   }
 }
 
 TEST_F(SetupTest, EachShowingFindsTheFileAfreshAndOkWritesToTheLatest) {
   Show();
-  exe = "D:\\Moved\\koyomaru.exe";
+  ini = "D:\\Moved\\koyomaru.ini";
   store.Set("D:\\Moved\\koyomaru.ini", "Main", "Main", "hhnn");
   Show();
   EXPECT_EQ(form->M_CB.Text, "hhnn");
+  form->M_CB.Text = "h:n";
   form->Button1Click(form.get());
   ASSERT_FALSE(store.writes.empty());
   for (const Write& write : store.writes) EXPECT_EQ(write.path, "D:\\Moved\\koyomaru.ini");
@@ -138,7 +139,7 @@ TEST_F(SetupTest, AddAppendsTheTextAsTypedAndKeepsSelectionAndText) {
   form->CB_Sub.Text = " yy/m/d ";
   form->Button4Click(form.get());
   form->Button4Click(form.get());
-  EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b", " yy/m/d ", " yy/m/d "}));
+  EXPECT_EQ(ListPatterns(), (Items{"a", "b", " yy/m/d ", " yy/m/d "}));
   EXPECT_EQ(form->ListBox1.ItemIndex, 0);
   EXPECT_EQ(form->CB_Sub.Text, " yy/m/d ");
   EXPECT_TRUE(app.boxes.empty());
@@ -193,7 +194,7 @@ TEST_F(SetupTest, DeleteUpAndDownMoveTheSelectedEntry) {
     if (c.op == kDelete) form->Button5Click(form.get());
     if (c.op == kUp) form->Button6Click(form.get());
     if (c.op == kDown) form->Button7Click(form.get());
-    EXPECT_EQ(form->ListBox1.Items, c.after);
+    EXPECT_EQ(ListPatterns(), c.after);
     EXPECT_EQ(form->ListBox1.ItemIndex, c.selectedAfter);
     // Moving the selection from code is not a user's selection: the edit text stays.
     EXPECT_EQ(form->CB_Sub.Text, "typed");
@@ -205,7 +206,7 @@ TEST_F(SetupTest, UpThenDownRestoresTheOrderAndKeepsTheEntrySelected) {
   form->ListBox1.ItemIndex = 1;
   form->Button6Click(form.get());
   form->Button7Click(form.get());
-  EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b", "c"}));
+  EXPECT_EQ(ListPatterns(), (Items{"a", "b", "c"}));
   EXPECT_EQ(form->ListBox1.ItemIndex, 1);
 }
 
@@ -258,12 +259,9 @@ TEST_F(SetupTest, OkAfterACountAboveTenKeepsTheTenTheMenuShowedAndLeavesTheRest)
     form->M_CB.Text = "hhnn";  // the only change the user makes
     form->Button1Click(form.get());
   });
-  std::vector<Write> want{{kIni, "Main", "Main", "hhnn"}};
-  for (int k = 1; k <= 10; ++k) {
-    want.push_back({kIni, "Menu" + std::to_string(k), "Name", "p" + std::to_string(k)});
-  }
-  want.push_back({kIni, "Main", "SMenuNum", "10"});
-  EXPECT_EQ(store.writes, want);
+  // The entries the user left alone keep their keys; the count says what the list holds.
+  EXPECT_EQ(store.writes,
+            (std::vector<Write>{{kIni, "Main", "Main", "hhnn"}, {kIni, "Main", "SMenuNum", "10"}}));
   EXPECT_EQ(store.Get(kIni, "Menu11", "Name"), "p11");
   EXPECT_EQ(store.Get(kIni, "Menu12", "Name"), "p12");
 }
@@ -315,7 +313,7 @@ TEST_F(SetupTest, ARefusedSaveRaisesTheFileErrorWritesNothingAndLeavesTheDialogO
       }
       EXPECT_TRUE(form->Showing());
       EXPECT_EQ(form->M_CB.Text, "hhnn");
-      EXPECT_EQ(form->ListBox1.Items, (Items{"a", "b"}));
+      EXPECT_EQ(ListPatterns(), (Items{"a", "b"}));
     });
     EXPECT_EQ(viewLog, (Items{"RunModal"}));  // nothing ended the modal showing
     EXPECT_EQ(store.refused, 1);
@@ -352,7 +350,7 @@ TEST_F(SetupTest, CancelClosesWithoutWritingAndTheNextShowingReloads) {
   EXPECT_EQ(form->Button1.Tag, 0);
   Show();
   EXPECT_EQ(form->M_CB.Text, "hhnn");
-  EXPECT_EQ(form->ListBox1.Items, (Items{"h:n"}));
+  EXPECT_EQ(ListPatterns(), (Items{"h:n"}));
   EXPECT_EQ(form->CB_Sub.Text, "typed");
 }
 
@@ -365,7 +363,7 @@ TEST_F(SetupTest, SavedPatternsReadBackByteForByte) {
   form->ListBox1.Items.clear();
   Show();
   EXPECT_EQ(form->M_CB.Text, "gggee\"年\"mm\"月\"dd\"日\"(aaaa)");
-  EXPECT_EQ(form->ListBox1.Items, (Items{"ｶﾅ=表示", "h\"時\"", "a;b # c"}));
+  EXPECT_EQ(ListPatterns(), (Items{"ｶﾅ=表示", "h\"時\"", "a;b # c"}));
 }
 
 TEST_F(SetupTest, HelpButtonOpensTheHelpContents) {
@@ -494,7 +492,7 @@ TEST_F(SetupTest, AListChoiceReplacesUnrepresentableTextAndItsWarning) {
     EXPECT_TRUE(form->CB_Sub.Unrepresentable.empty());
     EXPECT_EQ(form->SubPreview.Warning, "");
     form->Button4Click(form.get());
-    EXPECT_EQ(form->ListBox1.Items, (std::vector<std::string>{"h:n", "h:n"}));
+    EXPECT_EQ(ListPatterns(), (std::vector<std::string>{"h:n", "h:n"}));
   });
 }
 

@@ -62,5 +62,33 @@ TEST_F(HotkeySettingsTest, WritesItsSectionIntoTheSameShiftJisFile) {
   EXPECT_EQ(ReadHotkeySettings(settings_), (HotkeySettings{"", false, 0}));
 }
 
+// Each key is written only when it would read otherwise: a file with Key alone gets no Paste or
+// Stamp, and a spelling the reader takes as it is stays as it is.
+TEST_F(HotkeySettingsTest, WritesOnlyTheKeysThatChange) {
+  struct Case {
+    const char* before;
+    HotkeySettings wanted;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[Hotkey]\r\nKey=alt+ctrl+d\r\n",
+       {"alt+ctrl+d", false, 0},
+       "[Hotkey]\r\nKey=alt+ctrl+d\r\n"},
+      {"[Hotkey]\r\nKey=alt+ctrl+d\r\n",
+       {"alt+ctrl+d", true, 0},
+       "[Hotkey]\r\nKey=alt+ctrl+d\r\nPaste=1\r\n"},
+      {"[Hotkey]\r\nPaste = 1\r\nStamp=02\r\n",
+       {"", true, 2},
+       "[Hotkey]\r\nPaste = 1\r\nStamp=02\r\n"},
+      {"[Main]\r\nMain=h:n\r\n", {"", false, 0}, "[Main]\r\nMain=h:n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    WriteBytes(path_, c.before);
+    WriteHotkeySettings(settings_, c.wanted);
+    EXPECT_EQ(ReadBytes(path_), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace koyomaru::testing

@@ -229,7 +229,7 @@ TEST_P(ProfileStoreContract, FirstSaveLaysTheCountOutBesideTheMainPattern) {
   // as it did when the count came second.
   const std::filesystem::path path = folder_.Path("koyomaru.ini");
   SettingsFile settings(*store_, path);
-  SaveStampSettings(settings, {"gggee/mm/dd(aaa)", {"yyyy/mm/dd", "h:n"}});
+  SaveStampSettings(settings, {{"gggee/mm/dd(aaa)"}, {{"yy/mm/dd"}, {"h:n"}}});
   std::string lines;
   std::istringstream file(ReadBytes(path));
   for (std::string line; std::getline(file, line);) {
@@ -237,7 +237,7 @@ TEST_P(ProfileStoreContract, FirstSaveLaysTheCountOutBesideTheMainPattern) {
     if (!line.empty()) lines += line + "|";
   }
   EXPECT_EQ(lines,
-            "[Main]|Main=gggee/mm/dd(aaa)|SMenuNum=2|[Menu1]|Name=yyyy/mm/dd|[Menu2]|Name=h:n|");
+            "[Main]|Main=gggee/mm/dd(aaa)|SMenuNum=2|[Menu1]|Name=yy/mm/dd|[Menu2]|Name=h:n|");
 }
 
 TEST_P(ProfileStoreContract, WriteKeepsEveryOtherSectionAndKey) {

@@ -20,6 +20,25 @@ namespace {
 
 using Patterns = std::vector<std::string>;
 
+// Items of today with these patterns.
+std::vector<StampItem> ItemsOf(const Patterns& patterns) {
+  std::vector<StampItem> items;
+  for (const std::string& pattern : patterns) items.push_back({pattern});
+  return items;
+}
+
+Patterns PatternsOf(const std::vector<StampItem>& items) {
+  Patterns patterns;
+  for (const StampItem& item : items) patterns.push_back(item.pattern);
+  return patterns;
+}
+
+Patterns OffsetsOf(const std::vector<StampItem>& items) {
+  Patterns offsets;
+  for (const StampItem& item : items) offsets.push_back(item.offset);
+  return offsets;
+}
+
 // One file in memory that counts its reads, records its writes in order and its saves, and
 // can refuse every save.
 class RecordingStore : public ProfileStore {
@@ -106,17 +125,15 @@ TEST_F(StampSettingsTest, ReadsWhatTheMenuShows) {
     Fill(c.sections);
     store.reads = 0;
     const StampSettings read = ReadStampSettings(settings);
-    EXPECT_EQ(read.mainPattern, c.main);
-    EXPECT_EQ(read.subPatterns, c.subs);
-    EXPECT_EQ(read.mainOffset, "");
-    EXPECT_EQ(read.subOffsets, Patterns(c.subs.size()));
+    EXPECT_EQ(read.main, StampItem{c.main});
+    EXPECT_EQ(read.subs, ItemsOf(c.subs));
     // The count read once, then the pattern and the offset of each item: within 23.
     EXPECT_EQ(store.reads, 3 + 2 * static_cast<int>(c.subs.size()));
     EXPECT_EQ(ReadSubCount(settings), static_cast<int>(c.subs.size()));
   }
 }
 
-TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
+TEST_F(StampSettingsTest, SaveWritesWhatChangedAndTheCountLast) {
   struct Case {
     const char* name;
     const char* main;
@@ -124,13 +141,14 @@ TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
     Patterns writes;
   };
   const Case cases[] = {
+      // A missing section reads as the default pattern already.
       {"main and two subs",
        "gggee/mm/dd(aaa)",
        {"yyyy/mm/dd", "h:n"},
-       {"Main/Main=gggee/mm/dd(aaa)", "Menu1/Name=yyyy/mm/dd", "Menu2/Name=h:n",
-        "Main/SMenuNum=2"}},
+       {"Main/Main=gggee/mm/dd(aaa)", "Menu2/Name=h:n", "Main/SMenuNum=2"}},
       {"an empty main keeps the stored one", "", {"a"}, {"Menu1/Name=a", "Main/SMenuNum=1"}},
-      {"no subs", "h:n", {}, {"Main/Main=h:n", "Main/SMenuNum=0"}},
+      {"the stored main and no subs write nothing", "stored", {}, {}},
+      {"no subs", "h:n", {}, {"Main/Main=h:n"}},
       {"an empty sub is written empty",
        "h:n",
        {""},
@@ -147,13 +165,12 @@ TEST_F(StampSettingsTest, SaveWritesTheCountLast) {
     store.values = {{"Main/Main", "stored"}, {"Menu11/Name", "beyond"}};
     store.writes.clear();
     store.saves = 0;
-    SaveStampSettings(settings, {c.main, c.subs});
+    SaveStampSettings(settings, {{c.main}, ItemsOf(c.subs)});
     EXPECT_EQ(store.writes, c.writes);
-    EXPECT_EQ(store.saves, 1);
     EXPECT_EQ(store.values["Menu11/Name"], "beyond");
     const StampSettings back = ReadStampSettings(settings);
-    EXPECT_EQ(back.mainPattern, *c.main ? c.main : "stored");
-    EXPECT_EQ(back.subPatterns,
+    EXPECT_EQ(back.main.pattern, *c.main ? c.main : "stored");
+    EXPECT_EQ(PatternsOf(back.subs),
               Patterns(c.subs.begin(), c.subs.begin() + std::min<std::size_t>(c.subs.size(), 10)));
   }
 }
@@ -162,15 +179,15 @@ TEST_F(StampSettingsTest, ARefusedSaveLeavesEveryPatternAndTheCountAsTheyWere) {
   store.values = {{"Main/Main", "old"}, {"Main/SMenuNum", "1"}, {"Menu1/Name", "kept"}};
   store.refuse = true;
   try {
-    SaveStampSettings(settings, {"new", {"a", "b", "c"}});
+    SaveStampSettings(settings, {{"new"}, ItemsOf({"a", "b", "c"})});
     FAIL() << "the refused write raised nothing";
   } catch (const Exception& error) {
     EXPECT_STREQ(error.what(), "C:\\Tools\\koyomaru.ini に書き込めません");
   }
   EXPECT_TRUE(store.writes.empty());
   const StampSettings read = ReadStampSettings(settings);
-  EXPECT_EQ(read.mainPattern, "old");
-  EXPECT_EQ(read.subPatterns, Patterns{"kept"});
+  EXPECT_EQ(read.main.pattern, "old");
+  EXPECT_EQ(PatternsOf(read.subs), Patterns{"kept"});
 }
 
 TEST_F(StampSettingsTest, SaveWritesAnOffsetOnlyWhereItDiffersFromTheFile) {
@@ -181,29 +198,25 @@ TEST_F(StampSettingsTest, SaveWritesAnOffsetOnlyWhereItDiffersFromTheFile) {
     Patterns offsetWrites;  // the Offset keys among the writes, in order
   };
   const Case cases[] = {
-      {"none anywhere writes none", {}, {"m", {"a", "b"}, "", {"", ""}}, {}},
-      {"missing offsets are today", {}, {"m", {"a", "b"}}, {}},
+      {"none anywhere writes none", {}, {{"m"}, {{"a"}, {"b"}}}, {}},
       {"a new offset",
        {},
-       {"m", {"a", "b"}, "+1d", {"", "+1b"}},
+       {{"m", "+1d"}, {{"a"}, {"b", "+1b"}}},
        {"Main/Offset=+1d", "Menu2/Offset=+1b"}},
       {"an unchanged offset is not written again",
        {{"Main/Offset", "+1d"}, {"Menu1/Offset", "eom"}},
-       {"m", {"a"}, "+1d", {"eom"}},
+       {{"m", "+1d"}, {{"a", "eom"}}},
        {}},
-      {"a cleared offset is written empty",
-       {{"Main/Offset", "+1d"}},
-       {"m", {}, "", {}},
-       {"Main/Offset="}},
+      {"a cleared offset is written empty", {{"Main/Offset", "+1d"}}, {{"m"}}, {"Main/Offset="}},
       // Moving items swaps their offsets; a section's offset left by a deleted item is cleared
       // when the section is written again.
       {"moved with its item",
        {{"Menu1/Offset", "+1d"}},
-       {"m", {"b", "a"}, "", {"", "+1d"}},
+       {{"m"}, {{"b"}, {"a", "+1d"}}},
        {"Menu1/Offset=", "Menu2/Offset=+1d"}},
       {"a stale offset beyond the old count",
        {{"Main/SMenuNum", "1"}, {"Menu2/Offset", "-1d"}},
-       {"m", {"a", "b"}, "", {"", ""}},
+       {{"m"}, {{"a"}, {"b"}}},
        {"Menu2/Offset="}},
   };
   for (const Case& c : cases) {
@@ -217,10 +230,40 @@ TEST_F(StampSettingsTest, SaveWritesAnOffsetOnlyWhereItDiffersFromTheFile) {
     }
     EXPECT_EQ(offsetWrites, c.offsetWrites);
     const StampSettings back = ReadStampSettings(settings);
-    EXPECT_EQ(back.mainOffset, c.saved.mainOffset);
-    Patterns subOffsets = c.saved.subOffsets;
-    subOffsets.resize(c.saved.subPatterns.size());
-    EXPECT_EQ(back.subOffsets, subOffsets);
+    EXPECT_EQ(back.main.offset, c.saved.main.offset);
+    EXPECT_EQ(OffsetsOf(back.subs), OffsetsOf(c.saved.subs));
+  }
+}
+
+// A save of what the file reads writes no key, however the file spells it; a count the menu
+// reads as ten is saved as the ten entries it stands for.
+TEST_F(StampSettingsTest, ASaveOfWhatTheFileReadsWritesNothing) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    Patterns writes;
+  };
+  const Case cases[] = {
+      {"no file", {}, {}},
+      {"a count with a leading zero",
+       {{"Main/SMenuNum", "03"}, {"Menu1/Name", "p1"}, {"Menu2/Name", "p2"}},
+       {}},
+      {"a count that is no number", {{"Main/SMenuNum", "x"}, {"Menu1/Name", "p1"}}, {}},
+      {"days and patterns",
+       {{"Main/Main", "gggee/mm/dd"},
+        {"Main/Offset", "+1d"},
+        {"Main/SMenuNum", "2"},
+        {"Menu1/Name", "h:n"},
+        {"Menu2/Offset", "eom -0b"}},
+       {}},
+      {"a count above ten", {{"Main/SMenuNum", "12"}}, {"Main/SMenuNum=10"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = c.stored;
+    store.writes.clear();
+    SaveStampSettings(settings, ReadStampSettings(settings));
+    EXPECT_EQ(store.writes, c.writes);
   }
 }
 
@@ -229,11 +272,11 @@ TEST_F(StampSettingsTest, HolidaySettingsAreWrittenOnlyWhereTheyChange) {
   EXPECT_EQ(ReadHolidaySettings(settings), (HolidaySettings{"syukujitsu.csv", ""}));
 
   SettingsChanges unchanged;
-  AddHolidaySettings(unchanged, {"syukujitsu.csv", ""}, settings);
+  AddHolidaySettings(unchanged, {"syukujitsu.csv", ""}, ReadHolidaySettings(settings));
   EXPECT_TRUE(unchanged.List().empty());
 
   SettingsChanges changed;
-  AddHolidaySettings(changed, {"", "12/29-1/3 年末年始"}, settings);
+  AddHolidaySettings(changed, {"", "12/29-1/3 年末年始"}, ReadHolidaySettings(settings));
   settings.Write(changed);
   EXPECT_EQ(store.writes, (Patterns{"Holidays/File=", "Holidays/Closed=12/29-1/3 年末年始"}));
   EXPECT_EQ(ReadHolidaySettings(settings), (HolidaySettings{"", "12/29-1/3 年末年始"}));

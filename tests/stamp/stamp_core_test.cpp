@@ -266,7 +266,7 @@ class StampDays : public ::testing::Test {
   static HolidayCalendar YearEndClosed() {
     return HolidayCalendar(HolidayFile(), *ParseOwnClosedDays("12/29-1/3 年末年始").days);
   }
-  RenderedStamps Render(const std::vector<StampItem>& items, Moment now,
+  RenderedStamps Render(const std::vector<ItemToRender>& items, Moment now,
                         const HolidayCalendar& calendar, bool check) {
     return RenderStamps(items, now, calendar, FormatContext{settings_, japanese_, calendar_},
                         check);
@@ -306,7 +306,7 @@ TEST_F(StampDays, EachItemIsRenderedForItsDay) {
     SCOPED_TRACE(std::string(c.offset) + " " + c.stamp);
     const HolidayCalendar calendar = c.yearEndClosed ? YearEndClosed() : HolidayCalendar();
     const RenderedStamps rendered =
-        Render({{"yyyy/mm/dd hh:nn", c.offset, "Main"}}, c.now, calendar, false);
+        Render({{{"yyyy/mm/dd hh:nn", c.offset}, "Main"}}, c.now, calendar, false);
     EXPECT_EQ(rendered.text, std::string(c.stamp) + "\n");
     EXPECT_TRUE(rendered.errors.empty());
     EXPECT_FALSE(rendered.found);
@@ -316,10 +316,10 @@ TEST_F(StampDays, EachItemIsRenderedForItsDay) {
 // An item whose day cannot be made keeps its line, empty as the menu copies nothing, and says
 // why on standard error; the items around it are rendered.
 TEST_F(StampDays, AnItemWithoutADayKeepsItsLineEmpty) {
-  const RenderedStamps rendered = Render({{"yyyy/mm/dd", "", "Main"},
-                                          {"yyyy/mm/dd", "+1w xyz", "Menu1"},
-                                          {"m/d", "+1d", "Menu2"},
-                                          {"yyyy", "+1d", "Menu3"}},
+  const RenderedStamps rendered = Render({{{"yyyy/mm/dd", ""}, "Main"},
+                                          {{"yyyy/mm/dd", "+1w xyz"}, "Menu1"},
+                                          {{"m/d", "+1d"}, "Menu2"},
+                                          {{"yyyy", "+1d"}, "Menu3"}},
                                          At(9999, 12, 31), HolidayCalendar(), false);
   EXPECT_EQ(rendered.text, "9999/12/31\n\n\n\n");
   ASSERT_EQ(rendered.errors.size(), 3u);
@@ -332,11 +332,11 @@ TEST_F(StampDays, AnItemWithoutADayKeepsItsLineEmpty) {
 // --check tells, under the item's stamp, a day that cannot be made and business days that rest
 // on years the law's rules are not known for; a plain move by days never rests on them.
 TEST_F(StampDays, CheckTellsBadDaysAndDoubtfulYears) {
-  const RenderedStamps rendered = Render({{"yyyy/mm/dd", "", "Main"},
-                                          {"yyyy/mm/dd", "+3b", "Menu1"},
-                                          {"yyyy/mm/dd", "+3d", "Menu2"},
-                                          {"yyyy年", "nope", "Menu3"},
-                                          {"yyyy/mm/dd", "-1b", "Menu4"}},
+  const RenderedStamps rendered = Render({{{"yyyy/mm/dd", ""}, "Main"},
+                                          {{"yyyy/mm/dd", "+3b"}, "Menu1"},
+                                          {{"yyyy/mm/dd", "+3d"}, "Menu2"},
+                                          {{"yyyy年", "nope"}, "Menu3"},
+                                          {{"yyyy/mm/dd", "-1b"}, "Menu4"}},
                                          At(2099, 12, 30), HolidayCalendar(), true);
   EXPECT_TRUE(rendered.found);
   EXPECT_TRUE(rendered.errors.empty());
@@ -354,7 +354,7 @@ TEST_F(StampDays, CheckTellsBadDaysAndDoubtfulYears) {
             "2099/12/29\n");
 
   const RenderedStamps certain =
-      Render({{"yyyy/mm/dd", "+3b", "Main"}}, At(2026, 3, 4), HolidayCalendar(), true);
+      Render({{{"yyyy/mm/dd", "+3b"}, "Main"}}, At(2026, 3, 4), HolidayCalendar(), true);
   EXPECT_FALSE(certain.found);
   EXPECT_EQ(certain.text, "2026/03/09\n");
 }
