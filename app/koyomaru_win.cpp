@@ -97,7 +97,8 @@ int RunProgram(HINSTANCE instance) {
       .profiles = profiles,
       .executablePath = &ExecutablePath,
       .clock = clock,
-      .format = FormatContext{formatSettings, systemLocale, calendar},
+      .format =
+          FormatContext{.settings = formatSettings, .system = systemLocale, .calendar = calendar},
       .clipboard = clipboard,
       .timers = timers,
       .menus = &menus,
@@ -112,7 +113,8 @@ int RunProgram(HINSTANCE instance) {
       .createTrayIcon = [instance](TF_Main& form) { LoadTrayIcon1(form, instance, kTitle); },
       .createSetup =
           [&](TF_Main& form) {
-            const FormatContext format{formatSettings, systemLocale, calendar};
+            const FormatContext format{
+                .settings = formatSettings, .system = systemLocale, .calendar = calendar};
             auto kept = std::make_shared<KeptPatternChecks>();
             PatternChecker check = [format, kept](std::string_view pattern, Moment moment) {
               return kept->Check(pattern, moment, format);

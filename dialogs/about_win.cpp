@@ -224,8 +224,12 @@ TF_About* CreateAboutBox(Component* owner, Application& application, MessageLoop
                          HWND ownerWindow) {
   auto system = std::make_unique<Win32AboutSystem>();
   Win32AboutSystem& services = *system;
-  std::unique_ptr<TF_About> form(new TF_About(
-      owner, AboutServices{application, services, services, services, &ExecutablePath}));
+  std::unique_ptr<TF_About> form(
+      new TF_About(owner, AboutServices{.application = application,
+                                        .icons = services,
+                                        .versions = services,
+                                        .links = services,
+                                        .executablePath = &ExecutablePath}));
   form->SetView(
       std::make_unique<AboutWindow>(*form, application, loop, ownerWindow, std::move(system)));
   return form.release();

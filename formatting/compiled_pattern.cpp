@@ -48,7 +48,7 @@ class PatternWalk {
           at = MarkerOrDayName(at);
           break;
         case ByteRole::kRunToken:
-          at = Run(at, byteClass.letter);
+          at = Run(at, byteClass);
           break;
       }
     }
@@ -127,46 +127,54 @@ class PatternWalk {
     return Text(at, at + 1, pattern_.substr(at, 1));
   }
 
-  std::size_t Run(std::size_t at, char letter) {
+  std::size_t Run(std::size_t at, const ByteClass& byteClass) {
     const std::size_t count = RunLength(pattern_, at);
     const std::size_t next = at + count;
+    const char letter = byteClass.letter;
     const bool minute = letter == 'M' && lastLetter_ == 'H';
     const bool quotedMinute = letter == 'M' && quotedLastLetter_ == 'H';
-    const char token = minute ? 'N' : letter;
-    lastLetter_ = token;
+    lastLetter_ = minute ? 'N' : letter;
     quotedLastLetter_ = quotedMinute ? 'N' : letter;
     const int twoOrOne = count == 1 ? 1 : 2;
-    switch (token) {
-      case 'Y':
-        return Push(StepAction::kYear, kDateFields, at, next, count <= 2 ? 2 : 4);
-      case 'M':
+    switch (minute ? RunToken::kMinute : byteClass.token) {
+      case RunToken::kYear:
+        Push(StepAction::kYear, kDateFields, at, next, count <= 2 ? 2 : 4);
+        break;
+      case RunToken::kMonth:
         if (count <= 2) Push(StepAction::kMonth, kDateFields, at, next, twoOrOne);
         if (count == 3) Push(StepAction::kShortMonthName, kDateFields, at, next);
         if (count >= 4) Push(StepAction::kLongMonthName, kDateFields, at, next);
         steps_.back().monthAfterVanished = quotedMinute;
-        return next;
-      case 'N':
-        return Push(StepAction::kMinute, kTimeFields, at, next, twoOrOne);
-      case 'D':
-        return Day(at, next, count);
-      case 'H':
+        break;
+      case RunToken::kMinute:
+        Push(StepAction::kMinute, kTimeFields, at, next, twoOrOne);
+        break;
+      case RunToken::kDay:
+        Day(at, next, count);
+        break;
+      case RunToken::kHour:
         if (!twelveHour_) twelveHour_ = MarkerAhead(pattern_, next, system_);
         Push(StepAction::kHour, kTimeFields, at, next, twoOrOne);
         steps_.back().twelveHour = twelveHour_;
-        return next;
-      case 'S':
-        return Push(StepAction::kSecond, kTimeFields, at, next, twoOrOne);
-      case 'T':
-        return Push(count == 1 ? StepAction::kShortTime : StepAction::kLongTime, kAllFields, at,
-                    next);
-      case 'C':
-        return Push(StepAction::kDateAndTime, kAllFields, at, next);
-      case 'G':
-        return Push(StepAction::kEraName, kDateFields | kEraAnswers, at, next, twoOrOne);
-      default:
-        return Push(StepAction::kEraYear, kDateFields | kEraAnswers, at, next,
-                    count <= 2 ? static_cast<int>(count) : 4);
+        break;
+      case RunToken::kSecond:
+        Push(StepAction::kSecond, kTimeFields, at, next, twoOrOne);
+        break;
+      case RunToken::kTime:
+        Push(count == 1 ? StepAction::kShortTime : StepAction::kLongTime, kAllFields, at, next);
+        break;
+      case RunToken::kDateAndTime:
+        Push(StepAction::kDateAndTime, kAllFields, at, next);
+        break;
+      case RunToken::kEraName:
+        Push(StepAction::kEraName, kDateFields | kEraAnswers, at, next, twoOrOne);
+        break;
+      case RunToken::kEraYear:
+        Push(StepAction::kEraYear, kDateFields | kEraAnswers, at, next,
+             count <= 2 ? static_cast<int>(count) : 4);
+        break;
     }
+    return next;
   }
 
   std::size_t Day(std::size_t at, std::size_t next, std::size_t count) {

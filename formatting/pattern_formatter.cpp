@@ -286,9 +286,31 @@ const CompiledPattern& StampPattern::Compound(StepAction action, const FormatCon
       return compile(1, settings.longDatePattern);
     case StepAction::kShortTime:
       return compile(2, settings.shortTimePattern);
-    default:
-      return compile(3, settings.longTimePattern);
+    case StepAction::kLongTime:
+    // Execution asks for the four compound patterns alone; listed so that a new step has to
+    // say whether it brings a pattern in.
+    case StepAction::kText:
+    case StepAction::kVanished:
+    case StepAction::kDateSeparator:
+    case StepAction::kTimeSeparator:
+    case StepAction::kYear:
+    case StepAction::kMonth:
+    case StepAction::kShortMonthName:
+    case StepAction::kLongMonthName:
+    case StepAction::kDay:
+    case StepAction::kShortDayName:
+    case StepAction::kLongDayName:
+    case StepAction::kHour:
+    case StepAction::kMinute:
+    case StepAction::kSecond:
+    case StepAction::kDateAndTime:
+    case StepAction::kEraName:
+    case StepAction::kEraYear:
+    case StepAction::kAmPmLetters:
+    case StepAction::kAmPmMarker:
+      break;
   }
+  return compile(3, settings.longTimePattern);
 }
 
 std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context) {

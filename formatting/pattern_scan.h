@@ -16,29 +16,58 @@ namespace koyomaru {
 enum class ByteRole : std::uint8_t {
   kCopy,           // copied; not a letter, so the last letter stays
   kCopyLetter,     // a letter without a meaning: copied, and it becomes the last letter
-  kRunToken,       // y m n d h s t c g e, in either case
+  kRunToken,       // a letter of kTokenLetters, in either case
   kMarker,         // a: the am/pm family or a day name
   kDateSeparator,  // "/"
   kTimeSeparator,  // ":"
   kQuote,          // a double quote or an apostrophe opens a literal
 };
 
+// What a run of one token letter stands for. The walk turns an "m" right after an hour into a
+// minute. An enumerator without a case in the walk's switch does not build (-Wswitch), so a
+// letter cannot fall into another letter's meaning.
+enum class RunToken : std::uint8_t {
+  kYear,
+  kMonth,
+  kMinute,
+  kDay,
+  kHour,
+  kSecond,
+  kTime,
+  kDateAndTime,
+  kEraName,
+  kEraYear,
+};
+
+struct TokenLetter {
+  char letter;  // upper case; the lower-case letter means the same
+  RunToken token;
+};
+
+inline constexpr TokenLetter kTokenLetters[] = {
+    {'Y', RunToken::kYear},    {'M', RunToken::kMonth},       {'N', RunToken::kMinute},
+    {'D', RunToken::kDay},     {'H', RunToken::kHour},        {'S', RunToken::kSecond},
+    {'T', RunToken::kTime},    {'C', RunToken::kDateAndTime}, {'G', RunToken::kEraName},
+    {'E', RunToken::kEraYear},
+};
+
 struct ByteClass {
   ByteRole role = ByteRole::kCopy;
-  char letter = 0;  // the upper-case letter, for ASCII letters
+  char letter = 0;                   // the upper-case letter, for ASCII letters
+  RunToken token = RunToken::kYear;  // for ByteRole::kRunToken alone
 };
 
 constexpr std::array<ByteClass, 256> kByteClasses = [] {
   std::array<ByteClass, 256> classes{};
   for (int byte = 'A'; byte <= 'Z'; ++byte) {
-    const std::string_view runTokens = "YMNDHSTCGE";
-    const ByteRole role = byte == 'A' ? ByteRole::kMarker
-                          : runTokens.find(static_cast<char>(byte)) != std::string_view::npos
-                              ? ByteRole::kRunToken
-                              : ByteRole::kCopyLetter;
+    const ByteRole role = byte == 'A' ? ByteRole::kMarker : ByteRole::kCopyLetter;
     classes[byte] = ByteClass{role, static_cast<char>(byte)};
-    classes[byte - 'A' + 'a'] = classes[byte];
   }
+  for (const TokenLetter& token : kTokenLetters) {
+    classes[static_cast<unsigned char>(token.letter)] =
+        ByteClass{ByteRole::kRunToken, token.letter, token.token};
+  }
+  for (int byte = 'A'; byte <= 'Z'; ++byte) classes[byte - 'A' + 'a'] = classes[byte];
   classes['/'].role = ByteRole::kDateSeparator;
   classes[':'].role = ByteRole::kTimeSeparator;
   classes['"'].role = ByteRole::kQuote;

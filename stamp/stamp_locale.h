@@ -21,7 +21,9 @@ struct StampLocale {
   std::unique_ptr<LocaleSource> source;
   std::unique_ptr<CalendarService> calendar = std::make_unique<FailingCalendarService>();
 
-  FormatContext Context() { return FormatContext{settings, system, *calendar}; }
+  FormatContext Context() {
+    return FormatContext{.settings = settings, .system = system, .calendar = *calendar};
+  }
 };
 
 // The locale called `name`; an empty name is the system's. "none" is the built-in defaults

@@ -27,7 +27,8 @@ class Win32TrayPlatform {
   CallbackWindowFactoryWin windows_;
   TraySystemWin system_;
   ClickWaiterWin waiter_;
-  TrayPlatform platform_{shell_, windows_, system_, waiter_};
+  TrayPlatform platform_{
+      .shell = shell_, .windows = windows_, .system = system_, .waiter = waiter_};
   TrayPlatform* previous_ = nullptr;
 };
 

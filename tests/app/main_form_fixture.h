@@ -21,7 +21,7 @@ class MainFormFixture : public ::testing::Test {
         .profiles = profiles,
         .executablePath = [] { return std::string("C:\\koyomaru\\koyomaru.exe"); },
         .clock = clock,
-        .format = FormatContext{settings, system, calendar},
+        .format = FormatContext{.settings = settings, .system = system, .calendar = calendar},
         .clipboard = clipboard,
         .timers = timers,
         .menus = &presenter,

@@ -106,14 +106,15 @@ TEST_F(MainForm, AnErrorInFormCreateGoesToTheErrorBox) {
    public:
     ClockReading Now() override { throw EConvertError("bad clock"); }
   } failing;
-  MainFormServices services{.application = application,
-                            .profiles = profiles,
-                            .executablePath = [] { return std::string("x.exe"); },
-                            .clock = failing,
-                            .format = FormatContext{settings, system, calendar},
-                            .clipboard = clipboard,
-                            .timers = timers,
-                            .menus = &presenter};
+  MainFormServices services{
+      .application = application,
+      .profiles = profiles,
+      .executablePath = [] { return std::string("x.exe"); },
+      .clock = failing,
+      .format = FormatContext{.settings = settings, .system = system, .calendar = calendar},
+      .clipboard = clipboard,
+      .timers = timers,
+      .menus = &presenter};
   TF_Main broken(std::move(services));
   EXPECT_THAT(application.errors, ElementsAre("bad clock"));
   EXPECT_TRUE(timers.Running());

@@ -45,8 +45,11 @@ class AboutTest : public ::testing::Test {
 
   std::unique_ptr<TF_About> Create() {
     auto form = std::make_unique<TF_About>(
-        nullptr,
-        AboutServices{app, icons, versions, links, [] { return std::filesystem::path(kExe); }});
+        nullptr, AboutServices{.application = app,
+                               .icons = icons,
+                               .versions = versions,
+                               .links = links,
+                               .executablePath = [] { return std::filesystem::path(kExe); }});
     form->SetView(std::make_unique<RecordingView>(viewLog));
     return form;
   }
@@ -135,8 +138,12 @@ TEST_F(AboutTest, UnreadableBlockOrMissingKeyFailsCreationWithAnAssertion) {
     if (*c.missingKey != '\0') block.Erase(c.missingKey);
     RecordingApplication errors;
     RecordingIcons icons;
-    TF_About form(nullptr, AboutServices{errors, icons, block, links,
-                                         [] { return std::filesystem::path("x.exe"); }});
+    TF_About form(nullptr,
+                  AboutServices{.application = errors,
+                                .icons = icons,
+                                .versions = block,
+                                .links = links,
+                                .executablePath = [] { return std::filesystem::path("x.exe"); }});
     EXPECT_EQ(errors.errors, (Items{c.error}));
     // The icon comes first, so it shows whatever fails after it; the version line comes last.
     EXPECT_NE(form.I_Icon.Picture, nullptr);
@@ -365,10 +372,18 @@ TEST_F(AboutTest, OkEndsTheModalShowingThenReleasesTheBox) {
 
 TEST_F(AboutTest, EachBoxIsOwnedByTheMainFormUntilReleased) {
   Component owner(nullptr);
-  auto* first = new TF_About(&owner, AboutServices{app, icons, versions, links,
-                                                   [] { return std::filesystem::path("x"); }});
-  auto* second = new TF_About(&owner, AboutServices{app, icons, versions, links,
-                                                    [] { return std::filesystem::path("x"); }});
+  auto* first = new TF_About(
+      &owner, AboutServices{.application = app,
+                            .icons = icons,
+                            .versions = versions,
+                            .links = links,
+                            .executablePath = [] { return std::filesystem::path("x"); }});
+  auto* second = new TF_About(
+      &owner, AboutServices{.application = app,
+                            .icons = icons,
+                            .versions = versions,
+                            .links = links,
+                            .executablePath = [] { return std::filesystem::path("x"); }});
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{first, second}));
   first->Release();  // no window: freed at once
   EXPECT_EQ(owner.Components(), (std::vector<Component*>{second}));

@@ -47,7 +47,7 @@ class TrayBindingTest : public ::testing::Test {
   CallbackWindowFactoryWin windows{reporter};
   TraySystemWin system{loop};
   ClickWaiterWin waiter{reporter};
-  TrayPlatform platform{shell, windows, system, waiter};
+  TrayPlatform platform{.shell = shell, .windows = windows, .system = system, .waiter = waiter};
   std::unique_ptr<TForm> form;
 
  private:

@@ -226,7 +226,7 @@ class TrayFixture : public ::testing::Test {
   FakeWindowFactory windows;
   FakeSystem system;
   ManualClockWaiter waiter;
-  TrayPlatform platform{shell, windows, system, waiter};
+  TrayPlatform platform{.shell = shell, .windows = windows, .system = system, .waiter = waiter};
   std::unique_ptr<TForm> form;
 
  private:
