@@ -75,7 +75,7 @@ void AddItemEditor(std::vector<SetupControl>& rows, const ItemEditor& editor) {
   // Greyed with no fix to apply; the focus goes back to the pattern box it mended.
   rows.push_back({id + 4,
                   ControlKind::kButton,
-                  {258, top + 42, 75, 25},
+                  {258, top + 40, 75, 25},
                   editor.fixCaption,
                   PreviewPart{editor.preview, PreviewPart::kFix},
                   BN_CLICKED,
@@ -84,7 +84,7 @@ void AddItemEditor(std::vector<SetupControl>& rows, const ItemEditor& editor) {
   // Three lines the editor's width: the longest finding, a day's, is shown whole.
   rows.push_back({id + 5,
                   ControlKind::kNote,
-                  {68, top + 68, 268, 36},
+                  {68, top + 66, 268, 40},
                   "",
                   PreviewPart{editor.preview, PreviewPart::kWarning}});
 }
@@ -111,38 +111,38 @@ std::vector<SetupControl> MakeSetupControls() {
        {},
        BN_CLICKED,
        &TF_Setup::Button3Click},
-      {kSubCombo, K::kTextCombo, {68, 142, 268, 20}, "", &TF_Setup::CB_Sub, CBN_EDITCHANGE, change},
+      {kSubCombo, K::kTextCombo, {68, 144, 268, 20}, "", &TF_Setup::CB_Sub, CBN_EDITCHANGE, change},
       {kListBox1,
        K::kStampList,
-       {7, 250, 244, 139},
+       {7, 256, 244, 133},
        "",
        &TF_Setup::ListBox1,
        LBN_SELCHANGE,
        &TF_Setup::ListBox1Click},
       {kButton4,
        K::kDefaultButton,
-       {258, 250, 75, 27},
+       {258, 256, 75, 25},
        "追加(&A)",
        {},
        BN_CLICKED,
        &TF_Setup::Button4Click},
       {kChange,
        K::kButton,
-       {258, 280, 75, 25},
+       {258, 283, 75, 25},
        "変更(&E)",
        {},
        BN_CLICKED,
        &TF_Setup::B_ChangeClick},
       {kButton5,
        K::kButton,
-       {258, 308, 75, 25},
+       {258, 310, 75, 25},
        "削除(&D)",
        {},
        BN_CLICKED,
        &TF_Setup::Button5Click},
       {kButton6,
        K::kButton,
-       {258, 336, 75, 25},
+       {258, 337, 75, 25},
        "上へ(&U)",
        {},
        BN_CLICKED,
@@ -157,8 +157,8 @@ std::vector<SetupControl> MakeSetupControls() {
   };
   AddItemEditor(rows, {kMainEditor, 32, kMainCombo, &TF_Setup::CB_MainDay, &TF_Setup::MainPreview,
                        "修正(&F)", &TF_Setup::MainFixClick});
-  rows.push_back({kSubLabel, K::kLabel, {5, 146, 60, 12}, "サブ形式"});
-  AddItemEditor(rows, {kSubEditor, 142, kSubCombo, &TF_Setup::CB_SubDay, &TF_Setup::SubPreview,
+  rows.push_back({kSubLabel, K::kLabel, {5, 148, 60, 12}, "サブ形式"});
+  AddItemEditor(rows, {kSubEditor, 144, kSubCombo, &TF_Setup::CB_SubDay, &TF_Setup::SubPreview,
                        "修正(&X)", &TF_Setup::SubFixClick});
   const SetupControl rightColumn[] = {
       {kHotkeyGroup, K::kGroup, {344, 28, 231, 180}, "ホットキーと起動"},

@@ -41,6 +41,12 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+std::wstring WideTextOf(HWND window) {
+  wchar_t text[512] = L"";
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
 std::string ClassOf(HWND window) {
   char name[64] = "";
   GetClassNameA(window, name, sizeof name);
@@ -581,6 +587,34 @@ TEST_F(SetupWindowTest, ChangeWritesTheBoxesIntoTheSelectedEntry) {
   }});
   EXPECT_TRUE(app.boxes.empty());
   EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Menu2", "Name", "yy/m/d"}}));
+}
+
+// A finding is shown whole under its box: the longest the dialog gives, a day that is no
+// expression with the day's own text quoted, takes no more lines than the finding's place has.
+TEST_F(SetupWindowTest, AFindingUnderABoxIsShownWhole) {
+  const std::vector<HWND> c = Children(window);
+  HWND mainDay = c[14], mainWarning = c[18];
+  ShowWith(*form, {[&] {
+    for (const char* typed : {"+1w xyz", "+1m +1w monday", "+3b 翌営業日後", "yyyy/mm/dd"}) {
+      SCOPED_TRACE(typed);
+      SetWindowTextA(mainDay, typed);
+      SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(mainDay), CBN_EDITCHANGE),
+                   reinterpret_cast<LPARAM>(mainDay));
+      const std::wstring finding = WideTextOf(mainWarning);
+      ASSERT_FALSE(finding.empty());
+      RECT place;
+      GetClientRect(mainWarning, &place);
+      HDC dc = GetDC(mainWarning);
+      HGDIOBJ old =
+          SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(mainWarning, WM_GETFONT, 0, 0)));
+      RECT needed{0, 0, place.right, 0};
+      DrawTextW(dc, finding.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      SelectObject(dc, old);
+      ReleaseDC(mainWarning, dc);
+      EXPECT_LE(needed.bottom, place.bottom);
+    }
+    Click(ChildWithText(window, "キャンセル(&C)"));
+  }});
 }
 
 TEST_F(SetupWindowTest, AWinCombinationIsNamedBesideTheFieldUntilCleared) {
