@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "calendar/civil_days.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru {
 namespace {
