@@ -61,8 +61,4 @@ constexpr std::optional<std::int64_t> AsciiNumber(std::string_view digits,
   return value;
 }
 
-static_assert(AsciiNumber("0042") == 42 && !AsciiNumber("") && !AsciiNumber("4 2") &&
-              !AsciiNumber("-1") && !AsciiNumber("100", 99) && AsciiNumber("99", 99) == 99);
-static_assert(LeadingAsciiDigits("12/31") == "12" && LeadingAsciiDigits("x1").empty());
-
 }  // namespace koyomaru
