@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/menu_stamps.h"
-#include "formatting/moment.h"
+#include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
 #include "hotkey/hotkey_press.h"
 #include "hotkey/hotkey_registrar.h"

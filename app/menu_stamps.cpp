@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "days/load_holiday_calendar.h"
+#include "settings/load_holiday_calendar.h"
 
 namespace koyomaru {
 

@@ -8,7 +8,7 @@
 
 #include "days/holiday_calendar.h"
 #include "days/stamp_day.h"
-#include "formatting/moment.h"
+#include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
 #include "settings/holiday_settings.h"
 #include "settings/settings_file.h"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace koyomaru {
@@ -33,6 +36,29 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   const std::size_t start = text.find_first_not_of(kBlanks);
   if (start == std::string_view::npos) return {};
   return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
+
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The run of ASCII digits at the front of `text`, perhaps empty.
+constexpr std::string_view LeadingAsciiDigits(std::string_view text) {
+  const auto end = std::find_if(text.begin(), text.end(), [](char c) { return !IsAsciiDigit(c); });
+  return text.substr(0, static_cast<std::size_t>(end - text.begin()));
+}
+
+// The value of a text of ASCII decimal digits and nothing else (no sign, no blank), or nothing:
+// for an empty text, a text with anything but digits, and a value above `limit`. The limit is
+// checked at every digit, so nothing wraps however long the text, and leading zeros say nothing.
+constexpr std::optional<std::int64_t> AsciiNumber(std::string_view digits,
+                                                  std::int64_t limit = INT32_MAX) {
+  if (digits.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    if (!IsAsciiDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > limit) return std::nullopt;
+  }
+  return value;
 }
 
 }  // namespace koyomaru

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "calendar/civil_days.h"
 #include "days/day_expression.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru::bench {
 namespace {

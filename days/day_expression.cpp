@@ -11,10 +11,12 @@
 
 #include "base/ascii.h"
 #include "base/system_locale.h"
-#include "days/day_bounds.h"
+#include "calendar/civil_days.h"
+#include "calendar/day_bounds.h"
+#include "calendar/month_steps.h"
+#include "calendar/weekday.h"
 #include "days/holiday_calendar.h"
 #include "days/japanese_day_names.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru {
 
@@ -22,6 +24,7 @@ namespace {
 
 using Kind = DayStep::Kind;
 
+// Monday first, as Weekday::FromMonday counts.
 constexpr std::array<std::string_view, 7> kWeekdayCodes = {"mon", "tue", "wed", "thu",
                                                            "fri", "sat", "sun"};
 constexpr std::string_view kFullWidthSpace = "　";
@@ -49,9 +52,9 @@ std::string Lowered(std::string_view text) {
   return lowered;
 }
 
-std::optional<int> WeekdayOfCode(std::string_view code) {
+std::optional<Weekday> WeekdayOfCode(std::string_view code) {
   for (std::size_t i = 0; i < kWeekdayCodes.size(); ++i) {
-    if (code == kWeekdayCodes[i]) return static_cast<int>(i);
+    if (code == kWeekdayCodes[i]) return Weekday(static_cast<unsigned>(i + 1));  // from Sunday
   }
   return std::nullopt;
 }
@@ -62,41 +65,50 @@ std::string Unreadable(std::string_view shown) {
          "などと書きます）";
 }
 
-// One canonical step, or the error naming `shown` (what the user wrote for it).
-std::optional<DayStep> ParseStep(std::string_view token, std::string_view shown,
-                                 std::string& error) {
+// Nothing for the kinds that count nothing.
+const CountedUnit* UnitOf(Kind kind) {
+  const auto unit = std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
+                                 [&](const CountedUnit& u) { return u.kind == kind; });
+  return unit == kCountedUnits.end() ? nullptr : &*unit;
+}
+
+// A step of the ASCII codes: som, eom, mon, >fri, <fri, ±N and a unit letter. N is capped
+// to what an int holds; CheckCount judges it.
+std::optional<DayStep> ParseStep(std::string_view token) {
   const std::string lowered = Lowered(token);
   const std::string_view text = lowered;
-  if (text == "som") return DayStep{Kind::kStartOfMonth, false, 0};
-  if (text == "eom") return DayStep{Kind::kEndOfMonth, false, 0};
-  if (const std::optional<int> weekday = WeekdayOfCode(text)) {
-    return DayStep{Kind::kWeekdayOfWeek, false, *weekday};
+  if (text == "som") return DayStep{Kind::kStartOfMonth};
+  if (text == "eom") return DayStep{Kind::kEndOfMonth};
+  if (const std::optional<Weekday> weekday = WeekdayOfCode(text)) {
+    return DayStep{Kind::kWeekdayOfWeek, false, 0, *weekday};
   }
   if (text.size() > 1 && (text[0] == '>' || text[0] == '<')) {
-    if (const std::optional<int> weekday = WeekdayOfCode(text.substr(1))) {
-      return DayStep{text[0] == '>' ? Kind::kNextWeekday : Kind::kPreviousWeekday, false, *weekday};
+    if (const std::optional<Weekday> weekday = WeekdayOfCode(text.substr(1))) {
+      return DayStep{text[0] == '>' ? Kind::kNextWeekday : Kind::kPreviousWeekday, false, 0,
+                     *weekday};
     }
   }
   if (text.size() >= 3 && (text[0] == '+' || text[0] == '-')) {
     const std::string_view digits = text.substr(1, text.size() - 2);
     const auto unit = std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
                                    [&](const CountedUnit& u) { return u.letter == text.back(); });
-    if (unit != kCountedUnits.end() &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      const std::string_view significant = digits.substr(
-          std::min(digits.find_first_not_of('0'), digits.size()));  // leading zeros say nothing
-      std::int64_t count = 0;
-      for (const char c : significant.substr(0, 8)) count = count * 10 + (c - '0');
-      if (significant.size() > 8 || count > unit->cap) {
-        error = "「" + std::string(shown) + "」の数が大きすぎます（" + std::string(unit->unitName) +
-                "は " + std::to_string(unit->cap) + " まで）";
-        return std::nullopt;
-      }
+    if (unit != kCountedUnits.end() && LeadingAsciiDigits(digits).size() == digits.size()) {
+      constexpr std::int64_t kLargest = INT32_MAX;
+      const std::int64_t count = AsciiNumber(digits, kLargest).value_or(kLargest);
       return DayStep{unit->kind, text[0] == '-', static_cast<int>(count)};
     }
   }
-  error = Unreadable(shown);
   return std::nullopt;
+}
+
+// Whether the step's N stays within what its unit can go from any day; `error` names `shown`
+// (what the user wrote for it) when it does not.
+bool CheckCount(const DayStep& step, std::string_view shown, std::string& error) {
+  const CountedUnit* unit = UnitOf(step.kind);
+  if (unit == nullptr || step.count <= unit->cap) return true;
+  error = "「" + std::string(shown) + "」の数が大きすぎます（" + std::string(unit->unitName) +
+          "は " + std::to_string(unit->cap) + " まで）";
+  return false;
 }
 
 // Tokens separated by ASCII blanks or full-width spaces, walked a character at a time so that a
@@ -128,23 +140,10 @@ std::vector<std::string_view> TokensOf(std::string_view text) {
   return tokens;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
-  return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
-}
-
 std::optional<std::int64_t> MovedByMonths(std::int64_t day, std::int64_t months) {
-  const CivilDate date = CivilDateOf(day);
-  const std::int64_t monthIndex = std::int64_t{date.year} * 12 + (date.month - 1) + months;
-  const std::int64_t year = FloorDivide(monthIndex, 12);
-  if (year < kFirstYear || year > kLastYear) return std::nullopt;
-  const int month = static_cast<int>(monthIndex - year * 12) + 1;
-  const int dayOfMonth = std::min(date.day, DaysInMonth(static_cast<int>(year), month));
-  return DayNumberOf(CivilDate{static_cast<int>(year), month, dayOfMonth});
+  const std::optional<CivilDate> moved = MonthsOn(CivilDateOf(day), months);
+  if (!moved) return std::nullopt;
+  return DayNumberOf(*moved);
 }
 
 std::optional<std::int64_t> MovedByBusinessDays(std::int64_t day, const DayStep& step,
@@ -195,13 +194,13 @@ std::optional<std::int64_t> Moved(std::int64_t day, const DayStep& step,
       break;
     }
     case Kind::kWeekdayOfWeek:
-      moved = day - MondayBasedWeekdayOf(day) + step.count;
+      moved = day - WeekdayOf(day).FromMonday() + step.weekday.FromMonday();
       break;
     case Kind::kNextWeekday:
-      moved = day + 7 - (MondayBasedWeekdayOf(day) - step.count + 7) % 7;
+      moved = day + 7 - DaysFrom(step.weekday, WeekdayOf(day));
       break;
     case Kind::kPreviousWeekday:
-      moved = day - 7 + (step.count - MondayBasedWeekdayOf(day) + 7) % 7;
+      moved = day - 7 + DaysFrom(WeekdayOf(day), step.weekday);
       break;
   }
   if (!IsWithinDayBounds(moved)) return std::nullopt;
@@ -213,7 +212,7 @@ std::optional<std::int64_t> Moved(std::int64_t day, const DayStep& step,
 std::string CanonicalOf(const DayStep& step) {
   // Built by appending: GCC 12 at -O3 misreads `"x" + std::string` as an overlapping copy.
   std::string text;
-  const auto weekday = [&] { return kWeekdayCodes[static_cast<std::size_t>(step.count)]; };
+  const auto weekday = [&] { return kWeekdayCodes[step.weekday.FromMonday()]; };
   switch (step.kind) {
     case Kind::kStartOfMonth:
       return "som";
@@ -228,10 +227,8 @@ std::string CanonicalOf(const DayStep& step) {
     default:
       break;
   }
-  const auto unit = std::find_if(kCountedUnits.begin(), kCountedUnits.end(),
-                                 [&](const CountedUnit& u) { return u.kind == step.kind; });
   text.append(step.backward ? "-" : "+").append(std::to_string(step.count));
-  text += unit->letter;
+  text += UnitOf(step.kind)->letter;
   return text;
 }
 
@@ -264,24 +261,27 @@ ShiftedDay DayExpression::Apply(std::int64_t day, const HolidayCalendar& calenda
   return ShiftedDay{day, {}};
 }
 
+std::string DisplayNameOf(const DayExpression& expression) {
+  std::optional<std::string> name = JapaneseNameOf(expression.Steps());
+  return name ? std::move(*name) : expression.Canonical();
+}
+
 ParsedDayExpression ParseDayExpression(std::string_view text) {
   const std::vector<std::string_view> tokens = TokensOf(text);
   if (tokens.empty()) return ParsedDayExpression{std::nullopt, "日の式が空です"};
   std::vector<DayStep> steps;
   std::string error;
   for (const std::string_view token : tokens) {
-    if (const std::optional<DayStep> step = ParseStep(token, token, error)) {
+    if (const std::optional<DayStep> step = ParseStep(token)) {
+      if (!CheckCount(*step, token, error)) return ParsedDayExpression{std::nullopt, error};
       steps.push_back(*step);
       continue;
     }
-    const std::optional<std::string> named = CanonicalOfJapaneseName(token);
-    if (!named)
-      return ParsedDayExpression{std::nullopt, IsAscii(token) ? error : Unreadable(token)};
-    for (const std::string_view part : TokensOf(*named)) {
-      error.clear();
-      const std::optional<DayStep> step = ParseStep(part, token, error);
-      if (!step) return ParsedDayExpression{std::nullopt, error};
-      steps.push_back(*step);
+    const std::optional<std::vector<DayStep>> named = StepsOfJapaneseName(token);
+    if (!named) return ParsedDayExpression{std::nullopt, Unreadable(token)};
+    for (const DayStep& step : *named) {
+      if (!CheckCount(step, token, error)) return ParsedDayExpression{std::nullopt, error};
+      steps.push_back(step);
     }
   }
   return ParsedDayExpression{DayExpression(std::move(steps)), {}};

@@ -6,29 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "days/day_step.h"
+
 namespace koyomaru {
 
 class HolidayCalendar;
-
-// One step of a day expression, as its canonical text says it.
-struct DayStep {
-  enum class Kind : std::uint8_t {
-    kDays,            // ±Nd
-    kWeeks,           // ±Nw
-    kMonths,          // ±Nm: the day of month kept, cut to the month's last day
-    kYears,           // ±Ny: likewise, so 2024-02-29 +1y is 2025-02-28
-    kBusinessDays,    // ±Nb: N times one day on and then past every closed day; ±0b rolls
-    kStartOfMonth,    // som
-    kEndOfMonth,      // eom
-    kWeekdayOfWeek,   // mon ... sun: that day of the Monday-to-Sunday week
-    kNextWeekday,     // >fri: the first such weekday strictly after
-    kPreviousWeekday  // <fri: the last one strictly before
-  };
-  Kind kind = Kind::kDays;
-  bool backward = false;  // the minus sign; -0b differs from +0b
-  int count = 0;          // N, or the weekday: 0 Monday ... 6 Sunday
-  friend bool operator==(const DayStep&, const DayStep&) = default;
-};
 
 // The day a stamp is of, or why there is none (a Japanese sentence naming the step).
 struct ShiftedDay {
@@ -48,7 +30,7 @@ class DayExpression {
   std::string Canonical() const;
   bool UsesCalendar() const;
 
-  // The day number `day` (as in formatting/civil_days.h) moved by every step; only business
+  // The day number `day` (as in calendar/civil_days.h) moved by every step; only business
   // steps read the calendar. A day outside 0001-01-01 to 9999-12-31, given or reached, is an
   // error naming the step.
   ShiftedDay Apply(std::int64_t day, const HolidayCalendar& calendar) const;
@@ -72,5 +54,10 @@ ParsedDayExpression ParseDayExpression(std::string_view text);
 
 // The canonical text of one step.
 std::string CanonicalOf(const DayStep& step);
+
+// What the menu and the dialog call the expression: its Japanese name where it has one (see
+// japanese_day_names.h), its canonical text otherwise ("+1w mon" → 来週月曜, "+3b" →
+// 3営業日後, "+1m -1b" stays).
+std::string DisplayNameOf(const DayExpression& expression);
 
 }  // namespace koyomaru

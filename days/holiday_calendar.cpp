@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "days/day_bounds.h"
+#include "calendar/civil_days.h"
+#include "calendar/day_bounds.h"
+#include "calendar/weekday.h"
 #include "days/law_holidays.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru {
 
@@ -44,16 +45,13 @@ const HolidayCalendar::Year& HolidayCalendar::YearNumbered(int number) const {
     std::vector<Holiday> merged;
     merged.reserve(year->holidays.size() + own.size());
     std::merge(year->holidays.begin(), year->holidays.end(), own.begin(), own.end(),
-               std::back_inserter(merged),
-               [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
-    merged.erase(std::unique(merged.begin(), merged.end(),
-                             [](const Holiday& a, const Holiday& b) { return a.day == b.day; }),
-                 merged.end());
+               std::back_inserter(merged), Holiday::ByDay{});
+    merged.erase(std::unique(merged.begin(), merged.end(), Holiday::SameDay), merged.end());
     year->holidays = std::move(merged);
   }
 
   for (std::int64_t day = year->firstDay; day <= year->lastDay; ++day) {
-    if (MondayBasedWeekdayOf(day) >= 5)
+    if (WeekdayOf(day).IsWeekend())
       year->closed.set(static_cast<std::size_t>(day - year->firstDay));
   }
   for (std::size_t i = 0; i < year->holidays.size(); ++i) {
@@ -83,14 +81,10 @@ std::string_view HolidayCalendar::NameOf(std::int64_t day) const {
   const Year& year = YearOf(day);
   const std::uint16_t holiday = year.holidayOf[static_cast<std::size_t>(day - year.firstDay)];
   if (holiday != 0) return year.holidays[holiday - 1u].name;
-  switch (MondayBasedWeekdayOf(day)) {
-    case 5:
-      return "土曜日";
-    case 6:
-      return "日曜日";
-    default:
-      return {};
-  }
+  const Weekday weekday = WeekdayOf(day);
+  if (weekday == kSaturday) return "土曜日";
+  if (weekday == kSunday) return "日曜日";
+  return {};
 }
 
 const std::vector<Holiday>& HolidayCalendar::HolidaysOf(int year) const {

@@ -1,16 +1,17 @@
 #include "days/holiday_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/ascii.h"
 #include "base/cp932_text.h"
-#include "days/day_bounds.h"
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
+#include "calendar/day_bounds.h"
 
 namespace koyomaru {
 
@@ -54,14 +55,6 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 std::string_view Unquoted(std::string_view field) {
   if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
     return field.substr(1, field.size() - 2);
@@ -69,10 +62,11 @@ std::string_view Unquoted(std::string_view field) {
   return field;
 }
 
-bool ReadNumber(std::string_view text, int& value) {
-  if (text.empty() || text.size() > 4) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+// A number of one to four digits, which no field of a date goes past.
+std::optional<int> FieldNumber(std::string_view text) {
+  const std::optional<std::int64_t> value = AsciiNumber(text, 9999);
+  if (!value || text.size() > 4) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 // yyyy/m/d or yyyy-m-d.
@@ -81,16 +75,12 @@ std::optional<std::int64_t> DayOfDateField(std::string_view field) {
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t second = field.find(field[first], first + 1);
   if (second == std::string_view::npos) return std::nullopt;
-  CivilDate date;
-  if (!ReadNumber(field.substr(0, first), date.year) ||
-      !ReadNumber(field.substr(first + 1, second - first - 1), date.month) ||
-      !ReadNumber(field.substr(second + 1), date.day)) {
-    return std::nullopt;
-  }
-  if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > 12 ||
-      date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {
-    return std::nullopt;
-  }
+  const std::optional<int> year = FieldNumber(field.substr(0, first));
+  const std::optional<int> month = FieldNumber(field.substr(first + 1, second - first - 1));
+  const std::optional<int> day = FieldNumber(field.substr(second + 1));
+  if (!year || !month || !day) return std::nullopt;
+  const CivilDate date{*year, *month, *day};
+  if (!IsWithinDayBounds(date)) return std::nullopt;
   return DayNumberOf(date);
 }
 
@@ -117,12 +107,8 @@ bool HolidayFile::Covers(int year) const {
 std::vector<Holiday> HolidayFile::HolidaysOf(int year) const {
   const std::int64_t first = DayNumberOf(CivilDate{year, 1, 1});
   const std::int64_t last = DayNumberOf(CivilDate{year, 12, 31});
-  const auto begin =
-      std::lower_bound(holidays_.begin(), holidays_.end(), first,
-                       [](const Holiday& holiday, std::int64_t day) { return holiday.day < day; });
-  const auto end =
-      std::upper_bound(begin, holidays_.end(), last,
-                       [](std::int64_t day, const Holiday& holiday) { return day < holiday.day; });
+  const auto begin = std::lower_bound(holidays_.begin(), holidays_.end(), first, Holiday::ByDay{});
+  const auto end = std::upper_bound(begin, holidays_.end(), last, Holiday::ByDay{});
   return std::vector<Holiday>(begin, end);
 }
 
@@ -140,21 +126,21 @@ ParsedHolidayFile ParseHolidayFile(std::string_view bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
-    const std::string_view row = Trimmed(bytes.substr(at, end - at));
+    const std::string_view row = TrimBlanks(bytes.substr(at, end - at));
     at = end + 1;
     ++line;
     if (row.empty()) continue;
 
     const std::size_t comma = row.find(',');
     const std::string_view dateField =
-        Trimmed(Unquoted(Trimmed(row.substr(0, std::min(comma, row.size())))));
+        TrimBlanks(Unquoted(TrimBlanks(row.substr(0, std::min(comma, row.size())))));
     const std::optional<std::int64_t> day = DayOfDateField(dateField);
     if (!day) {
       if (line == 1) continue;  // the header: 国民の祝日・休日月日,国民の祝日・休日名称
       return Refused(line, "日付が yyyy/m/d の形で書かれていません");
     }
     if (comma == std::string_view::npos) return Refused(line, "日付の後に「,名称」がありません");
-    const std::string_view nameField = Unquoted(Trimmed(row.substr(comma + 1)));
+    const std::string_view nameField = Unquoted(TrimBlanks(row.substr(comma + 1)));
     if (nameField.empty()) return Refused(line, "祝日の名称が空です");
     if (nameField.find(',') != std::string_view::npos) {
       return Refused(line, "列が多すぎます（日付と名称の二つだけです）");
@@ -164,8 +150,9 @@ ParsedHolidayFile ParseHolidayFile(std::string_view bytes) {
     rows.push_back(Row{Holiday{*day, std::move(name)}, line});
   }
 
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return a.holiday.day < b.holiday.day; });
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    return Holiday::ByDay{}(a.holiday, b.holiday);
+  });
   std::vector<Holiday> holidays;
   holidays.reserve(rows.size());
   for (Row& row : rows) {

@@ -2,60 +2,99 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "days/day_expression.h"
+#include "base/ascii.h"
+#include "calendar/weekday.h"
 
 namespace koyomaru {
 
 namespace {
 
+using Kind = DayStep::Kind;
+
+constexpr DayStep Counted(Kind kind, int signedCount) {
+  return DayStep{kind, signedCount < 0, signedCount < 0 ? -signedCount : signedCount};
+}
+constexpr DayStep Plain(Kind kind) { return DayStep{kind}; }
+
+// A name of one step or two.
 struct FixedName {
   std::string_view name;
-  std::string_view canonical;
+  DayStep first;
+  std::optional<DayStep> second;
 };
 
-// For a canonical text with several names, the first is the one shown.
+// For steps with several names, the first is the one shown.
 constexpr FixedName kFixedNames[] = {
-    {"今日", "+0d"},           {"明日", "+1d"},       {"昨日", "-1d"},
-    {"明後日", "+2d"},         {"一昨日", "-2d"},     {"翌営業日", "+1b"},
-    {"前営業日", "-1b"},       {"月初", "som"},       {"今月初", "som"},
-    {"今月末", "eom"},         {"月末", "eom"},       {"来月初", "+1m som"},
-    {"来月末", "+1m eom"},     {"先月末", "-1m eom"}, {"月末営業日", "eom -0b"},
-    {"月初営業日", "som +0b"},
+    {"今日", Counted(Kind::kDays, 0), {}},
+    {"明日", Counted(Kind::kDays, 1), {}},
+    {"昨日", Counted(Kind::kDays, -1), {}},
+    {"明後日", Counted(Kind::kDays, 2), {}},
+    {"一昨日", Counted(Kind::kDays, -2), {}},
+    {"翌営業日", Counted(Kind::kBusinessDays, 1), {}},
+    {"前営業日", Counted(Kind::kBusinessDays, -1), {}},
+    {"月初", Plain(Kind::kStartOfMonth), {}},
+    {"今月初", Plain(Kind::kStartOfMonth), {}},
+    {"今月末", Plain(Kind::kEndOfMonth), {}},
+    {"月末", Plain(Kind::kEndOfMonth), {}},
+    {"来月初", Counted(Kind::kMonths, 1), Plain(Kind::kStartOfMonth)},
+    {"来月末", Counted(Kind::kMonths, 1), Plain(Kind::kEndOfMonth)},
+    {"先月末", Counted(Kind::kMonths, -1), Plain(Kind::kEndOfMonth)},
+    {"月末営業日", Plain(Kind::kEndOfMonth), DayStep{Kind::kBusinessDays, true, 0}},
+    {"月初営業日", Plain(Kind::kStartOfMonth), Counted(Kind::kBusinessDays, 0)},
 };
 
+// A name of a weekday: the prefix says the kind of step, and a week moved first if any.
 struct WeekPrefix {
   std::string_view name;
-  std::string_view canonical;  // put before the weekday's code
+  Kind kind;
+  std::optional<DayStep> weekMove;
 };
 
 constexpr WeekPrefix kWeekPrefixes[] = {
-    {"今週", ""}, {"来週", "+1w "}, {"先週", "-1w "}, {"次の", ">"}, {"前の", "<"},
+    {"今週", Kind::kWeekdayOfWeek, {}},
+    {"来週", Kind::kWeekdayOfWeek, Counted(Kind::kWeeks, 1)},
+    {"先週", Kind::kWeekdayOfWeek, Counted(Kind::kWeeks, -1)},
+    {"次の", Kind::kNextWeekday, {}},
+    {"前の", Kind::kPreviousWeekday, {}},
 };
 
+// Monday first, as Weekday::FromMonday counts.
 constexpr std::array<std::string_view, 7> kWeekdayNames = {"月曜", "火曜", "水曜", "木曜",
                                                            "金曜", "土曜", "日曜"};
-constexpr std::array<std::string_view, 7> kWeekdayCodes = {"mon", "tue", "wed", "thu",
-                                                           "fri", "sat", "sun"};
 constexpr std::string_view kDaySuffix = "日";  // 月曜日 as well as 月曜
 
 struct CountedName {
   std::string_view suffix;
-  std::string_view sign;
-  char unit;
-  bool shown;  // the spelling DisplayNameOf gives
+  Kind kind;
+  bool backward;
+  bool shown;  // the spelling JapaneseNameOf gives
 };
 
 constexpr CountedName kCountedNames[] = {
-    {"日後", "+", 'd', true},     {"日前", "-", 'd', true},    {"営業日後", "+", 'b', true},
-    {"営業日前", "-", 'b', true}, {"週間後", "+", 'w', true},  {"週間前", "-", 'w', true},
-    {"か月後", "+", 'm', true},   {"か月前", "-", 'm', true},  {"ヶ月後", "+", 'm', false},
-    {"ヶ月前", "-", 'm', false},  {"カ月後", "+", 'm', false}, {"カ月前", "-", 'm', false},
-    {"ヵ月後", "+", 'm', false},  {"ヵ月前", "-", 'm', false}, {"年後", "+", 'y', true},
-    {"年前", "-", 'y', true},
+    {"日後", Kind::kDays, false, true},
+    {"日前", Kind::kDays, true, true},
+    {"営業日後", Kind::kBusinessDays, false, true},
+    {"営業日前", Kind::kBusinessDays, true, true},
+    {"週間後", Kind::kWeeks, false, true},
+    {"週間前", Kind::kWeeks, true, true},
+    {"か月後", Kind::kMonths, false, true},
+    {"か月前", Kind::kMonths, true, true},
+    {"ヶ月後", Kind::kMonths, false, false},
+    {"ヶ月前", Kind::kMonths, true, false},
+    {"カ月後", Kind::kMonths, false, false},
+    {"カ月前", Kind::kMonths, true, false},
+    {"ヵ月後", Kind::kMonths, false, false},
+    {"ヵ月前", Kind::kMonths, true, false},
+    {"年後", Kind::kYears, false, true},
+    {"年前", Kind::kYears, true, true},
 };
 
 constexpr std::array<std::string_view, 10> kFullWidthDigits = {"０", "１", "２", "３", "４",
@@ -66,7 +105,7 @@ constexpr std::array<std::string_view, 10> kFullWidthDigits = {"０", "１", "�
 std::string TakeDigits(std::string_view& text) {
   std::string digits;
   for (;;) {
-    if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
+    if (!text.empty() && IsAsciiDigit(text.front())) {
       digits += text.front();
       text.remove_prefix(1);
       continue;
@@ -83,67 +122,78 @@ std::string TakeDigits(std::string_view& text) {
   }
 }
 
-std::optional<std::string> CanonicalOfWeekdayName(std::string_view name) {
-  for (const WeekPrefix& prefix : kWeekPrefixes) {
-    if (!name.starts_with(prefix.name)) continue;
-    std::string_view weekday = name.substr(prefix.name.size());
-    if (weekday.ends_with(kDaySuffix) && weekday.size() > kDaySuffix.size()) {
-      const std::string_view withoutSuffix = weekday.substr(0, weekday.size() - kDaySuffix.size());
-      for (const std::string_view known : kWeekdayNames) {
-        if (withoutSuffix == known) weekday = withoutSuffix;
-      }
-    }
-    for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
-      if (weekday == kWeekdayNames[i]) {
-        return std::string(prefix.canonical) + std::string(kWeekdayCodes[i]);
-      }
-    }
+std::optional<Weekday> WeekdayOfName(std::string_view name) {
+  if (name.ends_with(kDaySuffix)) name.remove_suffix(kDaySuffix.size());
+  for (std::size_t i = 0; i < kWeekdayNames.size(); ++i) {
+    if (name == kWeekdayNames[i]) return Weekday(static_cast<unsigned>(i + 1));  // from Sunday
   }
   return std::nullopt;
 }
 
-std::optional<std::string> NameOfCanonical(std::string_view canonical) {
-  for (const FixedName& fixed : kFixedNames) {
-    if (fixed.canonical == canonical) return std::string(fixed.name);
-  }
+std::optional<std::vector<DayStep>> StepsOfWeekdayName(std::string_view name) {
   for (const WeekPrefix& prefix : kWeekPrefixes) {
-    for (std::size_t i = 0; i < kWeekdayCodes.size(); ++i) {
-      if (canonical == std::string(prefix.canonical) + std::string(kWeekdayCodes[i])) {
-        return std::string(prefix.name) + std::string(kWeekdayNames[i]);
-      }
-    }
+    if (!name.starts_with(prefix.name)) continue;
+    const std::optional<Weekday> weekday = WeekdayOfName(name.substr(prefix.name.size()));
+    if (!weekday) continue;
+    std::vector<DayStep> steps;
+    if (prefix.weekMove) steps.push_back(*prefix.weekMove);
+    steps.push_back(DayStep{prefix.kind, false, 0, *weekday});
+    return steps;
   }
-  // ±N and a unit, N from 1 (+0w has no natural name).
-  if (canonical.size() < 3 || canonical.find(' ') != std::string_view::npos) return std::nullopt;
-  const std::string_view count = canonical.substr(1, canonical.size() - 2);
-  if (count.starts_with('0')) return std::nullopt;
-  for (const CountedName& counted : kCountedNames) {
-    if (counted.shown && canonical.starts_with(counted.sign) && canonical.back() == counted.unit) {
-      return std::string(count) + std::string(counted.suffix);
-    }
+  return std::nullopt;
+}
+
+std::optional<std::string> NameOfWeekdaySteps(std::span<const DayStep> steps) {
+  const DayStep& last = steps.back();
+  for (const WeekPrefix& prefix : kWeekPrefixes) {
+    if (last.kind != prefix.kind || steps.size() != (prefix.weekMove ? 2u : 1u)) continue;
+    if (prefix.weekMove && steps.front() != *prefix.weekMove) continue;
+    return std::string(prefix.name).append(kWeekdayNames[last.weekday.FromMonday()]);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> CanonicalOfJapaneseName(std::string_view name) {
+std::optional<std::vector<DayStep>> StepsOfJapaneseName(std::string_view name) {
   for (const FixedName& fixed : kFixedNames) {
-    if (fixed.name == name) return std::string(fixed.canonical);
+    if (fixed.name != name) continue;
+    std::vector<DayStep> steps{fixed.first};
+    if (fixed.second) steps.push_back(*fixed.second);
+    return steps;
   }
-  if (std::optional<std::string> weekday = CanonicalOfWeekdayName(name)) return weekday;
+  if (std::optional<std::vector<DayStep>> weekday = StepsOfWeekdayName(name)) return weekday;
   std::string_view rest = name;
   const std::string digits = TakeDigits(rest);
   if (digits.empty()) return std::nullopt;
+  constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
+  const auto count = static_cast<int>(AsciiNumber(digits, kLargest).value_or(kLargest));
   for (const CountedName& counted : kCountedNames) {
-    if (rest == counted.suffix) return std::string(counted.sign) + digits + counted.unit;
+    if (rest == counted.suffix) {
+      return std::vector<DayStep>{DayStep{counted.kind, counted.backward, count}};
+    }
   }
   return std::nullopt;
 }
 
-std::string DisplayNameOf(const DayExpression& expression) {
-  const std::string canonical = expression.Canonical();
-  return NameOfCanonical(canonical).value_or(canonical);
+std::optional<std::string> JapaneseNameOf(std::span<const DayStep> steps) {
+  if (steps.empty() || steps.size() > 2) return std::nullopt;
+  for (const FixedName& fixed : kFixedNames) {
+    if (steps.front() == fixed.first && steps.size() == (fixed.second ? 2u : 1u) &&
+        (!fixed.second || steps.back() == *fixed.second)) {
+      return std::string(fixed.name);
+    }
+  }
+  if (std::optional<std::string> weekday = NameOfWeekdaySteps(steps)) return weekday;
+  // ±N and a unit, N from 1 (+0w has no natural name).
+  const DayStep& step = steps.front();
+  if (steps.size() != 1 || step.count == 0) return std::nullopt;
+  for (const CountedName& counted : kCountedNames) {
+    if (counted.shown && counted.kind == step.kind && counted.backward == step.backward) {
+      return std::to_string(step.count).append(counted.suffix);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace koyomaru

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "days/day_bounds.h"
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
+#include "calendar/month_steps.h"
+#include "calendar/weekday.h"
 
 namespace koyomaru {
 
@@ -46,11 +47,7 @@ int EquinoxDay(int year, const EquinoxConstants& constants) {
                           kMillionth);
 }
 
-int NthMondayOf(int year, int month, int n) {
-  const std::int64_t first = DayNumberOf(CivilDate{year, month, 1});
-  const int toMonday = (7 - MondayBasedWeekdayOf(first)) % 7;
-  return 1 + toMonday + 7 * (n - 1);
-}
+int NthMondayOf(int year, int month, int n) { return NthWeekdayOfMonth(year, month, kMonday, n); }
 
 // The amendment of 1973-04-12 brought the substitute holiday; that of 1985-12-27 the day
 // between two holidays (first met on 1988-05-04); that of 2005, in force from 2007, let the
@@ -68,21 +65,18 @@ class YearHolidays {
   }
 
   std::vector<Holiday> Finish() && {
-    std::sort(holidays_.begin(), holidays_.end(),
-              [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+    std::sort(holidays_.begin(), holidays_.end(), Holiday::ByDay{});
     const std::size_t namedCount = holidays_.size();
     AddSubstitutes(namedCount);
     AddDaysBetweenHolidays(namedCount);
-    std::sort(holidays_.begin(), holidays_.end(),
-              [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+    std::sort(holidays_.begin(), holidays_.end(), Holiday::ByDay{});
     return std::move(holidays_);
   }
 
  private:
   bool IsNamed(std::int64_t day, std::size_t namedCount) const {
     const auto end = holidays_.begin() + static_cast<std::ptrdiff_t>(namedCount);
-    return std::binary_search(holidays_.begin(), end, Holiday{day, {}},
-                              [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
+    return std::binary_search(holidays_.begin(), end, day, Holiday::ByDay{});
   }
 
   bool IsListed(std::int64_t day) const {
@@ -90,7 +84,7 @@ class YearHolidays {
                        [day](const Holiday& h) { return h.day == day; });
   }
 
-  static bool IsSunday(std::int64_t day) { return MondayBasedWeekdayOf(day) == 6; }
+  static bool IsSunday(std::int64_t day) { return WeekdayOf(day) == kSunday; }
 
   void AddSubstitutes(std::size_t namedCount) {
     for (std::size_t i = 0; i < namedCount; ++i) {

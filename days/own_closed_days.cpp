@@ -1,15 +1,16 @@
 #include "days/own_closed_days.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/ascii.h"
-#include "days/day_bounds.h"
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
+#include "calendar/day_bounds.h"
 
 namespace koyomaru {
 
@@ -17,24 +18,14 @@ namespace {
 
 constexpr std::string_view kGenericName = "休業日";
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Reads the digits at the front of `text`, at most `maxDigits` of them.
 std::optional<int> TakeNumber(std::string_view& text, std::size_t maxDigits) {
-  std::size_t length = 0;
-  while (length < text.size() && length <= maxDigits && text[length] >= '0' &&
-         text[length] <= '9') {
-    ++length;
-  }
-  if (length == 0 || length > maxDigits) return std::nullopt;
-  int value = 0;
-  std::from_chars(text.data(), text.data() + length, value);
-  text.remove_prefix(length);
-  return value;
+  const std::string_view digits = LeadingAsciiDigits(text);
+  if (digits.size() > maxDigits) return std::nullopt;
+  const std::optional<std::int64_t> value = AsciiNumber(digits);
+  if (!value) return std::nullopt;
+  text.remove_prefix(digits.size());
+  return static_cast<int>(*value);
 }
 
 bool Take(std::string_view& text, char c) {
@@ -67,23 +58,19 @@ std::optional<std::int64_t> TakeDate(std::string_view& text) {
   const std::optional<int> month = TakeNumber(text, 2);
   if (!month || !Take(text, separator)) return std::nullopt;
   const std::optional<int> day = TakeNumber(text, 2);
-  if (!day || *year < kFirstYear || *month < 1 || *month > 12 || *day < 1 ||
-      *day > DaysInMonth(*year, *month)) {
-    return std::nullopt;
-  }
+  if (!day || !IsWithinDayBounds(CivilDate{*year, *month, *day})) return std::nullopt;
   return DayNumberOf(CivilDate{*year, *month, *day});
 }
 
 bool StartsWithYear(std::string_view item) {
-  return item.size() > 4 &&
-         std::all_of(item.begin(), item.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+  return item.size() > 4 && LeadingAsciiDigits(item).size() >= 4;
 }
 
 // The name after the date part: empty text, or a blank and then the name.
 std::optional<std::string> NameOf(std::string_view rest) {
   if (rest.empty()) return std::string(kGenericName);
   if (!IsBlank(rest.front())) return std::nullopt;
-  return std::string(Trimmed(rest));
+  return std::string(TrimBlanks(rest));
 }
 
 int OrdinalOf(int month, int day) { return month * 32 + day; }
@@ -118,11 +105,8 @@ std::vector<Holiday> OwnClosedDays::DaysOf(int year) const {
   for (const Single& single : singles_) {
     if (CivilDateOf(single.day).year == year) add(single.day, single.name);
   }
-  std::stable_sort(days.begin(), days.end(),
-                   [](const Holiday& a, const Holiday& b) { return a.day < b.day; });
-  days.erase(std::unique(days.begin(), days.end(),
-                         [](const Holiday& a, const Holiday& b) { return a.day == b.day; }),
-             days.end());
+  std::stable_sort(days.begin(), days.end(), Holiday::ByDay{});
+  days.erase(std::unique(days.begin(), days.end(), Holiday::SameDay), days.end());
   return days;
 }
 
@@ -132,7 +116,7 @@ ParsedOwnClosedDays ParseOwnClosedDays(std::string_view text) {
   std::size_t at = 0;
   while (at <= text.size()) {
     const std::size_t comma = std::min(text.find(',', at), text.size());
-    const std::string_view item = Trimmed(text.substr(at, comma - at));
+    const std::string_view item = TrimBlanks(text.substr(at, comma - at));
     at = comma + 1;
     if (item.empty()) continue;
 

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "base/ascii.h"
-#include "days/japanese_day_names.h"
-#include "formatting/civil_days.h"
+#include "calendar/moment.h"
 
 namespace koyomaru {
 

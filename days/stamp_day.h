@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/moment.h"
 #include "days/day_expression.h"
-#include "formatting/moment.h"
 
 namespace koyomaru {
 

@@ -2,7 +2,6 @@
 
 #include "base/ascii.h"
 #include "days/day_expression.h"
-#include "days/japanese_day_names.h"
 
 namespace koyomaru {
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "days/load_holiday_calendar.h"
 #include "days/stamp_day.h"
 #include "dialogs/controls.h"
 #include "dialogs/pattern_preview.h"
@@ -13,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "settings/hotkey_settings.h"
+#include "settings/load_holiday_calendar.h"
 #include "settings/profile_store.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_item.h"

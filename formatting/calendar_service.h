@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 
 namespace koyomaru {
 

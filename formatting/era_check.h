@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 #include "formatting/pattern_check.h"
 #include "formatting/pattern_formatter.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 #include "formatting/pattern_formatter.h"
 
 namespace koyomaru {

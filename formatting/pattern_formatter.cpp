@@ -109,9 +109,9 @@ class Execution {
       case StepAction::kDay:
         return SmallNumber(cursor, date.day, op.digits);
       case StepAction::kShortDayName:
-        return out_.Append(cursor, settings.shortDayNames[day_.weekday - 1]);
+        return out_.Append(cursor, settings.shortDayNames[day_.weekday.FromSunday()]);
       case StepAction::kLongDayName:
-        return out_.Append(cursor, settings.longDayNames[day_.weekday - 1]);
+        return out_.Append(cursor, settings.longDayNames[day_.weekday.FromSunday()]);
       case StepAction::kHour:
         return SmallNumber(cursor, Hour(op), op.digits);
       case StepAction::kMinute:

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "base/system_locale.h"
+#include "calendar/civil_days.h"
+#include "calendar/moment.h"
+#include "calendar/weekday.h"
 #include "formatting/calendar_service.h"
-#include "formatting/civil_days.h"
 #include "formatting/compiled_pattern.h"
 #include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
-#include "formatting/moment.h"
 
 namespace koyomaru {
 
@@ -49,7 +50,7 @@ class StampPattern {
   friend class Execution;
   struct DayFields {
     CivilDate date;
-    int weekday = 1;
+    Weekday weekday = kSunday;
   };
 
   // The day of the stamp before: a kept pattern renders the same day all day long, so a moment

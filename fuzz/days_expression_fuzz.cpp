@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "days/day_bounds.h"
+#include "calendar/day_bounds.h"
 #include "days/day_expression.h"
 #include "days/holiday_calendar.h"
-#include "days/japanese_day_names.h"
 #include "days/own_closed_days.h"
 
 namespace {

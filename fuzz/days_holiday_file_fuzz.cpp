@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/civil_days.h"
 #include "days/holiday_calendar.h"
 #include "days/holiday_file.h"
-#include "formatting/civil_days.h"
 
 namespace {
 

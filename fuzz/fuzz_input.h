@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "base/system_locale.h"
+#include "calendar/moment.h"
 #include "formatting/format_settings.h"
-#include "formatting/moment.h"
 
 namespace koyomaru {
 

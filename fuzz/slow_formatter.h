@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
+#include "calendar/moment.h"
+#include "calendar/weekday.h"
 #include "formatting/pattern_formatter.h"
 
 namespace koyomaru::fuzz {
@@ -137,11 +139,11 @@ class SlowFormatter {
       return at + 4;
     }
     if (StartsWithNoCase(rest, "AAAA")) {
-      Append(context_.settings.longDayNames[weekday_ - 1]);
+      Append(context_.settings.longDayNames[weekday_.FromSunday()]);
       return at + 4;
     }
     if (StartsWithNoCase(rest, "AAA")) {
-      Append(context_.settings.shortDayNames[weekday_ - 1]);
+      Append(context_.settings.shortDayNames[weekday_.FromSunday()]);
       return at + 3;
     }
     Append(rest.substr(0, 1));
@@ -182,8 +184,8 @@ class SlowFormatter {
         return Number(time_.minute, count == 1 ? 1 : 2);
       case 'D':
         if (count <= 2) return Number(date_.day, count);
-        if (count == 3) return Append(s.shortDayNames[weekday_ - 1]);
-        if (count == 4) return Append(s.longDayNames[weekday_ - 1]);
+        if (count == 3) return Append(s.shortDayNames[weekday_.FromSunday()]);
+        if (count == 4) return Append(s.longDayNames[weekday_.FromSunday()]);
         return Expand(count == 5 ? s.shortDatePattern : s.longDatePattern, e.level + 1);
       case 'H': {
         if (!e.twelveHour) e.twelveHour = MarkerAhead(e.pattern, next);
@@ -239,7 +241,7 @@ class SlowFormatter {
 
   const FormatContext& context_;
   CivilDate date_;
-  int weekday_ = 1;
+  Weekday weekday_ = kSunday;
   TimeOfDay time_;
   std::string out_;
   bool full_ = false;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -103,16 +105,12 @@ std::optional<unsigned> FindKey(std::string_view name) {
   if (name.size() == 1) {
     const char c = AsciiUpper(name[0]);
     if (c >= 'A' && c <= 'Z') return static_cast<unsigned>(c);
-    if (c >= '0' && c <= '9') return static_cast<unsigned>(c);
+    if (IsAsciiDigit(c)) return static_cast<unsigned>(c);
   }
-  if (name.size() >= 2 && name.size() <= 3 && AsciiUpper(name[0]) == 'F' && name[1] >= '1' &&
-      name[1] <= '9') {
-    int number = name[1] - '0';
-    if (name.size() == 3) {
-      if (name[2] < '0' || name[2] > '9') return std::nullopt;
-      number = number * 10 + (name[2] - '0');
-    }
-    if (number <= kFunctionKeys) return kVkF1 + static_cast<unsigned>(number - 1);
+  if (name.size() >= 2 && name.size() <= 3 && AsciiUpper(name[0]) == 'F' && IsAsciiDigit(name[1]) &&
+      name[1] != '0') {
+    const std::optional<std::int64_t> number = AsciiNumber(name.substr(1), kFunctionKeys);
+    if (number) return kVkF1 + static_cast<unsigned>(*number - 1);
     return std::nullopt;
   }
   for (const NamedKey& key : kNamedKeys) {

@@ -5,32 +5,30 @@
 #include <string>
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace koyomaru {
 namespace {
 
-int DigitValue(char c, int base) {
-  int value = -1;
-  if (c >= '0' && c <= '9') {
-    value = c - '0';
-  } else if (c >= 'a' && c <= 'f') {
-    value = c - 'a' + 10;
-  } else if (c >= 'A' && c <= 'F') {
-    value = c - 'A' + 10;
-  }
-  return value < base ? value : -1;
+int HexDigitValue(char c) {
+  if (IsAsciiDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
-// The digits' value, or nothing when there are none, a non-digit follows, or it passes `limit`.
-std::optional<std::uint64_t> ParseDigits(std::string_view digits, int base, std::uint64_t limit) {
+// The hexadecimal digits' value, or nothing when there are none, a non-digit follows, or it
+// passes 32 bits.
+std::optional<std::uint32_t> HexNumber(std::string_view digits) {
   if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : digits) {
-    const int digit = DigitValue(c, base);
+    const int digit = HexDigitValue(c);
     if (digit < 0) return std::nullopt;
-    value = value * base + digit;
-    if (value > limit) return std::nullopt;  // checked at every digit, so it never wraps
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+    if (value > 0xFFFFFFFFu) return std::nullopt;  // checked at every digit, so it never wraps
   }
-  return value;
+  return static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -47,17 +45,16 @@ std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
   text.remove_prefix(start);
 
   if (text.front() == '$') {
-    const auto value = ParseDigits(text.substr(1), 16, 0xFFFFFFFFu);
+    const std::optional<std::uint32_t> value = HexNumber(text.substr(1));
     if (!value) return std::nullopt;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(*value));
+    return static_cast<std::int32_t>(*value);
   }
   const bool negative = text.front() == '-';
   if (negative || text.front() == '+') text.remove_prefix(1);
-  const std::uint64_t magnitudeLimit = negative ? 2147483648u : 2147483647u;
-  const auto value = ParseDigits(text, 10, magnitudeLimit);
-  if (!value) return std::nullopt;
-  const auto magnitude = static_cast<std::int64_t>(*value);
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+  const std::optional<std::int64_t> magnitude =
+      AsciiNumber(text, negative ? 2147483648 : 2147483647);
+  if (!magnitude) return std::nullopt;
+  return static_cast<std::int32_t>(negative ? -*magnitude : *magnitude);
 }
 
 }  // namespace koyomaru

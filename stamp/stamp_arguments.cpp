@@ -13,12 +13,7 @@ namespace {
 // The number written by exactly `digits` decimal digits at `at`, or -1.
 int Digits(std::string_view text, std::size_t at, std::size_t digits) {
   if (text.size() < at + digits) return -1;
-  int value = 0;
-  for (std::size_t i = at; i < at + digits; ++i) {
-    if (text[i] < '0' || text[i] > '9') return -1;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
+  return static_cast<int>(AsciiNumber(text.substr(at, digits)).value_or(-1));
 }
 
 std::string_view ValueOf(std::span<const std::string_view> arguments, std::size_t& index) {

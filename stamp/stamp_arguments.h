@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 #include "stamp/stamp_messages.h"
 
 namespace koyomaru::stamp {

@@ -7,7 +7,7 @@
 
 #include "days/holiday_calendar.h"
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 #include "formatting/pattern_check.h"
 #include "formatting/pattern_formatter.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
 
 namespace koyomaru::stamp {
 

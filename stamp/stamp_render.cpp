@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "calendar/civil_days.h"
 #include "days/stamp_day.h"
-#include "formatting/civil_days.h"
 #include "stamp/stamp_check.h"
 
 namespace koyomaru::stamp {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/moment.h"
 #include "days/holiday_calendar.h"
-#include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
 #include "stamp/stamp_menu_items.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 
 namespace koyomaru {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "formatting/moment.h"
+#include "calendar/moment.h"
 
 namespace koyomaru {
 

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "formatting/moment.h"
+#include "formatting/local_clock.h"
 #include "hotkey/hotkey_press.h"
 #include "hotkey/hotkey_registrar.h"
 #include "platform/application.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace koyomaru {
@@ -26,6 +28,35 @@ TEST(TrimBlanks, TakesTheSettingsFilesBlanksOffBothEndsAndNothingInside) {
   for (const Case& c : cases) {
     EXPECT_EQ(TrimBlanks(c.text), c.trimmed) << "[" << c.text << "]";
   }
+}
+
+TEST(AsciiNumber, ReadsDigitsAloneAndStopsAtTheLimitWithoutWrapping) {
+  struct Case {
+    std::string_view text;
+    std::int64_t limit;
+    std::optional<std::int64_t> value;
+  };
+  const Case cases[] = {
+      {"0", 9, 0},
+      {"2026", 9999, 2026},
+      {"00000000000000000000000012", 99, 12},  // leading zeros say nothing
+      {"2147483647", INT32_MAX, 2147483647},
+      {"2147483648", INT32_MAX, std::nullopt},
+      {"99999999999999999999999999", INT32_MAX, std::nullopt},
+      {"25", 24, std::nullopt},
+      {"", 9, std::nullopt},
+      {"+1", 9, std::nullopt},
+      {"-1", 9, std::nullopt},
+      {" 1", 9, std::nullopt},
+      {"1 ", 9, std::nullopt},
+      {"１", 9, std::nullopt},  // full-width digits are no ASCII digits
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AsciiNumber(c.text, c.limit), c.value) << "[" << c.text << "]";
+  }
+  EXPECT_EQ(LeadingAsciiDigits("12/31"), "12");
+  EXPECT_EQ(LeadingAsciiDigits("2026-08-14 夏休み"), "2026");
+  EXPECT_EQ(LeadingAsciiDigits("x1"), "");
 }
 
 TEST(SameIgnoringAsciiCase, FoldsAsciiLettersOnly) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "calendar/civil_days.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru {
 namespace {
@@ -213,6 +213,9 @@ TEST(DayExpression, RefusesWithTheOffendingStepNamed) {
       {"+119988m", "「+119988m」の数が大きすぎます（か月は 119987 まで）"},
       {"+9999y", "「+9999y」の数が大きすぎます（年は 9998 まで）"},
       {"100000営業日後", "「100000営業日後」の数が大きすぎます（営業日は 99999 まで）"},
+      // Past what an int holds, in a name too.
+      {"９９９９９９９９９９９年前",
+       "「９９９９９９９９９９９年前」の数が大きすぎます（年は 9998 まで）"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.text);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
 
 namespace koyomaru {
 namespace {

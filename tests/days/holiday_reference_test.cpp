@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "calendar/civil_days.h"
 #include "days/holiday_calendar.h"
-#include "formatting/civil_days.h"
 
 namespace koyomaru {
 namespace {

@@ -50,12 +50,12 @@ TEST(JapaneseDayNames, ReadsOtherSpellingsAsTheSameExpression) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CanonicalOfJapaneseName(c.name), c.canonical);
+    EXPECT_EQ(StepsOfJapaneseName(c.name), ParseDayExpression(c.canonical).expression->Steps());
   }
   for (const char* notAName :
-       {"", "日後", "来週", "来週月", "来週月曜日日", "3日", "3日後 ", "a日後"}) {
+       {"", "日後", "来週", "来週月", "来週月曜日日", "3日", "3日後 ", "a日後", "曜日", "日"}) {
     SCOPED_TRACE(notAName);
-    EXPECT_FALSE(CanonicalOfJapaneseName(notAName));
+    EXPECT_FALSE(StepsOfJapaneseName(notAName));
   }
 }
 

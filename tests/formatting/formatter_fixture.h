@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/system_locale.h"
+#include "calendar/moment.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
-#include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
 
 namespace koyomaru::testing {

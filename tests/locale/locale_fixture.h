@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "base/system_locale.h"
+#include "calendar/moment.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
 #include "formatting/locale/locale_load.h"
-#include "formatting/moment.h"
 #include "formatting/pattern_formatter.h"
 #include "tests/locale/fake_locale_source.h"
 

@@ -7,11 +7,11 @@
 
 #include "base/cp932_text.h"
 #include "base/system_locale.h"
+#include "calendar/civil_days.h"
 #include "days/holiday_calendar.h"
 #include "days/holiday_file.h"
 #include "days/own_closed_days.h"
 #include "formatting/calendar_service.h"
-#include "formatting/civil_days.h"
 #include "formatting/format_settings.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"

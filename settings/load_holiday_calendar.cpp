@@ -1,4 +1,4 @@
-#include "days/load_holiday_calendar.h"
+#include "settings/load_holiday_calendar.h"
 
 #include <optional>
 #include <string_view>

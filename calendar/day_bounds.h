@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "formatting/civil_days.h"
+#include "calendar/civil_days.h"
 
 namespace koyomaru {
 
@@ -16,13 +16,13 @@ constexpr bool IsWithinDayBounds(std::int64_t dayNumber) {
   return dayNumber >= kFirstDayNumber && dayNumber <= kLastDayNumber;
 }
 
-// Monday 0 ... Sunday 6: weeks in Japanese offices run from Monday.
-constexpr int MondayBasedWeekdayOf(std::int64_t dayNumber) {
-  return (WeekdayOf(dayNumber) + 5) % 7;
+constexpr bool IsWithinDayBounds(const CivilDate& date) {
+  return date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= 12 &&
+         date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
 static_assert(kFirstDayNumber == -693593 && kLastDayNumber == 2958465);
-static_assert(MondayBasedWeekdayOf(DayNumberOf(CivilDate{2025, 1, 6})) == 0);
-static_assert(MondayBasedWeekdayOf(DayNumberOf(CivilDate{2025, 1, 5})) == 6);
+static_assert(!IsWithinDayBounds(CivilDate{1900, 2, 29}) &&
+              IsWithinDayBounds(CivilDate{2000, 2, 29}));
 
 }  // namespace koyomaru

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "base/errors.h"
-#include "formatting/civil_days.h"
-#include "formatting/moment.h"
+#include "calendar/civil_days.h"
+#include "calendar/moment.h"
+#include "calendar/weekday.h"
 
 namespace koyomaru {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // A moment taken apart as the formatter takes it: split once, then each part from its number.
 CivilDate DecodeDate(Moment moment) { return CivilDateOf(SplitOf(moment).dayNumber); }
 TimeOfDay DecodeTime(Moment moment) { return TimeOfDayOf(SplitOf(moment).millisecondOfDay); }
-int DayOfWeek(Moment moment) { return WeekdayOf(SplitOf(moment).dayNumber); }
+Weekday DayOfWeek(Moment moment) { return WeekdayOf(SplitOf(moment).dayNumber); }
 
 ClockReading Reading(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                      int millisecond = 0) {
@@ -24,26 +25,26 @@ TEST(Moment, DecodesDaysAndTimes) {
   struct Case {
     Moment moment;
     CivilDate date;
-    int weekday;
+    Weekday weekday;
     TimeOfDay time;
   };
   const Case cases[] = {
-      {0.0, {1899, 12, 30}, 7, {0, 0, 0, 0}},
-      {0.25, {1899, 12, 30}, 7, {6, 0, 0, 0}},
-      {1.0, {1899, 12, 31}, 1, {0, 0, 0, 0}},
-      {35991.5, {1998, 7, 15}, 4, {12, 0, 0, 0}},
-      {60.0, {1900, 2, 28}, 4, {0, 0, 0, 0}},
-      {61.0, {1900, 3, 1}, 5, {0, 0, 0, 0}},  // 1900 has no 29 February
-      {36585.0, {2000, 2, 29}, 3, {0, 0, 0, 0}},
-      {-693593.0, {1, 1, 1}, 2, {0, 0, 0, 0}},
-      {2958465.0, {9999, 12, 31}, 6, {0, 0, 0, 0}},
+      {0.0, {1899, 12, 30}, kSaturday, {0, 0, 0, 0}},
+      {0.25, {1899, 12, 30}, kSaturday, {6, 0, 0, 0}},
+      {1.0, {1899, 12, 31}, kSunday, {0, 0, 0, 0}},
+      {35991.5, {1998, 7, 15}, kWednesday, {12, 0, 0, 0}},
+      {60.0, {1900, 2, 28}, kWednesday, {0, 0, 0, 0}},
+      {61.0, {1900, 3, 1}, kThursday, {0, 0, 0, 0}},  // 1900 has no 29 February
+      {36585.0, {2000, 2, 29}, kTuesday, {0, 0, 0, 0}},
+      {-693593.0, {1, 1, 1}, kMonday, {0, 0, 0, 0}},
+      {2958465.0, {9999, 12, 31}, kFriday, {0, 0, 0, 0}},
       // Before day 0 the fraction still counts forward from the start of its day.
-      {-1.0 + 0.75, {1899, 12, 29}, 6, {18, 0, 0, 0}},
+      {-1.0 + 0.75, {1899, 12, 29}, kFriday, {18, 0, 0, 0}},
       // Rounding to the millisecond comes first: 0.4 ms goes, 0.6 ms carries into the next day.
-      {35991.0 + 0.0004 / 86'400'000, {1998, 7, 15}, 4, {0, 0, 0, 0}},
-      {35992.0 - 0.0004 / 86'400'000, {1998, 7, 16}, 5, {0, 0, 0, 0}},
-      {35992.0 - 1.0 / 86'400'000, {1998, 7, 15}, 4, {23, 59, 59, 999}},
-      {35991.0 + 45'903'250.0 / 86'400'000, {1998, 7, 15}, 4, {12, 45, 3, 250}},
+      {35991.0 + 0.0004 / 86'400'000, {1998, 7, 15}, kWednesday, {0, 0, 0, 0}},
+      {35992.0 - 0.0004 / 86'400'000, {1998, 7, 16}, kThursday, {0, 0, 0, 0}},
+      {35992.0 - 1.0 / 86'400'000, {1998, 7, 15}, kWednesday, {23, 59, 59, 999}},
+      {35991.0 + 45'903'250.0 / 86'400'000, {1998, 7, 15}, kWednesday, {12, 45, 3, 250}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moment);
@@ -107,37 +108,11 @@ TEST(Moment, EncodeTakesDaysPlusMillisecondsOfTheDay) {
   EXPECT_EQ(EncodeMoment(Reading(9999, 12, 31)), 2958465.0);
 }
 
-class FixedClock final : public LocalClock {
- public:
-  explicit FixedClock(ClockReading reading) : reading_(reading) {}
-  ClockReading Now() override {
-    ++reads;
-    return reading_;
-  }
-  int reads = 0;
-
- private:
-  ClockReading reading_;
-};
-
-TEST(CurrentMoment, ReadsTheClockOnce) {
-  FixedClock clock(Reading(1998, 7, 15, 21, 5, 3, 7));
-  EXPECT_EQ(CurrentMoment(clock), EncodeMoment(Reading(1998, 7, 15, 21, 5, 3, 7)));
-  EXPECT_EQ(clock.reads, 1);
-}
-
-TEST(CurrentMoment, RaisesForAReadingThatNoMomentHolds) {
-  FixedClock badDate(Reading(10000, 1, 1));
-  EXPECT_THROW(CurrentMoment(badDate), EConvertError);
-  FixedClock badTime(Reading(1998, 7, 15, 0, 0, 60));
-  EXPECT_THROW(CurrentMoment(badTime), EConvertError);
-}
-
 // Every day from 0001-01-01 to 9999-12-31: decoding gives back what was encoded, with a time of
 // day that changes from day to day, and the moments and weekdays go up one a day.
 TEST(Moment, RoundTripOverEveryDay) {
   const Moment first = EncodeMoment(Reading(1, 1, 1));
-  int expectedWeekday = 2;  // 1 January of year 1 is a Monday
+  Weekday expectedWeekday = kMonday;  // 1 January of year 1
   std::int64_t days = 0;
   int failures = 0;
   for (int year = 1; year <= 9999 && failures < 10; ++year) {
@@ -162,9 +137,9 @@ TEST(Moment, RoundTripOverEveryDay) {
           ADD_FAILURE() << year << "-" << month << "-" << day << " ms " << ms << " came back as "
                         << date.year << "-" << date.month << "-" << date.day << " " << time.hour
                         << ":" << time.minute << ":" << time.second << "." << time.millisecond
-                        << " weekday " << DayOfWeek(moment);
+                        << " weekday " << DayOfWeek(moment).FromSunday();
         }
-        expectedWeekday = expectedWeekday % 7 + 1;
+        expectedWeekday = Weekday(expectedWeekday.FromSunday() + 1);
         ++days;
       }
     }
