@@ -26,7 +26,9 @@ e2e_log "the programs are stripped, small and need only Windows' own DLLs"
 size=$(stat -c %s "$dir/koyomaru.exe")
 echo "koyomaru.exe: $size bytes; koyomaru-stamp.exe: $(stat -c %s "$dir/koyomaru-stamp.exe") bytes"
 # std::filesystem, which carries every path as the system names it, took it past 1 MiB.
-[ "$size" -le 1572864 ] || e2e_fail "koyomaru.exe is $size bytes, more than 1.5 MiB"
+limit=1572864
+[ "$size" -le "$limit" ] ||
+  e2e_fail "koyomaru.exe is $size bytes, more than its limit of $limit bytes (1.5 MiB)"
 # DLLs that every Windows 10 and 11 has in System32; the C runtime is the system's msvcrt.dll.
 system_dlls='^(kernel32|user32|gdi32|shell32|advapi32|ole32|oleaut32|comctl32|comdlg32|urlmon|hlink|version|msvcrt|shlwapi|imm32|winmm|ws2_32)\.dll$'
 for exe in koyomaru.exe koyomaru-stamp.exe; do

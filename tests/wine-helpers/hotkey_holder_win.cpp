@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "hotkey/key_combination.h"
 #include "tests/wine-helpers/helper_console_win.h"
@@ -31,8 +32,9 @@ int main(int argc, char** argv) {
     }
   }
   DWORD timeout = INFINITE;
-  const auto combination =
-      text != nullptr ? koyomaru::ParseKeyCombination(text).combination : std::nullopt;
+  // Assigned rather than chosen by ?:, which GCC at -Os takes for a read of an empty optional.
+  std::optional<koyomaru::KeyCombination> combination;
+  if (text != nullptr) combination = koyomaru::ParseKeyCombination(text).combination;
   if (!combination || !koyomaru::helpers::ParseSeconds(seconds, &timeout)) {
     std::fprintf(stderr, "usage: hotkey-holder <combination> [seconds] [--stdin]\n");
     return 2;
