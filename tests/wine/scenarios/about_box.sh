@@ -7,7 +7,7 @@ source "$(dirname "$0")/../e2e.sh"
 e2e_begin about_box
 
 # The guide lies beside the program, as the zip has it.
-cp "$(dirname "$0")/../../docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
+cp "$WINE_SESSION_REPO/docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
 links=$WINE_SESSION_DIR/links.log
 e2e_record_browser "$links"
 dlg_use_design_fonts

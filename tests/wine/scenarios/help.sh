@@ -8,7 +8,7 @@
 set -u
 source "$(dirname "$0")/../e2e.sh"
 e2e_begin help
-cp "$(dirname "$0")/../../docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
+cp "$WINE_SESSION_REPO/docs/koyomaru.html" "$E2E_APP_DIR/koyomaru.html"
 
 opened=$WINE_SESSION_DIR/opened.log
 e2e_record_browser "$opened"
