@@ -11,7 +11,7 @@ zip=$1 folder=$2
 repo=$(cd "$(dirname "$0")/.." && pwd)
 [ -f "$zip" ] || { echo "FAIL: no package at $zip" >&2; exit 1; }
 export KOYOMARU_EXE=$zip  # e2e_begin wants a file; the program run is the unzipped one
-source "$repo/tests/e2e/lib.sh"
+source "$repo/tests/wine/e2e.sh"
 e2e_begin package
 
 e2e_log "the zip holds one folder with exactly the release files"
