@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -92,8 +92,12 @@ RenameResult RenameThroughHandle(NativeFile file, const std::filesystem::path&,
 // "<name>.<8 hex digits>.tmp", beside the file.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
   static std::random_device random;
-  wchar_t suffix[16];
-  std::swprintf(suffix, 16, L".%08x.tmp", static_cast<unsigned>(random()));
+  // Spelt out rather than formatted: swprintf alone brings the runtime's wide printf along.
+  constexpr wchar_t kHexDigits[] = L"0123456789abcdef";
+  const auto number = static_cast<std::uint32_t>(random());
+  std::wstring suffix = L".";
+  for (int shift = 28; shift >= 0; shift -= 4) suffix += kHexDigits[(number >> shift) & 0xF];
+  suffix += L".tmp";
   std::filesystem::path name = path;
   name += suffix;
   return name;
