@@ -473,13 +473,14 @@ dlg_screenshot() {
 dlg_has_text() { e2e_window_texts "$1" | grep -q -- "$2"; }
 
 # Points of the settings dialog's controls (client pixels at 96 dots per inch), inside the
-# rectangles of dialogs/setup_layout.h.
-readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(140 143)
+# rectangles of dialogs/setup_controls_win.cpp.
+readonly SETUP_MAIN_ARROW=(328 42) SETUP_SUB_EDIT=(140 154)
 readonly SETUP_OK=(370 396) SETUP_CANCEL=(454 396) SETUP_HELP=(537 396)
-readonly SETUP_ADD=(295 250) SETUP_DELETE=(295 282) SETUP_UP=(295 313) SETUP_DOWN=(295 344)
-readonly SETUP_MAIN_FIX=(295 112) SETUP_SUB_FIX=(295 213)
+readonly SETUP_ADD=(295 268) SETUP_CHANGE=(295 295) SETUP_DELETE=(295 322) SETUP_UP=(295 349)
+readonly SETUP_DOWN=(295 376)
+readonly SETUP_MAIN_FIX=(295 84) SETUP_SUB_FIX=(295 196)
 # The 日付 boxes: the main one's arrow and the sub one's edit field.
-readonly SETUP_MAIN_DAY_ARROW=(190 66) SETUP_SUB_DAY_EDIT=(110 167)
+readonly SETUP_MAIN_DAY_ARROW=(190 66) SETUP_SUB_DAY_EDIT=(110 178)
 # In the group 「休業日と祝日」: the one-click closed days.
 readonly SETUP_NEW_YEAR=(391 286) SETUP_BANK=(472 286)
 # Presses OK or Cancel ($2) in the settings dialog $1 and waits until the dialog has gone.
@@ -490,7 +491,7 @@ dlg_close_setup() {
   wait_until 10 wine_window_gone "$SETUP_TITLE" || e2e_fail "$button did not close the dialog"
 }
 # Row $2 (from 0) of the settings dialog's list.
-dlg_click_row() { dlg_click "$1" 60 $((242 + 12 * $2)); }
+dlg_click_row() { dlg_click "$1" 60 $((264 + 12 * $2)); }
 # Replaces the text of the sub-pattern field with $2 (ASCII: xdotool cannot type Japanese into
 # a Wine program reliably).
 dlg_type_sub() {

@@ -42,7 +42,8 @@ wait_until 5 dlg_setup_shows "hotkey	0000" || e2e_fail "the canceled hotkey is s
 set_hotkey_and_startup "$w"
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 dlg_close_setup "$w" OK
-want_ini=$'[Main]\nMain=yyyy/mm/dd\nSMenuNum=0\n[Hotkey]\nKey=Ctrl+Alt+D\nPaste=0\nStamp=0'
+# Only what was changed: the patterns, and Paste and Stamp left alone, are not written.
+want_ini=$'[Main]\nMain=yyyy/mm/dd\n[Hotkey]\nKey=Ctrl+Alt+D'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 dlg_run_value_is_ours || e2e_fail "Run value '$(dlg_run_value)', want $(dlg_run_value_wanted)"
 

@@ -17,10 +17,12 @@ readonly VANISH_HOUR='※「時」は引用符で囲まないと表示されま�
 readonly UNCLOSED="※引用符 ' が閉じていません（後ろはすべてそのまま出ます）"
 
 # The preview under the box labelled $1 ("メイン形式" or "サブ形式"): its stamp, a "|" and its
-# warning. Each box has a label "プレビュー" in front of its stamp, the main box's first.
+# warning. Each box has a label "プレビュー" in front of its stamp, the main box's first; its
+# fix button comes between the stamp and the warning.
 preview() {
   e2e_window_texts "$SETUP_NAME" | awk -F'\t' -v nth="$([ "$1" = メイン形式 ] && echo 1 || echo 2)" '
-    $1 == "Static" && $2 == "プレビュー" && ++seen == nth { getline; stamp = $2; getline
+    $1 == "Static" && $2 == "プレビュー" && ++seen == nth { getline; stamp = $2
+      do getline; while ($1 != "Static")
       print stamp "|" $2; exit }'
 }
 preview_is() { [ "$(preview "$1")" = "$2|$3" ]; }

@@ -2,9 +2,9 @@
 # The settings dialog from the tray menu: a preset becomes the main pattern, two typed sub
 # patterns join one loaded from the file (Japanese: xdotool cannot type Japanese into a Wine
 # program, so that one comes from the file and must be saved back unchanged), one entry moves
-# up, OK saves. The file then holds exactly these keys in Shift_JIS, and the menu shows the new
-# stamps at once although the 20-second hold-off of a popup made while the dialog showed still
-# runs. Screenshot: setup_save/setup.png.
+# up, one is changed in place, OK saves. The file then holds exactly these keys in Shift_JIS,
+# and the menu shows the new stamps at once although the 20-second hold-off of a popup made
+# while the dialog showed still runs. Screenshot: setup_save/setup.png.
 set -u
 source "$(dirname "$0")/../e2e.sh"
 e2e_begin setup_save
@@ -43,6 +43,15 @@ wait_until 5 dlg_state_is "$want" ||
   e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
 echo "screenshot: $(dlg_screenshot "$w" setup)"
 
+e2e_log "the last entry is changed in place"
+dlg_click_row "$w" 2
+wait_until 5 dlg_state_line_is 2 "sub:d/m" || e2e_fail "the last entry was not copied to the field"
+dlg_type_sub "$w" 'm/d'
+dlg_click "$w" "${SETUP_CHANGE[@]}"
+want=$'main:yy/m/d\nsub:m/d\nitem:yyyy/m/d\nitem:yyyy"年"m"月"\nitem:m/d'
+wait_until 5 dlg_state_is "$want" ||
+  e2e_fail "shown: $(dlg_setup_state | tr '\n' '|'), want: ${want//$'\n'/|}"
+
 e2e_log "the menu still pops up over the dialog; its popup starts a fresh 20-second hold-off"
 tray=$(e2e_tray)
 xdotool windowraise "$tray" # the dialog lies over the tray window's corner of the screen
@@ -55,7 +64,7 @@ wait_until 10 e2e_windows_exactly 1 || e2e_fail "the menu did not close"
 e2e_log "OK saves exactly the keys, in Shift_JIS"
 wine_window_shown "$SETUP_TITLE" || e2e_fail "the dialog closed with the menu"
 dlg_close_setup "$w" OK
-want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=d/m'
+want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=3\n[Menu1]\nName=yyyy/m/d\n[Menu2]\nName=yyyy"年"m"月"\n[Menu3]\nName=m/d'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 # Shift_JIS both ways: the bytes are what the UTF-8 text converts to.
 cmp -s "$E2E_INI" <(printf '%s\n' "$want_ini" | sed 's/$/\r/' | iconv -f UTF-8 -t CP932) ||

@@ -35,7 +35,7 @@ dlg_close_setup "$w" OK
 wait_until 20 grep -qx released "$WINE_SESSION_DIR/scanner.log" ||
   e2e_fail "the scanner saw no save: $(tr '\n' '|' <"$WINE_SESSION_DIR/scanner.log")"
 wait "$scanner" 2>/dev/null
-want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=2\n[Menu1]\nName=yyyy"年"m"月"\n[Menu2]\nName=d/m\n[Hotkey]\nKey=Ctrl+Alt+D\nPaste=0\nStamp=0'
+want_ini=$'[Main]\nMain=yy/m/d\nSMenuNum=2\n[Menu1]\nName=yyyy"年"m"月"\n[Menu2]\nName=d/m\n[Hotkey]\nKey=Ctrl+Alt+D'
 wait_until 5 dlg_ini_is "$want_ini" || e2e_fail "settings file: $(dlg_ini_text | tr '\n' '|')"
 [ -z "$(temporaries)" ] || e2e_fail "temporary files left: $(temporaries)"
 wine_window_shown "^$TITLE\$" && e2e_fail "an error box showed: $(e2e_window_texts "$TITLE" | tr '\n' '|')"
