@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # OK in the settings dialog without a touch changes nothing: each settings file of the table
 # keeps every byte, and the start-up entry (the Run value "Koyomaru" and Task Manager's record
-# of it) stays as it was. A row is one file and one entry, opened by a fresh start of the
-# program, OK'd and the program closed, so that whatever it writes, also at its end, is seen.
+# of it) stays as it was. A row is one file and one entry, opened in the settings dialog (which
+# reads both afresh at each showing) and OK'd; one program serves the table, started again only
+# after a failed row, and is closed after the last, so that a write at its end is seen too.
 # The files are Shift_JIS with CRLF, as the program writes them, but for one in UTF-8 as Notepad
 # saves it. A failed row prints the bytes that changed and the lines before and after.
 set -u
@@ -71,14 +72,15 @@ untouched() {
   cp "$E2E_INI" "$before_file"
   before_entry=$(startup_entry)
 
-  e2e_launch 1
   local w
   w=$(dlg_open_setup)
   dlg_close_setup "$w" OK
-  e2e_open_menu 1 3
-  e2e_choose last
-  e2e_wait_exit 0
+  compare "$before_file" "$before_entry"
+}
 
+# The file and the start-up entry against what they were before the row.
+compare() {
+  local before_file=$1 before_entry=$2
   if ! e2e_check "OK without a touch changed the file" cmp -s "$before_file" "$E2E_INI"; then
     echo "  cmp -l (offset, octal before, octal after):"
     cmp -l "$before_file" "$E2E_INI" 2>&1 | head -n 20 | sed 's/^/    /'
@@ -92,9 +94,22 @@ untouched() {
   fi
 }
 row() {
-  e2e_part "$1" untouched "${@:2}"
+  e2e_part "$1" untouched "${@:2}" && return 0
+  # A row that failed halfway may leave the dialog open: the next row starts afresh.
   e2e_end_programs
+  e2e_launch 1
 }
+# After the last row: closing the program writes nothing either.
+closed() {
+  local before_file=$WINE_SESSION_DIR/before.ini before_entry
+  before_entry=$(startup_entry)
+  e2e_open_menu 1 3
+  e2e_choose last
+  e2e_wait_exit $((${#E2E_PIDS[@]} - 1))
+  compare "$before_file" "$before_entry"
+}
+
+e2e_launch 1
 
 # label                    start-up entry       encoding  the file
 row days                   none                 cp932     "${DAYS[@]}"
@@ -114,4 +129,5 @@ row closed-start-up        ours                 cp932     "${PLAIN[@]}" "${CLOSE
 row closed-hotkey-start-up ours                 cp932     "${DAYS[@]}" "${HOTKEY[@]}" "${CLOSED[@]}"
 row everything             switched-off         cp932     "${ODD_SPELLING[@]}" "${HOTKEY[@]}" \
   '[Holidays]' 'File=syukujitsu.csv' 'Closed=12/29-1/3 年末年始'
+e2e_part closing-the-program closed
 e2e_report
