@@ -65,11 +65,11 @@ void MenuStamps::RenderForDay(std::size_t index, std::string_view pattern, Local
   StampPattern& kept = patterns_[index];
   kept.Set(pattern, format.system);
   item.dayName = day.Name();
-  // A day that cannot be worked out gives no stamp at all, never today's date.
+  // A day that cannot be worked out gives no stamp at all, never today's date. Shift writes
+  // the error only when it fails.
   item.error.clear();
   const std::optional<Moment> moment = day.Shift(CurrentMoment(clock), calendar_, item.error);
   if (moment) {
-    item.error.clear();
     kept.RenderInto(item.stamp, *moment, format);
   } else {
     item.stamp.clear();

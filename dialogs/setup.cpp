@@ -130,8 +130,8 @@ void TF_Setup::Button1Click(Component*) {
   }
   // One save for everything OK writes: a refusal, or another program holding the file, leaves
   // the file wholly as it was and the dialog open with the edits, for OK again. Each key is
-  // written only where it would change what the file reads, so OK without a change leaves the
-  // file as it was, byte for byte.
+  // written only where the user changed it from what the showing read, so OK without a change
+  // leaves the file as it was, byte for byte.
   SettingsChanges changes;
   AddStampSettings(changes, {{M_CB.Text, mainOffset}, ListBox1.Items}, shown_.stamps, *settings_);
   AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);

@@ -22,8 +22,8 @@
 namespace koyomaru {
 
 // What the settings dialog is built from, with named fields: the application's boxes and help,
-// the profile functions, and the settings file's path, asked at each showing of the main form,
-// which works it out.
+// the profile functions, and the settings file's path, asked at each showing (the main form
+// works it out).
 struct SetupServices {
   Application& application;
   ProfileStore& profiles;
