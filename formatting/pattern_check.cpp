@@ -107,9 +107,11 @@ PatternCheck CheckPattern(StampPattern& pattern, Moment moment, const FormatCont
   return check;
 }
 
-PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
+PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context,
+                          const StampStyle& style) {
   StampPattern compiled;
   compiled.Set(pattern, context.system);
+  compiled.SetStyle(style);
   return CheckPattern(compiled, moment, context);
 }
 

@@ -41,6 +41,7 @@ struct PatternCheck {
 // the format settings; the other findings on the pattern and the lead bytes alone.
 PatternCheck CheckPattern(StampPattern& pattern, Moment moment, const FormatContext& context);
 // The same for a pattern compiled for this one call.
-PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context);
+PatternCheck CheckPattern(std::string_view pattern, Moment moment, const FormatContext& context,
+                          const StampStyle& style = {});
 
 }  // namespace koyomaru

@@ -313,9 +313,11 @@ const CompiledPattern& StampPattern::Compound(StepAction action, const FormatCon
   return compile(3, settings.longTimePattern);
 }
 
-std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context) {
+std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context,
+                          const StampStyle& style) {
   StampPattern stamp;
   stamp.Set(pattern, context.system);
+  stamp.SetStyle(style);
   return stamp.Render(moment, context);
 }
 

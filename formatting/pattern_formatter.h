@@ -14,6 +14,7 @@
 #include "formatting/compiled_pattern.h"
 #include "formatting/era_answers.h"
 #include "formatting/format_settings.h"
+#include "formatting/stamp_style.h"
 
 namespace koyomaru {
 
@@ -35,6 +36,10 @@ class StampPattern {
   // Compiles again only when the text or the lead bytes differ from the last call's. Returns
   // whether it compiled.
   bool Set(std::string_view pattern, const SystemLocale& system);
+  // How the numbers and years are written from the next rendering on; the default is the
+  // pattern's own output.
+  void SetStyle(const StampStyle& style) { style_ = style; }
+  const StampStyle& Style() const { return style_; }
 
   // Replaces the content of `stamp`; once `stamp` has been rendered into, allocates nothing.
   void RenderInto(std::string& stamp, Moment moment, const FormatContext& context);
@@ -77,10 +82,12 @@ class StampPattern {
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
   KeptDay day_;
   EraAnswers eras_;
+  StampStyle style_;
 };
 
 // Renders a pattern for a moment into a stamp of at most 256 bytes. Never fails: every text is
 // a valid pattern. Compiles the pattern for this one call.
-std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context);
+std::string RenderPattern(std::string_view pattern, Moment moment, const FormatContext& context,
+                          const StampStyle& style = {});
 
 }  // namespace koyomaru
