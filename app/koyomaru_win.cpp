@@ -116,8 +116,9 @@ int RunProgram(HINSTANCE instance) {
             const FormatContext format{
                 .settings = formatSettings, .system = systemLocale, .calendar = calendar};
             auto kept = std::make_shared<KeptPatternChecks>();
-            PatternChecker check = [format, kept](std::string_view pattern, Moment moment) {
-              return kept->Check(pattern, moment, format);
+            PatternChecker check = [format, kept](std::string_view pattern, Moment moment,
+                                                  const StampStyle& style) {
+              return kept->Check(pattern, moment, style, format);
             };
             return CreateSetupDialog(
                 &form,

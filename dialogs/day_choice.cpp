@@ -29,14 +29,4 @@ std::string DayTextOf(std::string_view offset) {
   return DisplayNameOf(*parsed.expression);
 }
 
-std::string ListLineOf(std::string_view pattern, std::string_view offset) {
-  std::string line(pattern);
-  if (TrimBlanks(offset).empty()) return line;
-  // Brackets keep the day apart from the pattern, whose own text may hold anything.
-  line += "  [";
-  line += DayTextOf(offset);
-  line += "]";
-  return line;
-}
-
 }  // namespace koyomaru

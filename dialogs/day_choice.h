@@ -26,7 +26,4 @@ TypedDay OffsetOfTyped(std::string_view text);
 // text otherwise, and the stored text itself when it is no expression, so the user can mend it.
 std::string DayTextOf(std::string_view offset);
 
-// A sub item as the list shows it: the pattern as stored, and the day unless it is today.
-std::string ListLineOf(std::string_view pattern, std::string_view offset);
-
 }  // namespace koyomaru

@@ -13,10 +13,11 @@ PatternPreviewState PreviewOf(const PatternCheck& check) {
 }
 
 PatternCheck KeptPatternChecks::Check(std::string_view pattern, Moment moment,
-                                      const FormatContext& context) {
+                                      const StampStyle& style, const FormatContext& context) {
   if (kept_[latest_].Compiled().Source() != pattern) latest_ = 1 - latest_;
   StampPattern& kept = kept_[latest_];
   kept.Set(pattern, context.system);
+  kept.SetStyle(style);
   return CheckPattern(kept, moment, context);
 }
 

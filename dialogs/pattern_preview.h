@@ -12,9 +12,10 @@
 
 namespace koyomaru {
 
-// Checks a pattern for a moment (now, or now moved to the day the item is of); the program binds
-// the format settings.
-using PatternChecker = std::function<PatternCheck(std::string_view pattern, Moment moment)>;
+// Checks a pattern for a moment (now, or now moved to the day the item is of) in the style of
+// the item's options; the program binds the format settings.
+using PatternChecker =
+    std::function<PatternCheck(std::string_view pattern, Moment moment, const StampStyle& style)>;
 
 // What the settings dialog shows under a pattern box: the stamp that the box's text gives now,
 // the first trap of the pattern, and the fix that its button applies.
@@ -35,7 +36,8 @@ std::string UnrepresentableMessage(const std::vector<char32_t>& characters);
 // patterns, so a box's pattern compiles again only when its text changed.
 class KeptPatternChecks {
  public:
-  PatternCheck Check(std::string_view pattern, Moment moment, const FormatContext& context);
+  PatternCheck Check(std::string_view pattern, Moment moment, const StampStyle& style,
+                     const FormatContext& context);
 
  private:
   std::array<StampPattern, 2> kept_;

@@ -9,6 +9,7 @@
 #include "days/own_closed_days.h"
 #include "dialogs/day_choice.h"
 #include "dialogs/header_band.h"
+#include "dialogs/item_options.h"
 #include "dialogs/setup_presets.h"
 #include "hotkey/key_combination.h"
 #include "settings/stamp_settings.h"
@@ -31,6 +32,23 @@ std::string HotkeyNote(const std::string& text) {
   return {};
 }
 
+constexpr TF_Setup::OptionBoxes kMainOptions{&TF_Setup::CB_MainDigits, &TF_Setup::CB_MainGannen,
+                                             &TF_Setup::CB_MainFiscal};
+constexpr TF_Setup::OptionBoxes kSubOptions{&TF_Setup::CB_SubDigits, &TF_Setup::CB_SubGannen,
+                                            &TF_Setup::CB_SubFiscal};
+constexpr int kMonths = 12;
+
+// The style an item renders in.
+StampStyle StyleOfItem(const StampItem& item, int fiscalYearStart) {
+  return StampStyle{DigitStyleNamed(item.digits).value_or(DigitStyle::kAscii), item.gannen,
+                    item.fiscalYear, fiscalYearStart};
+}
+
+// The fiscal start month box's choice for a stored value: April for one that names no month.
+int FiscalStartChoiceOf(std::string_view stored) {
+  return FiscalYearStartNamed(stored).value_or(kDefaultFiscalYearStart) - 1;
+}
+
 // Between a shifted stamp and the name of its day.
 constexpr std::string_view kDaySeparator = " — ";
 constexpr std::string_view kTodayName = "今日";
@@ -48,6 +66,16 @@ TF_Setup::TF_Setup(Component* owner, SetupServices services)
     CB_MainDay.Items.emplace_back(day);
     CB_SubDay.Items.emplace_back(day);
   }
+  for (const DigitChoice& choice : kDigitChoices) {
+    CB_MainDigits.Items.emplace_back(choice.name);
+    CB_SubDigits.Items.emplace_back(choice.name);
+  }
+  CB_MainDigits.ItemIndex = 0;
+  CB_SubDigits.ItemIndex = 0;
+  for (int month = 1; month <= kMonths; ++month) {
+    CB_FiscalStart.Items.push_back(std::to_string(month) + "月");
+  }
+  CB_FiscalStart.ItemIndex = kDefaultFiscalYearStart - 1;
   CB_Stamp.Items.emplace_back("メイン形式");
   for (int number = 1; number <= kMaxHotkeyStamp; ++number) {
     CB_Stamp.Items.push_back("サブ形式 " + std::to_string(number));
@@ -69,7 +97,7 @@ void TF_Setup::FormShow() {
   settings_.emplace(services_.profiles, settingsPath_);
   // The list holds what the menu shows, so that OK gives back every sub item it had.
   shown_ = {ReadStampSettings(*settings_), ReadHolidaySettings(*settings_),
-            ReadHotkeySettings(*settings_),
+            ReadHotkeySettings(*settings_), ReadCalendarSettings(*settings_),
             services_.startup != nullptr && services_.startup->Registered()};
   M_CB.Text = shown_.stamps.main.pattern;
   M_CB.Unrepresentable.clear();
@@ -77,6 +105,9 @@ void TF_Setup::FormShow() {
   shownMainDayText_ = DayTextOf(shown_.stamps.main.offset);
   CB_MainDay.Text = shownMainDayText_;
   CB_MainDay.Unrepresentable.clear();
+  ShowOptions(shown_.stamps.main, kMainOptions);
+  shownFiscalStartChoice_ = FiscalStartChoiceOf(shown_.calendar.fiscalYearStart);
+  CB_FiscalStart.ItemIndex = shownFiscalStartChoice_;
   E_Closed = {shown_.holidays.closed, {}};
   E_HolidayFile = {shown_.holidays.file, {}};
   HK_Key.Text = shown_.hotkey.key;
@@ -133,8 +164,17 @@ void TF_Setup::Button1Click(Component*) {
   // written only where the user changed it from what the showing read, so OK without a change
   // leaves the file as it was, byte for byte.
   SettingsChanges changes;
-  AddStampSettings(changes, {{M_CB.Text, mainOffset}, ListBox1.Items}, shown_.stamps, *settings_);
+  StampItem main{M_CB.Text, mainOffset};
+  TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
+  AddStampSettings(changes, {std::move(main), ListBox1.Items}, shown_.stamps, *settings_);
   AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
+  CalendarSettings calendar = shown_.calendar;
+  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
+    // April is what no key means.
+    const int month = FiscalYearStart();
+    calendar.fiscalYearStart = month == kDefaultFiscalYearStart ? "" : std::to_string(month);
+  }
+  AddCalendarSettings(changes, calendar, shown_.calendar);
   HotkeySettings wanted = shown_.hotkey;
   // The same combination keeps the file's own spelling (alt+ctrl+d stays as it is).
   if (!hotkey.combination ||
@@ -176,14 +216,17 @@ std::optional<StampItem> TF_Setup::TypedSubItem(const char* refusal) {
         kWarningBox);
     return std::nullopt;
   }
+  StampItem item{CB_Sub.Text, shownSub_.offset};
+  TakeOptions(item, shownSub_.digits, kSubOptions);
   // An untouched day box gives back the entry's own text.
-  if (CB_SubDay.Text == shownSubDayText_) return StampItem{CB_Sub.Text, shownSubOffset_};
+  if (CB_SubDay.Text == shownSubDayText_) return item;
   TypedDay typed = OffsetOfTyped(CB_SubDay.Text);
   if (!typed.error.empty()) {
     services_.application.MessageBox(std::string(refusal) + typed.error, "エラー", kWarningBox);
     return std::nullopt;
   }
-  return StampItem{CB_Sub.Text, std::move(typed.offset)};
+  item.offset = std::move(typed.offset);
+  return item;
 }
 
 void TF_Setup::Button4Click(Component*) {
@@ -209,7 +252,7 @@ void TF_Setup::B_ChangeClick(Component*) {
     services_.application.MessageBox("何か文字を入力して下さい", "エラー", kWarningBox);
   } else if (std::optional<StampItem> item = TypedSubItem("サブ形式を変更できません: ")) {
     ListBox1.Items[static_cast<std::size_t>(i)] = std::move(*item);
-    shownSubOffset_ = ListBox1.Items[static_cast<std::size_t>(i)].offset;
+    shownSub_ = ListBox1.Items[static_cast<std::size_t>(i)];
     shownSubDayText_ = CB_SubDay.Text;
   }
 }
@@ -241,20 +284,34 @@ void TF_Setup::ListBox1Click(Component*) {
   const StampItem& item = ListBox1.Items[static_cast<std::size_t>(i)];
   CB_Sub.Text = item.pattern;
   CB_Sub.Unrepresentable.clear();
-  shownSubOffset_ = item.offset;
+  shownSub_ = item;
   shownSubDayText_ = DayTextOf(item.offset);
   CB_SubDay.Text = shownSubDayText_;
   CB_SubDay.Unrepresentable.clear();
+  ShowOptions(item, kSubOptions);
   PatternChange(this);
 }
 
 void TF_Setup::PatternChange(Component*) {
   // The note under the holiday boxes follows them even where there are no previews.
   Calendar();
+  L_HolidayNote.Caption = HolidayNote();
   if (!services_.checkPattern || !services_.now) return;
   const Moment now = services_.now();
-  MainPreview = DayPreview(M_CB.Text, CB_MainDay.Text, mainDay_, now);
-  SubPreview = DayPreview(CB_Sub.Text, CB_SubDay.Text, subDay_, now);
+  StampItem main;
+  TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
+  StampItem sub;
+  TakeOptions(sub, shownSub_.digits, kSubOptions);
+  MainPreview =
+      DayPreview(M_CB.Text, CB_MainDay.Text, StyleOfItem(main, FiscalYearStart()), mainDay_, now);
+  SubPreview =
+      DayPreview(CB_Sub.Text, CB_SubDay.Text, StyleOfItem(sub, FiscalYearStart()), subDay_, now);
+  // After the pattern's own traps, which come with their fixes.
+  for (auto [preview, note] :
+       {std::pair{&MainPreview, DigitsNote(shown_.stamps.main.digits, kMainOptions)},
+        std::pair{&SubPreview, DigitsNote(shownSub_.digits, kSubOptions)}}) {
+    if (preview->Warning.empty() && !note.empty()) preview->Warning = "※" + note;
+  }
   // Before any trap of the pattern: a "?" in the stamp is no trap the user set.
   for (auto [box, preview] : {std::pair{&M_CB, &MainPreview}, std::pair{&CB_Sub, &SubPreview}}) {
     if (box->Unrepresentable.empty()) continue;
@@ -264,7 +321,7 @@ void TF_Setup::PatternChange(Component*) {
 }
 
 PatternPreviewState TF_Setup::DayPreview(const std::string& pattern, const std::string& dayText,
-                                         StampDay& day, Moment now) {
+                                         const StampStyle& style, StampDay& day, Moment now) {
   day.Set(dayText);
   std::string error;
   const std::optional<Moment> moment = day.Shift(now, Calendar(), error);
@@ -272,7 +329,7 @@ PatternPreviewState TF_Setup::DayPreview(const std::string& pattern, const std::
     // No stamp rather than today's: the day is what is wrong, and the warning says why.
     return PatternPreviewState{{}, "※" + error, std::nullopt};
   }
-  PatternPreviewState preview = PreviewOf(services_.checkPattern(pattern, *moment));
+  PatternPreviewState preview = PreviewOf(services_.checkPattern(pattern, *moment, style));
   if (!day.IsToday() && day.Name() != kTodayName) {
     preview.Stamp += kDaySeparator;
     preview.Stamp += day.Name();
@@ -285,17 +342,51 @@ const HolidayCalendar& TF_Setup::Calendar() {
   if (!calendar_ || wanted != calendarFor_) {
     calendar_ = LoadHolidayCalendar(wanted, settingsPath_.parent_path());
     calendarFor_ = wanted;
-    L_HolidayNote.Caption =
-        calendar_->findings.empty() ? std::string() : "※" + calendar_->findings.front();
   }
   return calendar_->calendar;
+}
+
+std::string TF_Setup::HolidayNote() const {
+  if (calendar_ && !calendar_->findings.empty()) return "※" + calendar_->findings.front();
+  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) return {};
+  const std::string& stored = shown_.calendar.fiscalYearStart;
+  if (FiscalYearStartNamed(stored)) return {};
+  return "※年度始めの月「" + stored + "」は使えません（4月で数えます）";
+}
+
+int TF_Setup::FiscalYearStart() const {
+  const int choice = CB_FiscalStart.ItemIndex;
+  return choice >= 0 && choice < kMonths ? choice + 1 : kDefaultFiscalYearStart;
+}
+
+void TF_Setup::ShowOptions(const StampItem& item, const OptionBoxes& boxes) {
+  (this->*boxes.digits).ItemIndex = DigitChoiceOf(item.digits);
+  (this->*boxes.gannen).Checked = item.gannen;
+  (this->*boxes.fiscalYear).Checked = item.fiscalYear;
+}
+
+void TF_Setup::TakeOptions(StampItem& item, const std::string& shownDigits,
+                           const OptionBoxes& boxes) const {
+  const int choice = (this->*boxes.digits).ItemIndex;
+  if (choice == DigitChoiceOf(shownDigits) || choice < 0 ||
+      choice >= static_cast<int>(kDigitChoices.size())) {
+    item.digits = shownDigits;
+  } else {
+    item.digits = kDigitChoices[static_cast<std::size_t>(choice)].digits;
+  }
+  item.gannen = (this->*boxes.gannen).Checked;
+  item.fiscalYear = (this->*boxes.fiscalYear).Checked;
+}
+
+std::string TF_Setup::DigitsNote(const std::string& shownDigits, const OptionBoxes& boxes) const {
+  if ((this->*boxes.digits).ItemIndex != DigitChoiceOf(shownDigits)) return {};
+  return DigitsFinding(shownDigits);
 }
 
 std::vector<std::string> TF_Setup::ListLines() const {
   std::vector<std::string> lines;
   lines.reserve(ListBox1.Items.size());
-  for (const StampItem& item : ListBox1.Items)
-    lines.push_back(ListLineOf(item.pattern, item.offset));
+  for (const StampItem& item : ListBox1.Items) lines.push_back(ListLineOf(item));
   return lines;
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/raster.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "settings/calendar_settings.h"
 #include "settings/hotkey_settings.h"
 #include "settings/load_holiday_calendar.h"
 #include "settings/profile_store.h"
@@ -44,7 +45,7 @@ struct ImageState {
 };
 
 // The list of sub items: each entry a whole item, shown as its pattern and, unless it is today,
-// its day; ItemIndex is -1 when no entry is selected.
+// its day, then its options; ItemIndex is -1 when no entry is selected.
 struct StampListState {
   std::vector<StampItem> Items;
   int ItemIndex = -1;
@@ -67,6 +68,14 @@ class TF_Setup : public TForm {
   // Beside each pattern box: the day its stamp is of, a Japanese name or an expression as typed.
   ComboBoxState CB_MainDay;
   ComboBoxState CB_SubDay;
+  // Beside each 日付 box, the item's options: how its numbers are written (an index of
+  // kDigitChoices), 元年 for an era's first year and 年度 for the fiscal year.
+  ListBoxState CB_MainDigits;
+  CheckBoxState CB_MainGannen{};
+  CheckBoxState CB_MainFiscal{};
+  ListBoxState CB_SubDigits;
+  CheckBoxState CB_SubGannen{};
+  CheckBoxState CB_SubFiscal{};
   // Under M_CB and under CB_Sub: what the box's text gives now and its first trap.
   PatternPreviewState MainPreview;
   PatternPreviewState SubPreview;
@@ -81,6 +90,8 @@ class TF_Setup : public TForm {
   // what stops either from being used.
   EditState E_Closed;
   EditState E_HolidayFile;
+  // [Calendar]: the month the fiscal year starts in, 1月 to 12月 as indices 0 to 11.
+  ListBoxState CB_FiscalStart;
   LabelState L_HolidayNote;
 
   void FormCreate(Component* sender);
@@ -107,8 +118,15 @@ class TF_Setup : public TForm {
   void NewYearClick(Component* sender);
   void BankClick(Component* sender);
 
-  // What the list shows: each entry's pattern and, unless it is today, its day.
+  // What the list shows: each entry's pattern and, unless it is today, its day, then its options.
   std::vector<std::string> ListLines() const;
+
+  // An item editor's option boxes.
+  struct OptionBoxes {
+    ListBoxState TF_Setup::*digits;
+    CheckBoxState TF_Setup::*gannen;
+    CheckBoxState TF_Setup::*fiscalYear;
+  };
 
  private:
   // The sub item the boxes hold, or nothing after a box telling why not.
@@ -118,7 +136,17 @@ class TF_Setup : public TForm {
   // The calendar of what the holiday boxes hold now, made again only when they changed.
   const HolidayCalendar& Calendar();
   PatternPreviewState DayPreview(const std::string& pattern, const std::string& dayText,
-                                 StampDay& day, Moment now);
+                                 const StampStyle& style, StampDay& day, Moment now);
+  void ShowOptions(const StampItem& item, const OptionBoxes& boxes);
+  // The options the boxes hold into `item`; a 数字 box left on what it showed for
+  // `shownDigits` keeps that spelling, one the program cannot use included.
+  void TakeOptions(StampItem& item, const std::string& shownDigits, const OptionBoxes& boxes) const;
+  // The finding of a 数字 box left on an unusable stored value; empty otherwise.
+  std::string DigitsNote(const std::string& shownDigits, const OptionBoxes& boxes) const;
+  int FiscalYearStart() const;
+  // What stops the holiday boxes from being used, else a stored fiscal start month that the
+  // box still shows in place of.
+  std::string HolidayNote() const;
 
   SetupServices services_;
   // The file of the latest showing, which OK writes to.
@@ -131,15 +159,18 @@ class TF_Setup : public TForm {
     StampSettings stamps;
     HolidaySettings holidays;
     HotkeySettings hotkey;
+    CalendarSettings calendar;
     bool startup = false;
   };
   ShownSettings shown_;
   // What the main 日付 box showed for the stored offset: an untouched box saves that offset.
   std::string shownMainDayText_;
-  // As for the main item: the day of the entry last chosen from the list, as stored and as its
-  // box showed it.
-  std::string shownSubOffset_;
+  // As for the main item: the entry last chosen from the list, as stored, and the text its day
+  // box showed.
+  StampItem shownSub_;
   std::string shownSubDayText_;
+  // The month choice the fiscal start box showed for the stored value.
+  int shownFiscalStartChoice_ = 0;
   std::optional<LoadedHolidayCalendar> calendar_;
   HolidaySettings calendarFor_;
   StampDay mainDay_;

@@ -5,6 +5,9 @@
 namespace koyomaru {
 namespace {
 
+// The ids an item editor takes, with room for another option.
+constexpr int kEditorIds = 12;
+
 enum ControlId : int {
   kLabel1 = 100,
   kLabel2,
@@ -20,8 +23,8 @@ enum ControlId : int {
   kButton6,
   kButton7,
   kMainEditor,  // each item editor takes kEditorIds from here
-  kSubEditor = kMainEditor + 8,
-  kSubLabel = kSubEditor + 8,
+  kSubEditor = kMainEditor + kEditorIds,
+  kSubLabel = kSubEditor + kEditorIds,
   kHotkeyGroup,
   kHotkeyLabel,
   kHotkey,
@@ -38,18 +41,20 @@ enum ControlId : int {
   kBank,
   kHolidayFileLabel,
   kHolidayFile,
+  kFiscalStartLabel,
+  kFiscalStart,
   kHolidayNote,
 };
 static_assert(kHolidayNote < kHolidayBrowseId);
 
-// One item's editor below its pattern box: its day, the stamp the two give now, what is wrong
-// with them in full and the fix for it. The main item and a sub item have the same one; a new
-// option of an item goes on the day's row, right of the day box.
+// One item's editor below its pattern box: its day and options, the stamp they give now, what
+// is wrong with them in full and the fix for it. The main item and a sub item have the same one.
 struct ItemEditor {
   int firstId;
   int top;  // of the pattern box
   int patternBox;
   ComboBoxState TF_Setup::*day;
+  TF_Setup::OptionBoxes options;
   PatternPreviewState TF_Setup::*preview;
   const char* fixCaption;
   void (TF_Setup::*fix)(Component*);
@@ -59,12 +64,37 @@ void AddItemEditor(std::vector<SetupControl>& rows, const ItemEditor& editor) {
   const int id = editor.firstId;
   const int top = editor.top;
   rows.push_back({id, ControlKind::kLabel, {5, top + 28, 60, 12}, "日付"});
+  // The day box is as wide as its longest offered day, 月末営業日, which leaves the row's rest to
+  // the options.
   rows.push_back({id + 1,
                   ControlKind::kTextCombo,
-                  {68, top + 24, 130, 20},
+                  {68, top + 24, 84, 20},
                   "",
                   editor.day,
                   CBN_EDITCHANGE,
+                  &TF_Setup::PatternChange});
+  rows.push_back({id + 6, ControlKind::kLabel, {158, top + 28, 24, 12}, "数字"});
+  rows.push_back({id + 7,
+                  ControlKind::kChoiceCombo,
+                  {184, top + 24, 62, 20},
+                  "",
+                  editor.options.digits,
+                  CBN_SELCHANGE,
+                  &TF_Setup::PatternChange});
+  // Check boxes lower than the day box: the fix button below starts under them.
+  rows.push_back({id + 8,
+                  ControlKind::kCheckBox,
+                  {251, top + 25, 41, 15},
+                  "元年",
+                  editor.options.gannen,
+                  BN_CLICKED,
+                  &TF_Setup::PatternChange});
+  rows.push_back({id + 9,
+                  ControlKind::kCheckBox,
+                  {295, top + 25, 41, 15},
+                  "年度",
+                  editor.options.fiscalYear,
+                  BN_CLICKED,
                   &TF_Setup::PatternChange});
   rows.push_back({id + 2, ControlKind::kLabel, {5, top + 50, 60, 12}, "プレビュー"});
   rows.push_back({id + 3,
@@ -155,11 +185,24 @@ std::vector<SetupControl> MakeSetupControls() {
        BN_CLICKED,
        &TF_Setup::Button7Click},
   };
-  AddItemEditor(rows, {kMainEditor, 32, kMainCombo, &TF_Setup::CB_MainDay, &TF_Setup::MainPreview,
-                       "修正(&F)", &TF_Setup::MainFixClick});
+  AddItemEditor(rows,
+                {kMainEditor,
+                 32,
+                 kMainCombo,
+                 &TF_Setup::CB_MainDay,
+                 {&TF_Setup::CB_MainDigits, &TF_Setup::CB_MainGannen, &TF_Setup::CB_MainFiscal},
+                 &TF_Setup::MainPreview,
+                 "修正(&F)",
+                 &TF_Setup::MainFixClick});
   rows.push_back({kSubLabel, K::kLabel, {5, 148, 60, 12}, "サブ形式"});
-  AddItemEditor(rows, {kSubEditor, 144, kSubCombo, &TF_Setup::CB_SubDay, &TF_Setup::SubPreview,
-                       "修正(&X)", &TF_Setup::SubFixClick});
+  AddItemEditor(rows, {kSubEditor,
+                       144,
+                       kSubCombo,
+                       &TF_Setup::CB_SubDay,
+                       {&TF_Setup::CB_SubDigits, &TF_Setup::CB_SubGannen, &TF_Setup::CB_SubFiscal},
+                       &TF_Setup::SubPreview,
+                       "修正(&X)",
+                       &TF_Setup::SubFixClick});
   const SetupControl rightColumn[] = {
       {kHotkeyGroup, K::kGroup, {344, 28, 231, 180}, "ホットキーと起動"},
       {kHotkeyLabel, K::kLabel, {354, 48, 60, 12}, "ホットキー"},
@@ -193,12 +236,22 @@ std::vector<SetupControl> MakeSetupControls() {
       {kClosed, K::kEdit, {354, 250, 211, 20}, "", &TF_Setup::E_Closed, EN_CHANGE, change},
       {kNewYear,
        K::kButton,
-       {354, 274, 75, 25},
+       {354, 274, 62, 25},
        "年末年始",
        {},
        BN_CLICKED,
        &TF_Setup::NewYearClick},
-      {kBank, K::kButton, {435, 274, 75, 25}, "銀行", {}, BN_CLICKED, &TF_Setup::BankClick},
+      {kBank, K::kButton, {420, 274, 44, 25}, "銀行", {}, BN_CLICKED, &TF_Setup::BankClick},
+      // The fiscal year counts whole months of the same calendar, so it lives with the closed
+      // days.
+      {kFiscalStartLabel, K::kLabel, {467, 280, 48, 12}, "年度始め"},
+      {kFiscalStart,
+       K::kChoiceCombo,
+       {517, 276, 48, 20},
+       "",
+       &TF_Setup::CB_FiscalStart,
+       CBN_SELCHANGE,
+       change},
       {kHolidayFileLabel, K::kLabel, {354, 306, 100, 12}, "祝日ファイル"},
       {kHolidayFile,
        K::kEdit,
