@@ -121,16 +121,17 @@ class SetupWindowTest : public ::testing::Test {
   SetupWindowTest()
       : form(CreateSetupDialog(
             nullptr,
-            SetupServices{.application = app,
-                          .profiles = store,
-                          .settingsPath = [] { return std::filesystem::path(kIni); },
-                          .checkPattern =
-                              [this](std::string_view pattern, Moment moment) {
-                                return CheckPattern(pattern, moment,
-                                                    FormatContext{settings, japanese, calendar});
-                              },
-                          .startup = &startup,
-                          .now = [this] { return kNow; }},
+            SetupServices{
+                .application = app,
+                .profiles = store,
+                .settingsPath = [] { return std::filesystem::path(kIni); },
+                .checkPattern =
+                    [this](std::string_view pattern, Moment moment, const StampStyle& style) {
+                      return CheckPattern(pattern, moment,
+                                          FormatContext{settings, japanese, calendar}, style);
+                    },
+                .startup = &startup,
+                .now = [this] { return kNow; }},
             loop, nullptr)),
         window(WindowOf(*form)) {}
 
@@ -181,6 +182,10 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"Button", "下へ(&D)", -12},
       {"Static", "日付", -12},
       {"ComboBox", "", -12},
+      {"Static", "数字", -12},
+      {"ComboBox", "", -12},
+      {"Button", "元年", -12},
+      {"Button", "年度", -12},
       {"Static", "プレビュー", -12},
       {"Static", "", -12},
       {"Button", "修正(&F)", -12},
@@ -188,6 +193,10 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"Static", "サブ形式", -12},
       {"Static", "日付", -12},
       {"ComboBox", "", -12},
+      {"Static", "数字", -12},
+      {"ComboBox", "", -12},
+      {"Button", "元年", -12},
+      {"Button", "年度", -12},
       {"Static", "プレビュー", -12},
       {"Static", "", -12},
       {"Button", "修正(&X)", -12},
@@ -206,6 +215,8 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
       {"Edit", "", -12},
       {"Button", "年末年始", -12},
       {"Button", "銀行", -12},
+      {"Static", "年度始め", -12},
+      {"ComboBox", "", -12},
       {"Static", "祝日ファイル", -12},
       {"Edit", "", -12},
       {"Button", "参照(&R)...", -12},
@@ -231,14 +242,22 @@ TEST_F(SetupWindowTest, CaptionsFontsAndFrame) {
   char item[64] = "";
   SendMessageA(children[6], CB_GETLBTEXT, 23, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "h\"時\"n\"分\"s\"秒\"");
-  EXPECT_EQ(SendMessageA(children[33], CB_GETCOUNT, 0, 0), 11);
-  SendMessageA(children[33], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
+  EXPECT_EQ(SendMessageA(children[41], CB_GETCOUNT, 0, 0), 11);
+  SendMessageA(children[41], CB_GETLBTEXT, 10, reinterpret_cast<LPARAM>(item));
   EXPECT_STREQ(item, "サブ形式 10");
-  for (std::size_t day : {14u, 21u}) {
+  for (std::size_t day : {14u, 25u}) {
     EXPECT_EQ(SendMessageA(children[day], CB_GETCOUNT, 0, 0), 20);
     SendMessageA(children[day], CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(item));
     EXPECT_STREQ(item, "翌営業日");
   }
+  for (std::size_t digits : {16u, 27u}) {
+    EXPECT_EQ(SendMessageA(children[digits], CB_GETCOUNT, 0, 0), 4);
+    SendMessageA(children[digits], CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(item));
+    EXPECT_STREQ(item, "漢数字");
+  }
+  EXPECT_EQ(SendMessageA(children[49], CB_GETCOUNT, 0, 0), 12);
+  SendMessageA(children[49], CB_GETLBTEXT, 11, reinterpret_cast<LPARAM>(item));
+  EXPECT_STREQ(item, "12月");
 }
 
 bool Overlap(const RECT& a, const RECT& b) {
@@ -275,11 +294,11 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
   EXPECT_LE(frame.right - frame.left, MulDiv(1366, dpi, 144));
 
   const std::vector<HWND> c = Children(window);
-  ASSERT_EQ(c.size(), 44u);
+  ASSERT_EQ(c.size(), 54u);
   // Each group box and the controls that lie within it.
   const auto groupOf = [&](std::size_t j) -> HWND {
-    if (j >= 27 && j <= 34) return c[26];
-    if (j >= 36) return c[35];
+    if (j >= 35 && j <= 42) return c[34];
+    if (j >= 44) return c[43];
     return nullptr;
   };
   std::vector<RECT> rects;
@@ -311,18 +330,28 @@ TEST_F(SetupWindowTest, LayoutFitsASmallScreenWithoutOverlaps) {
     }
   }
 
-  // A box's day, stamp, warning and fix button lie under it, within its width, before the next
-  // box; the day comes first, its label beside it.
+  // A box's day and options, stamp, warning and fix button lie under it, within its width,
+  // before the next box; the day comes first, its label beside it, then the options on its row.
   struct Block {
-    std::size_t box, day, dayLabel, stamp, warning, fix, next;
+    std::size_t box, day, dayLabel, digitsLabel, digits, gannen, fiscalYear, stamp, warning, fix,
+        next;
   };
-  for (const Block& block : {Block{4, 14, 13, 16, 18, 17, 6}, Block{6, 21, 20, 23, 25, 24, 7}}) {
+  for (const Block& block : {Block{4, 14, 13, 15, 16, 17, 18, 20, 22, 21, 6},
+                             Block{6, 25, 24, 26, 27, 28, 29, 31, 33, 32, 7}}) {
     const RECT box = rects[block.box];
     EXPECT_LE(rects[block.day].bottom, rects[block.stamp].top);
     EXPECT_LT(rects[block.dayLabel].right, rects[block.day].left);
     EXPECT_LT(rects[block.dayLabel].top, rects[block.day].bottom);
     EXPECT_GT(rects[block.dayLabel].bottom, rects[block.day].top);
-    for (std::size_t part : {block.day, block.stamp, block.warning, block.fix}) {
+    const std::size_t row[] = {block.day, block.digitsLabel, block.digits, block.gannen,
+                               block.fiscalYear};
+    for (std::size_t i = 1; i < std::size(row); ++i) {
+      EXPECT_LE(rects[row[i - 1]].right, rects[row[i]].left) << row[i];
+      EXPECT_LT(rects[row[i]].top, rects[block.day].bottom) << row[i];
+      EXPECT_LE(rects[row[i]].bottom, rects[block.stamp].top) << row[i];
+    }
+    for (std::size_t part : {block.day, block.digits, block.gannen, block.fiscalYear, block.stamp,
+                             block.warning, block.fix}) {
       SCOPED_TRACE(part);
       EXPECT_GE(rects[part].top, box.bottom);
       EXPECT_LE(rects[part].bottom, rects[block.next].top);
@@ -341,7 +370,7 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
     const bool field = ClassOf(control) == "msctls_hotkey32";
     order.push_back(ClassOf(control) + ":" + (field ? "" : TextOf(control)));
     control = GetNextDlgTabItem(window, control, FALSE);
-  } while (control != nullptr && control != first && order.size() < 30);
+  } while (control != nullptr && control != first && order.size() < 40);
   EXPECT_EQ(order, (Items{"Button:&OK",
                           "Button:ヘルプ(&H)",
                           "ComboBox:",
@@ -355,6 +384,12 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
                           "Button:下へ(&D)",
                           "ComboBox:",
                           "ComboBox:",
+                          "Button:元年",
+                          "Button:年度",
+                          "ComboBox:",
+                          "ComboBox:",
+                          "Button:元年",
+                          "Button:年度",
                           "msctls_hotkey32:",
                           "Button:クリア(&L)",
                           "Button:貼り付けも行う",
@@ -363,6 +398,7 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
                           "Edit:",
                           "Button:年末年始",
                           "Button:銀行",
+                          "ComboBox:",
                           "Edit:",
                           "Button:参照(&R)..."}));
   const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
@@ -413,8 +449,8 @@ TEST_F(SetupWindowTest, PreviewsFollowTheBoxesAndTheFixButtonsApplyTheirFix) {
   store.Set(kIni, "Main", "Main", "yyyy年mm月dd日");
   const std::vector<HWND> c = Children(window);
   HWND mainCombo = c[4], subCombo = c[6];
-  HWND mainStamp = c[16], mainWarning = c[18], mainFix = c[17];
-  HWND subStamp = c[23], subWarning = c[25], subFix = c[24];
+  HWND mainStamp = c[20], mainWarning = c[22], mainFix = c[21];
+  HWND subStamp = c[31], subWarning = c[33], subFix = c[32];
   const auto notify = [&](HWND combo, WORD code) {
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), code),
                  reinterpret_cast<LPARAM>(combo));
@@ -457,8 +493,8 @@ TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk)
   store.Set(kIni, "Menu1", "Offset", "+1d");
   store.Set(kIni, "Menu2", "Name", "m/d");
   const std::vector<HWND> c = Children(window);
-  HWND mainStamp = c[16], subCombo = c[6], list = c[7], mainDay = c[14], subDay = c[21];
-  HWND closed = c[37], note = c[43];
+  HWND mainStamp = c[20], subCombo = c[6], list = c[7], mainDay = c[14], subDay = c[25];
+  HWND closed = c[45], note = c[53];
   const auto line = [&](int index) {
     char text[128] = "";
     SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
@@ -521,7 +557,7 @@ TEST_F(SetupWindowTest, DaysAndClosedDaysThroughTheControlsAreShownAndSavedByOk)
 TEST_F(SetupWindowTest, TheHotkeyFieldAndItsBoxesAreSavedByOk) {
   store.Set(kIni, "Hotkey", "Key", "ctrl+alt+d");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[28], note = c[30], paste = c[31], stamp = c[33], startupBox = c[34];
+  HWND field = c[36], note = c[38], paste = c[39], stamp = c[41], startupBox = c[42];
   const KeyCombination ctrlAltD{kModControl | kModAlt, 'D'};
   const KeyCombination ctrlShiftF12{kModControl | kModShift, VK_F12};
   const int result = ShowWith(*form, {[&] {
@@ -554,7 +590,7 @@ TEST_F(SetupWindowTest, OkWithoutATouchAfterTheDialogFilledItsFieldsChangesNothi
   store.Set(kIni, "Hotkey", "Paste", "1");
   runKey.value = "\"C:\\koyomaru\\koyomaru.exe\"";
   const std::vector<HWND> c = Children(window);
-  HWND paste = c[31], stamp = c[33], startupBox = c[34];
+  HWND paste = c[39], stamp = c[41], startupBox = c[42];
   ShowWith(*form, {[&] {
     EXPECT_EQ(SendMessageA(paste, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageA(stamp, CB_GETCURSEL, 0, 0), 0);
@@ -566,6 +602,47 @@ TEST_F(SetupWindowTest, OkWithoutATouchAfterTheDialogFilledItsFieldsChangesNothi
   EXPECT_EQ(runKey.writes, 0);
 }
 
+// The options beside the days and the fiscal start month through their controls: an entry
+// chosen from the list shows its own, and OK writes exactly the keys of what was changed.
+TEST_F(SetupWindowTest, OptionsSetThroughTheControlsAreShownAndSaved) {
+  store.Set(kIni, "Main", "SMenuNum", "1");
+  store.Set(kIni, "Menu1", "Name", "a");
+  store.Set(kIni, "Menu1", "Digits", "full");
+  store.Set(kIni, "Menu1", "FiscalYear", "1");
+  const std::vector<HWND> c = Children(window);
+  HWND list = c[7], mainDigits = c[16], mainGannen = c[17], subDigits = c[27], subFiscal = c[29];
+  HWND fiscalStart = c[49];
+  const auto choose = [&](HWND combo, int index) {
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(combo));
+  };
+  ShowWith(*form, {[&] {
+    char line[64] = "";
+    SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
+    EXPECT_STREQ(line, "a  [全角・年度]");
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(SendMessageA(subDigits, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(SendMessageA(subFiscal, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageA(mainDigits, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(fiscalStart, CB_GETCURSEL, 0, 0), 3);
+
+    choose(mainDigits, 2);
+    Click(mainGannen);
+    choose(fiscalStart, 0);
+    EXPECT_EQ(form->CB_MainDigits.ItemIndex, 2);
+    EXPECT_TRUE(form->CB_MainGannen.Checked);
+    EXPECT_EQ(form->CB_FiscalStart.ItemIndex, 0);
+    Click(ChildWithText(window, "&OK"));
+  }});
+  EXPECT_TRUE(app.boxes.empty());
+  EXPECT_EQ(store.writes, (std::vector<Write>{{kIni, "Main", "Digits", "kanji"},
+                                              {kIni, "Main", "Gannen", "1"},
+                                              {kIni, "Calendar", "FiscalYearStart", "1"}}));
+}
+
 // 変更 writes the boxes back into the selected entry, in its place, with its day.
 TEST_F(SetupWindowTest, ChangeWritesTheBoxesIntoTheSelectedEntry) {
   store.Set(kIni, "Main", "SMenuNum", "2");
@@ -573,7 +650,7 @@ TEST_F(SetupWindowTest, ChangeWritesTheBoxesIntoTheSelectedEntry) {
   store.Set(kIni, "Menu2", "Name", "m/d");
   store.Set(kIni, "Menu2", "Offset", "+1d");
   const std::vector<HWND> c = Children(window);
-  HWND subCombo = c[6], list = c[7], subDay = c[21];
+  HWND subCombo = c[6], list = c[7], subDay = c[25];
   ShowWith(*form, {[&] {
     SendMessageA(list, LB_SETCURSEL, 1, 0);
     SendMessageA(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), LBN_SELCHANGE),
@@ -593,7 +670,7 @@ TEST_F(SetupWindowTest, ChangeWritesTheBoxesIntoTheSelectedEntry) {
 // expression with the day's own text quoted, takes no more lines than the finding's place has.
 TEST_F(SetupWindowTest, AFindingUnderABoxIsShownWhole) {
   const std::vector<HWND> c = Children(window);
-  HWND mainDay = c[14], mainWarning = c[18];
+  HWND mainDay = c[14], mainWarning = c[22];
   ShowWith(*form, {[&] {
     for (const char* typed : {"+1w xyz", "+1m +1w monday", "+3b 翌営業日後", "yyyy/mm/dd"}) {
       SCOPED_TRACE(typed);
@@ -620,7 +697,7 @@ TEST_F(SetupWindowTest, AFindingUnderABoxIsShownWhole) {
 TEST_F(SetupWindowTest, AWinCombinationIsNamedBesideTheFieldUntilCleared) {
   store.Set(kIni, "Hotkey", "Key", "Win+Alt+T");
   const std::vector<HWND> c = Children(window);
-  HWND field = c[28], note = c[30];
+  HWND field = c[36], note = c[38];
   ShowWith(*form, {[&] {
     // The field knows no Win key: it shows nothing, the note names the keys.
     EXPECT_EQ(SendMessageA(field, HKM_GETHOTKEY, 0, 0), 0);
@@ -657,7 +734,7 @@ TEST_F(SetupWindowTest, EnterAddsAndAFullListIsRefusedWithAWarning) {
 TEST_F(SetupWindowTest, ACharacterShiftJisLacksIsNamedKeptAndNeverSaved) {
   store.Set(kIni, "Main", "Main", "yyyy");
   const std::vector<HWND> c = Children(window);
-  HWND mainCombo = c[4], mainWarning = c[18], mainFix = c[17];
+  HWND mainCombo = c[4], mainWarning = c[22], mainFix = c[21];
   ShowWith(*form, {[&] {
     SetWindowTextW(mainCombo, L"yyyy \U00020BB7\u7530");
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(mainCombo), CBN_EDITCHANGE),

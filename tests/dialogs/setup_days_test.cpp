@@ -7,6 +7,7 @@
 
 #include "days/day_expression.h"
 #include "dialogs/day_choice.h"
+#include "dialogs/item_options.h"
 #include "dialogs/setup.h"
 #include "tests/dialogs/setup_fixture.h"
 
@@ -56,11 +57,11 @@ TEST(DayChoiceTest, WhatIsTypedIsStoredCanonicalAndTodayAsNothing) {
 }
 
 TEST(DayChoiceTest, TheListShowsTheDayBesideThePatternUnlessToday) {
-  EXPECT_EQ(ListLineOf("yyyy/mm/dd", ""), "yyyy/mm/dd");
-  EXPECT_EQ(ListLineOf("yyyy/mm/dd", "+1d"), "yyyy/mm/dd  [明日]");
-  EXPECT_EQ(ListLineOf("h:n", "+1m -1b"), "h:n  [+1m -1b]");
+  EXPECT_EQ(ListLineOf({"yyyy/mm/dd", ""}), "yyyy/mm/dd");
+  EXPECT_EQ(ListLineOf({"yyyy/mm/dd", "+1d"}), "yyyy/mm/dd  [明日]");
+  EXPECT_EQ(ListLineOf({"h:n", "+1m -1b"}), "h:n  [+1m -1b]");
   // A stored text that is no expression is shown as it is, to be mended.
-  EXPECT_EQ(ListLineOf("h:n", "+1x"), "h:n  [+1x]");
+  EXPECT_EQ(ListLineOf({"h:n", "+1x"}), "h:n  [+1x]");
 }
 
 TEST_F(SetupDaysTest, ShowingGivesEachItemItsStoredDay) {

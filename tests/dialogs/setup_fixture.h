@@ -37,16 +37,17 @@ class SetupTest : public ::testing::Test {
     japanese.primaryLanguage = kLangJapanese;
     form = std::make_unique<TF_Setup>(
         nullptr,
-        SetupServices{
-            .application = app,
-            .profiles = store,
-            .settingsPath = [this] { return std::filesystem::path(ini); },
-            .checkPattern =
-                [this](std::string_view pattern, Moment moment) {
-                  return checks.Check(pattern, moment, FormatContext{settings, japanese, calendar});
-                },
-            .startup = &startup,
-            .now = [this] { return now; }});
+        SetupServices{.application = app,
+                      .profiles = store,
+                      .settingsPath = [this] { return std::filesystem::path(ini); },
+                      .checkPattern =
+                          [this](std::string_view pattern, Moment moment, const StampStyle& style) {
+                            styles.push_back(style);
+                            return checks.Check(pattern, moment, style,
+                                                FormatContext{settings, japanese, calendar});
+                          },
+                      .startup = &startup,
+                      .now = [this] { return now; }});
     auto view = std::make_unique<RecordingView>(viewLog);
     view_ = view.get();
     form->SetView(std::move(view));
@@ -75,7 +76,8 @@ class SetupTest : public ::testing::Test {
   FormatSettings settings;
   SystemLocale japanese;
   FailingCalendarService calendar;
-  KeptPatternChecks checks;  // as the program checks the boxes
+  KeptPatternChecks checks;        // as the program checks the boxes
+  std::vector<StampStyle> styles;  // each check's, in order
   Moment now = EncodeMoment(ClockReading{{1998, 7, 15}, {21, 5, 3, 0}});
   std::string exe = kExe;
   std::string ini = kIni;

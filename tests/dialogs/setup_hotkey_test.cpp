@@ -79,6 +79,19 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
   const Keys closed = {{"Holidays", "Closed", "12/29-1/3"}, {"Hotkey", "Paste", "1"}};
   const Keys holidaysFile = {{"Holidays", "File", "syukujitsu.csv"}};
   const Keys aboveTen = {{"Main", "SMenuNum", "x"}, {"Main", "Main", "yyyy/mm/dd"}};
+  const Keys styles = {{"Main", "Digits", "KANJI"},
+                       {"Main", "Gannen", "1"},
+                       {"Main", "FiscalYear", "1"},
+                       {"Main", "SMenuNum", "2"},
+                       {"Menu1", "Name", "ge"},
+                       {"Menu1", "Digits", "full"},
+                       {"Menu2", "Digits", "daiji"},
+                       {"Menu2", "Gannen", "1"},
+                       {"Calendar", "FiscalYearStart", "04"}};
+  const Keys unusable = {{"Main", "Digits", "xyz"},
+                         {"Main", "SMenuNum", "1"},
+                         {"Menu1", "Digits", " "},
+                         {"Calendar", "FiscalYearStart", "13"}};
   const Case cases[] = {
       {"no file", {}, std::nullopt},
       {"patterns with days", days, std::nullopt},
@@ -87,6 +100,8 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
       {"closed days, paste and start-up", closed, kRunValue},
       {"a holidays file alone", holidaysFile, std::nullopt},
       {"a count that is no number and the default main", aboveTen, std::nullopt},
+      {"document styles and a fiscal start month", styles, std::nullopt},
+      {"a Digits value and a fiscal start month that are unusable", unusable, std::nullopt},
       {"start-up switched off in Task Manager", {}, kRunValue, true},
       {"start-up with arguments", hotkey, std::string(kRunValue) + " /tray"},
   };

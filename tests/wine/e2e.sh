@@ -480,9 +480,13 @@ readonly SETUP_ADD=(295 268) SETUP_CHANGE=(295 295) SETUP_DELETE=(295 322) SETUP
 readonly SETUP_DOWN=(295 376)
 readonly SETUP_MAIN_FIX=(295 84) SETUP_SUB_FIX=(295 196)
 # The 日付 boxes: the main one's arrow and the sub one's edit field.
-readonly SETUP_MAIN_DAY_ARROW=(190 66) SETUP_SUB_DAY_EDIT=(110 178)
+readonly SETUP_MAIN_DAY_ARROW=(144 66) SETUP_SUB_DAY_EDIT=(110 178)
+# Beside the main 日付 box: its 数字 drop-down list and the boxes 元年 and 年度.
+readonly SETUP_MAIN_DIGITS=(215 66) SETUP_MAIN_GANNEN=(258 64) SETUP_MAIN_FISCAL=(302 64)
 # In the group 「休業日と祝日」: the one-click closed days.
-readonly SETUP_NEW_YEAR=(391 286) SETUP_BANK=(472 286)
+readonly SETUP_NEW_YEAR=(385 286) SETUP_BANK=(442 286)
+# In the same group: the month the fiscal year starts in.
+readonly SETUP_FISCAL_START=(540 286)
 # Presses OK or Cancel ($2) in the settings dialog $1 and waits until the dialog has gone.
 dlg_close_setup() {
   local point=("${SETUP_OK[@]}") button=OK

@@ -27,6 +27,13 @@ readonly ODD_SPELLING=('[Main]' 'Main = yyyy/mm/dd' 'Offset=+1b' 'SMenuNum=03'
   '[Menu3]' 'Name=hh:nn' 'Offset=明日')
 readonly HOTKEY=('[Hotkey]' 'Key=Ctrl+Alt+D' 'Paste=1' 'Stamp=2')
 readonly CLOSED=('[Holidays]' 'Closed=12/29-1/3')
+# The document styles, one Digits value spelt otherwise and one the program cannot use, and the
+# fiscal year's start month.
+readonly STYLES=('[Main]' 'Main=gggee/mm/dd' 'Digits=kanji' 'Gannen=1' 'SMenuNum=3'
+  '[Menu1]' 'Name=yyyy/mm/dd' 'Offset=+1d' 'Digits=Full' 'FiscalYear=1'
+  '[Menu2]' 'Name=ge' 'Digits=daiji' 'Gannen=1' 'FiscalYear=1'
+  '[Menu3]' 'Name=yy/m/d' 'Digits=roman'
+  '[Calendar]' 'FiscalYearStart=10')
 
 # Task Manager's record of an entry the user switched off (its first byte 3).
 readonly SWITCHED_OFF=030000000000000000000000
@@ -129,5 +136,9 @@ row closed-start-up        ours                 cp932     "${PLAIN[@]}" "${CLOSE
 row closed-hotkey-start-up ours                 cp932     "${DAYS[@]}" "${HOTKEY[@]}" "${CLOSED[@]}"
 row everything             switched-off         cp932     "${ODD_SPELLING[@]}" "${HOTKEY[@]}" \
   '[Holidays]' 'File=syukujitsu.csv' 'Closed=12/29-1/3 年末年始'
+row styles                 none                 cp932     "${STYLES[@]}"
+row unusable-styles        none                 cp932     '[Main]' 'Main=yy/m/d' 'Digits=xyz' 'SMenuNum=0' \
+  '[Calendar]' 'FiscalYearStart=13'
+row fiscal-start-spelt     none                 cp932     "${PLAIN[@]}" '[Calendar]' 'FiscalYearStart=04'
 e2e_part closing-the-program closed
 e2e_report
