@@ -325,7 +325,8 @@ PatternPreviewState TF_Setup::DayPreview(const std::string& pattern, const std::
                                          const StampStyle& style, StampDay& day, Moment now) {
   day.Set(dayText);
   std::string error;
-  const std::optional<Moment> moment = day.Shift(now, Calendar(), kDefaultFiscalYearStart, error);
+  // The fiscal steps count from the month the dialog's box shows, as the stamp's years do.
+  const std::optional<Moment> moment = day.Shift(now, Calendar(), style.fiscalYearStart, error);
   if (!moment) {
     // No stamp rather than today's: the day is what is wrong, and the warning says why.
     return PatternPreviewState{{}, "※" + error, std::nullopt};

@@ -110,6 +110,20 @@ TEST_F(SetupStylesTest, ShowingGivesEachItemItsOptionsAndThePreviewItsStyle) {
   EXPECT_EQ(MainStyle(), (StampStyle{DigitStyle::kDaiji, false, true, 1}));
 }
 
+// The fiscal steps of a day count from the month the box shows, as the year tokens do.
+TEST_F(SetupStylesTest, AFiscalDayInThePreviewCountsFromTheChosenMonth) {
+  Show();
+  form->M_CB.Text = "yyyy/mm/dd";
+  form->CB_MainDay.Text = "eofy";
+  for (const auto& [choice, stamp] :
+       {std::pair{3, "1999/03/31"}, std::pair{9, "1998/09/30"}, std::pair{0, "1998/12/31"}}) {
+    SCOPED_TRACE(stamp);
+    form->CB_FiscalStart.ItemIndex = choice;
+    form->PatternChange(form.get());
+    EXPECT_EQ(form->MainPreview.Stamp.substr(0, 10), stamp);
+  }
+}
+
 // An unknown Digits value renders as ASCII: the box shows 半角 and says why under the item; OK
 // with the box untouched keeps the value, a choice replaces it.
 TEST_F(SetupStylesTest, AnUnknownDigitsValueIsNamedAndKeptUntilAnotherIsChosen) {
