@@ -133,7 +133,11 @@ void TF_Setup::Button1Click(Component*) {
   // written only where the user changed it from what the showing read, so OK without a change
   // leaves the file as it was, byte for byte.
   SettingsChanges changes;
-  AddStampSettings(changes, {{M_CB.Text, mainOffset}, ListBox1.Items}, shown_.stamps, *settings_);
+  // The item's options that no box shows stay as the showing read them.
+  StampItem main = shown_.stamps.main;
+  main.pattern = M_CB.Text;
+  main.offset = std::move(mainOffset);
+  AddStampSettings(changes, {std::move(main), ListBox1.Items}, shown_.stamps, *settings_);
   AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
   HotkeySettings wanted = shown_.hotkey;
   // The same combination keeps the file's own spelling (alt+ctrl+d stays as it is).
@@ -208,8 +212,11 @@ void TF_Setup::B_ChangeClick(Component*) {
   } else if (CB_Sub.Text.empty() && CB_Sub.Unrepresentable.empty()) {
     services_.application.MessageBox("何か文字を入力して下さい", "エラー", kWarningBox);
   } else if (std::optional<StampItem> item = TypedSubItem("サブ形式を変更できません: ")) {
-    ListBox1.Items[static_cast<std::size_t>(i)] = std::move(*item);
-    shownSubOffset_ = ListBox1.Items[static_cast<std::size_t>(i)].offset;
+    // The boxes give the pattern and the day; the entry's options that no box shows stay.
+    StampItem& entry = ListBox1.Items[static_cast<std::size_t>(i)];
+    entry.pattern = std::move(item->pattern);
+    entry.offset = std::move(item->offset);
+    shownSubOffset_ = entry.offset;
     shownSubDayText_ = CB_SubDay.Text;
   }
 }

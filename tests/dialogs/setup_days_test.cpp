@@ -115,8 +115,8 @@ TEST_F(SetupDaysTest, DeleteUpAndDownMoveEachPatternWithItsDay) {
 }
 
 // 変更 puts the sub item's boxes into the selected entry, in its place: an untouched day box
-// keeps the entry's day as stored, a changed one is read as typed; what it cannot take is
-// refused with the reason and changes nothing.
+// keeps the entry's day as stored, a changed one is read as typed, and the entry's options that
+// no box shows stay with it; what it cannot take is refused with the reason and changes nothing.
 TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
   struct Case {
     const char* name;
@@ -140,6 +140,8 @@ TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
       {"no day", 1, "b", "+1x", {"a  [+1m -1b]", "b  [明日]"}, "サブ形式を変更できません: "},
   };
   StoreList({"+1m   -1b", "+1d"});
+  store.Set(kIni, "Menu1", "Digits", "kanji");
+  store.Set(kIni, "Menu2", "Gannen", "1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app.boxes.clear();
@@ -163,6 +165,8 @@ TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
     }
     // The stored text of a day left alone keeps its spelling.
     EXPECT_EQ(store.Get(kIni, "Menu1", "Offset"), "+1m   -1b");
+    EXPECT_EQ(store.Get(kIni, "Menu1", "Digits"), "kanji");
+    EXPECT_EQ(store.Get(kIni, "Menu2", "Gannen"), "1");
     StoreList({"+1m   -1b", "+1d"});
   }
 }

@@ -79,6 +79,9 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
   const Keys closed = {{"Holidays", "Closed", "12/29-1/3"}, {"Hotkey", "Paste", "1"}};
   const Keys holidaysFile = {{"Holidays", "File", "syukujitsu.csv"}};
   const Keys aboveTen = {{"Main", "SMenuNum", "x"}, {"Main", "Main", "yyyy/mm/dd"}};
+  const Keys documentForms = {{"Main", "Digits", "kanji"},  {"Main", "Gannen", "1"},
+                              {"Main", "SMenuNum", "1"},    {"Menu1", "Digits", "roman"},
+                              {"Menu1", "FiscalYear", "2"}, {"Calendar", "FiscalYearStart", "10"}};
   const Case cases[] = {
       {"no file", {}, std::nullopt},
       {"patterns with days", days, std::nullopt},
@@ -87,6 +90,7 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
       {"closed days, paste and start-up", closed, kRunValue},
       {"a holidays file alone", holidaysFile, std::nullopt},
       {"a count that is no number and the default main", aboveTen, std::nullopt},
+      {"digits, 元年, 年度 and the fiscal year's start", documentForms, std::nullopt},
       {"start-up switched off in Task Manager", {}, kRunValue, true},
       {"start-up with arguments", hotkey, std::string(kRunValue) + " /tray"},
   };
