@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "calendar/fiscal_year.h"
 #include "settings/load_holiday_calendar.h"
 
 namespace koyomaru {
@@ -68,7 +69,8 @@ void MenuStamps::RenderForDay(std::size_t index, std::string_view pattern, Local
   // A day that cannot be worked out gives no stamp at all, never today's date. Shift writes
   // the error only when it fails.
   item.error.clear();
-  const std::optional<Moment> moment = day.Shift(CurrentMoment(clock), calendar_, item.error);
+  const std::optional<Moment> moment =
+      day.Shift(CurrentMoment(clock), calendar_, kDefaultFiscalYearStart, item.error);
   if (moment) {
     kept.RenderInto(item.stamp, *moment, format);
   } else {

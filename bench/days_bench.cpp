@@ -5,6 +5,7 @@
 
 #include "bench/allocation_counter.h"
 #include "calendar/civil_days.h"
+#include "calendar/fiscal_year.h"
 #include "days/day_expression.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
@@ -23,11 +24,12 @@ void BM_NextBusinessDayApply(benchmark::State& state) {
   const HolidayCalendar calendar(HolidayFile(), *ParseOwnClosedDays("12/29-1/3").days);
   const DayExpression expression = *ParseDayExpression("+1b").expression;
   const std::int64_t first = DayNumberOf(CivilDate{2025, 1, 1});
-  for (std::int64_t day = first; day < first + 400; ++day) expression.Apply(day, calendar);
+  for (std::int64_t day = first; day < first + 400; ++day)
+    expression.Apply(day, calendar, kDefaultFiscalYearStart);
   std::int64_t day = first;
   const std::uint64_t before = AllocationCount();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(expression.Apply(day, calendar));
+    benchmark::DoNotOptimize(expression.Apply(day, calendar, kDefaultFiscalYearStart));
     day = day == first + 364 ? first : day + 1;
   }
   ReportDayAllocations(state, before);
@@ -39,10 +41,11 @@ void BM_LastBusinessDayOfMonthApply(benchmark::State& state) {
   const HolidayCalendar calendar;
   const DayExpression expression = *ParseDayExpression("eom -0b").expression;
   const std::int64_t first = DayNumberOf(CivilDate{2025, 1, 1});
-  for (std::int64_t day = first; day < first + 400; ++day) expression.Apply(day, calendar);
+  for (std::int64_t day = first; day < first + 400; ++day)
+    expression.Apply(day, calendar, kDefaultFiscalYearStart);
   std::int64_t day = first;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(expression.Apply(day, calendar));
+    benchmark::DoNotOptimize(expression.Apply(day, calendar, kDefaultFiscalYearStart));
     day = day == first + 364 ? first : day + 1;
   }
 }

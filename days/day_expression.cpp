@@ -13,6 +13,7 @@
 #include "base/system_locale.h"
 #include "calendar/civil_days.h"
 #include "calendar/day_bounds.h"
+#include "calendar/fiscal_year.h"
 #include "calendar/month_steps.h"
 #include "calendar/weekday.h"
 #include "days/holiday_calendar.h"
@@ -28,6 +29,21 @@ using Kind = DayStep::Kind;
 constexpr std::array<std::string_view, 7> kWeekdayCodes = {"mon", "tue", "wed", "thu",
                                                            "fri", "sat", "sun"};
 constexpr std::string_view kFullWidthSpace = "　";
+
+// The steps that are a word and nothing else.
+struct WordStep {
+  std::string_view code;
+  Kind kind;
+};
+
+constexpr std::array<WordStep, 6> kWordSteps{{
+    {"som", Kind::kStartOfMonth},
+    {"eom", Kind::kEndOfMonth},
+    {"sofy", Kind::kStartOfFiscalYear},
+    {"eofy", Kind::kEndOfFiscalYear},
+    {"soq", Kind::kStartOfQuarter},
+    {"eoq", Kind::kEndOfQuarter},
+}};
 
 struct CountedUnit {
   char letter;
@@ -72,13 +88,21 @@ const CountedUnit* UnitOf(Kind kind) {
   return unit == kCountedUnits.end() ? nullptr : &*unit;
 }
 
-// A step of the ASCII codes: som, eom, mon, >fri, <fri, ±N and a unit letter. N is capped
+// Nothing for the kinds that are no word.
+const WordStep* WordOf(Kind kind) {
+  const auto word = std::find_if(kWordSteps.begin(), kWordSteps.end(),
+                                 [&](const WordStep& w) { return w.kind == kind; });
+  return word == kWordSteps.end() ? nullptr : &*word;
+}
+
+// A step of the ASCII codes: som, eofy, mon, >fri, <fri, ±N and a unit letter. N is capped
 // to what an int holds; CheckCount judges it.
 std::optional<DayStep> ParseStep(std::string_view token) {
   const std::string lowered = Lowered(token);
   const std::string_view text = lowered;
-  if (text == "som") return DayStep{Kind::kStartOfMonth};
-  if (text == "eom") return DayStep{Kind::kEndOfMonth};
+  for (const WordStep& word : kWordSteps) {
+    if (text == word.code) return DayStep{word.kind};
+  }
   if (const std::optional<Weekday> weekday = WeekdayOfCode(text)) {
     return DayStep{Kind::kWeekdayOfWeek, false, 0, *weekday};
   }
@@ -169,7 +193,7 @@ std::optional<std::int64_t> MovedByBusinessDays(std::int64_t day, const DayStep&
 
 // Nothing when the step leaves 0001-01-01 to 9999-12-31.
 std::optional<std::int64_t> Moved(std::int64_t day, const DayStep& step,
-                                  const HolidayCalendar& calendar) {
+                                  const HolidayCalendar& calendar, int fiscalYearStart) {
   const std::int64_t signedCount = step.backward ? -std::int64_t{step.count} : step.count;
   std::int64_t moved = day;
   switch (step.kind) {
@@ -193,6 +217,22 @@ std::optional<std::int64_t> Moved(std::int64_t day, const DayStep& step,
       moved = day + (DaysInMonth(date.year, date.month) - date.day);
       break;
     }
+    case Kind::kStartOfFiscalYear: {
+      const int fiscalYear = FiscalYearOf(CivilDateOf(day), fiscalYearStart);
+      moved = DayNumberOf(FiscalYearFirstDay(fiscalYear, fiscalYearStart));
+      break;
+    }
+    case Kind::kEndOfFiscalYear: {
+      const int fiscalYear = FiscalYearOf(CivilDateOf(day), fiscalYearStart);
+      moved = DayNumberOf(FiscalYearLastDay(fiscalYear, fiscalYearStart));
+      break;
+    }
+    case Kind::kStartOfQuarter:
+      moved = DayNumberOf(FiscalQuarterFirstDay(CivilDateOf(day), fiscalYearStart));
+      break;
+    case Kind::kEndOfQuarter:
+      moved = DayNumberOf(FiscalQuarterLastDay(CivilDateOf(day), fiscalYearStart));
+      break;
     case Kind::kWeekdayOfWeek:
       moved = day - WeekdayOf(day).FromMonday() + step.weekday.FromMonday();
       break;
@@ -213,11 +253,8 @@ std::string CanonicalOf(const DayStep& step) {
   // Built by appending: GCC 12 at -O3 misreads `"x" + std::string` as an overlapping copy.
   std::string text;
   const auto weekday = [&] { return kWeekdayCodes[step.weekday.FromMonday()]; };
+  if (const WordStep* word = WordOf(step.kind)) return std::string(word->code);
   switch (step.kind) {
-    case Kind::kStartOfMonth:
-      return "som";
-    case Kind::kEndOfMonth:
-      return "eom";
     case Kind::kWeekdayOfWeek:
       return std::string(weekday());
     case Kind::kNextWeekday:
@@ -246,12 +283,14 @@ bool DayExpression::UsesCalendar() const {
                      [](const DayStep& step) { return step.kind == Kind::kBusinessDays; });
 }
 
-ShiftedDay DayExpression::Apply(std::int64_t day, const HolidayCalendar& calendar) const {
+ShiftedDay DayExpression::Apply(std::int64_t day, const HolidayCalendar& calendar,
+                                int fiscalYearStart) const {
   if (!IsWithinDayBounds(day)) {
     return ShiftedDay{std::nullopt, "元の日付が 0001/01/01～9999/12/31 の外にあります"};
   }
+  if (fiscalYearStart < 1 || fiscalYearStart > 12) fiscalYearStart = kDefaultFiscalYearStart;
   for (const DayStep& step : steps_) {
-    const std::optional<std::int64_t> moved = Moved(day, step, calendar);
+    const std::optional<std::int64_t> moved = Moved(day, step, calendar, fiscalYearStart);
     if (!moved) {
       return ShiftedDay{std::nullopt, "「" + CanonicalOf(step) +
                                           "」で日付が 0001/01/01～9999/12/31 の外に出ます"};

@@ -31,9 +31,10 @@ class DayExpression {
   bool UsesCalendar() const;
 
   // The day number `day` (as in calendar/civil_days.h) moved by every step; only business
-  // steps read the calendar. A day outside 0001-01-01 to 9999-12-31, given or reached, is an
-  // error naming the step.
-  ShiftedDay Apply(std::int64_t day, const HolidayCalendar& calendar) const;
+  // steps read the calendar, only fiscal steps `fiscalYearStart`, the month (1-12) fiscal years
+  // start in; any other number counts as April, as a FiscalYearStart= naming no month does. A
+  // day outside 0001-01-01 to 9999-12-31, given or reached, is an error naming the step.
+  ShiftedDay Apply(std::int64_t day, const HolidayCalendar& calendar, int fiscalYearStart) const;
 
   friend bool operator==(const DayExpression&, const DayExpression&) = default;
 
@@ -47,9 +48,10 @@ struct ParsedDayExpression {
 };
 
 // Steps separated by blanks (a full-width space too): `+3d`, `-1w`, `+1m`, `-2y`, `+1b`, `-0b`,
-// `som`, `eom`, `mon`...`sun`, `>fri`, `<fri`, letters in either case; or a Japanese name of a
-// few steps (明日, 翌営業日, 来週月曜, 月末営業日, 3日後, ３営業日前 ...; see
-// japanese_day_names.h). N is at most what stays inside 0001-9999 (business days: 99999).
+// `som`, `eom`, `sofy`, `eofy`, `soq`, `eoq`, `mon`...`sun`, `>fri`, `<fri`, letters in either
+// case; or a Japanese name of a few steps (明日, 翌営業日, 来週月曜, 月末営業日, 年度末, 3日後,
+// ３営業日前 ...; see japanese_day_names.h). N is at most what stays inside 0001-9999 (business
+// days: 99999).
 ParsedDayExpression ParseDayExpression(std::string_view text);
 
 // The canonical text of one step.

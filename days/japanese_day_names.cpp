@@ -49,6 +49,15 @@ constexpr FixedName kFixedNames[] = {
     {"先月末", Counted(Kind::kMonths, -1), Plain(Kind::kEndOfMonth)},
     {"月末営業日", Plain(Kind::kEndOfMonth), DayStep{Kind::kBusinessDays, true, 0}},
     {"月初営業日", Plain(Kind::kStartOfMonth), Counted(Kind::kBusinessDays, 0)},
+    {"年度初め", Plain(Kind::kStartOfFiscalYear), {}},
+    {"年度始め", Plain(Kind::kStartOfFiscalYear), {}},
+    {"年度末", Plain(Kind::kEndOfFiscalYear), {}},
+    {"今年度末", Plain(Kind::kEndOfFiscalYear), {}},
+    {"来年度末", Counted(Kind::kYears, 1), Plain(Kind::kEndOfFiscalYear)},
+    {"前年度末", Counted(Kind::kYears, -1), Plain(Kind::kEndOfFiscalYear)},
+    {"四半期初め", Plain(Kind::kStartOfQuarter), {}},
+    {"四半期末", Plain(Kind::kEndOfQuarter), {}},
+    {"来四半期末", Counted(Kind::kMonths, 3), Plain(Kind::kEndOfQuarter)},
 };
 
 // A name of a weekday: the prefix says the kind of step, and a week moved first if any.

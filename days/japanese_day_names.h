@@ -12,7 +12,8 @@ namespace koyomaru {
 
 // The Japanese names of the common day expressions, Shift_JIS: 今日, 明日, 昨日, 明後日,
 // 一昨日, 翌営業日, 前営業日, 今週/来週/先週 + 月曜...日曜 (曜日 also read), 次の金曜, 前の金曜,
-// 月初, 今月末, 来月末, 先月末, 来月初, 月末営業日, 月初営業日, and N日後/前, N営業日後/前,
+// 月初, 今月末, 来月末, 先月末, 来月初, 月末営業日, 月初営業日, 年度初め, 年度末, 来年度末,
+// 前年度末, 四半期初め, 四半期末, 来四半期末 (of the fiscal year), and N日後/前, N営業日後/前,
 // N週間後/前, Nか月後/前 (ヶ月, カ月 also read), N年後/前 with N in ASCII or full-width digits.
 
 // The steps a name stands for, or nothing for a text that is no name. N is not held to any

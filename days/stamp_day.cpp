@@ -25,14 +25,14 @@ bool StampDay::Set(std::string_view offset) {
 }
 
 std::optional<Moment> StampDay::Shift(Moment now, const HolidayCalendar& calendar,
-                                      std::string& error) const {
+                                      int fiscalYearStart, std::string& error) const {
   if (!error_.empty()) {
     error = error_;
     return std::nullopt;
   }
   if (!expression_) return now;
   const SplitMoment split = SplitOf(now);
-  const ShiftedDay shifted = expression_->Apply(split.dayNumber, calendar);
+  const ShiftedDay shifted = expression_->Apply(split.dayNumber, calendar, fiscalYearStart);
   if (!shifted.day) {
     error = shifted.error;
     return std::nullopt;

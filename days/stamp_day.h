@@ -28,10 +28,10 @@ class StampDay {
   const std::string& Name() const { return name_; }
   const std::optional<DayExpression>& Expression() const { return expression_; }
 
-  // `now` moved to the expression's day, its time of day kept; `now` itself for today. Nothing
-  // when the text is no expression or the day falls outside 0001-9999, and `error` says why.
-  // Allocates nothing when it succeeds.
-  std::optional<Moment> Shift(Moment now, const HolidayCalendar& calendar,
+  // `now` moved to the expression's day, its time of day kept; `now` itself for today. Fiscal
+  // steps count from `fiscalYearStart` (1-12). Nothing when the text is no expression or the
+  // day falls outside 0001-9999, and `error` says why. Allocates nothing when it succeeds.
+  std::optional<Moment> Shift(Moment now, const HolidayCalendar& calendar, int fiscalYearStart,
                               std::string& error) const;
 
  private:

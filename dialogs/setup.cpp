@@ -6,6 +6,7 @@
 
 #include "base/ascii.h"
 #include "base/errors.h"
+#include "calendar/fiscal_year.h"
 #include "days/own_closed_days.h"
 #include "dialogs/day_choice.h"
 #include "dialogs/header_band.h"
@@ -274,7 +275,7 @@ PatternPreviewState TF_Setup::DayPreview(const std::string& pattern, const std::
                                          StampDay& day, Moment now) {
   day.Set(dayText);
   std::string error;
-  const std::optional<Moment> moment = day.Shift(now, Calendar(), error);
+  const std::optional<Moment> moment = day.Shift(now, Calendar(), kDefaultFiscalYearStart, error);
   if (!moment) {
     // No stamp rather than today's: the day is what is wrong, and the warning says why.
     return PatternPreviewState{{}, "※" + error, std::nullopt};

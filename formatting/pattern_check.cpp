@@ -1,6 +1,7 @@
 #include "formatting/pattern_check.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "formatting/compiled_pattern.h"
 
@@ -24,6 +25,13 @@ class Checker {
 
   void Check(PatternCheck& check) {
     std::size_t stampBytes = 0;
+    // What the steps come to without the style, to tell a cut the style alone brings.
+    std::optional<StampPattern> plain;
+    if (!stamp_.Style().IsPlain()) {
+      plain.emplace();
+      plain->Set(stamp_.Compiled().Source(), context_.system);
+    }
+    std::size_t plainBytes = 0;
     bool cut = false;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       const PatternStep& step = steps_[i];
@@ -44,9 +52,13 @@ class Checker {
       }
       if (cut) continue;
       stampBytes += stamp_.RenderStep(i, moment_, context_).size();
+      if (plain) plainBytes += plain->RenderStep(i, moment_, context_).size();
       if (stampBytes > kMaxStampBytes) {
         cut = true;
-        Add(check, FindingKind::kStampCut, step.begin, "256バイトを超えた分は切り捨てられます");
+        Add(check, FindingKind::kStampCut, step.begin,
+            plain && plainBytes <= kMaxStampBytes ? "数字の書き方で256バイトを超え、超えた分は切り"
+                                                    "捨てられます（全角と漢数字は1字2バイト）"
+                                                  : "256バイトを超えた分は切り捨てられます");
       }
     }
     // An empty pattern would render as "C"; an empty literal renders nothing, as meant.

@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include "base/ascii.h"
 #include "base/scope_guard.h"
+#include "calendar/day_bounds.h"
+#include "calendar/fiscal_year.h"
 #include "formatting/stamp_writer.h"
+#include "formatting/styled_digits.h"
 
 namespace koyomaru {
 
@@ -43,14 +47,16 @@ std::string_view EraYearText(std::string_view year, std::uint8_t digits) {
 }  // namespace
 
 // Runs the steps of one rendering. What they read of the moment is worked out once, before the
-// first of them runs.
+// first of them runs. A styled rendering (kStyled) writes its numbers and years through the
+// style; the plain one, nearly every stamp, is compiled without a test for it.
+template <bool kStyled>
 class Execution {
  public:
   // Inlined, as are Run, Loop, Act, Number and SmallNumber: each left to the compiler took
   // 10 to 30 more instructions a stamp under callgrind.
   [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
                                    const FormatContext& context, std::uint8_t fieldsRead)
-      : owner_(owner), out_(out), context_(context) {
+      : owner_(owner), out_(out), context_(context), style_(owner.style_) {
     if (fieldsRead == 0) return;
     millisecondOfDay_ = owner.MillisecondOfDay(MillisecondsOf(moment));
     if (fieldsRead & kDateFields) day_ = owner.day_.fields;
@@ -99,19 +105,22 @@ class Execution {
       case StepAction::kTimeSeparator:
         return out_.Append(cursor, settings.timeSeparator);
       case StepAction::kYear:
+        if constexpr (kStyled) {
+          return static_cast<void>(cursor = StyledYear(op.digits, kNested, cursor));
+        }
         return Number(cursor, op.digits == 2 ? date.year % 100 : date.year, op.digits);
       case StepAction::kMonth:
         return SmallNumber(cursor, date.month, op.digits);
       case StepAction::kShortMonthName:
-        return out_.Append(cursor, settings.shortMonthNames[date.month - 1]);
+        return Name(cursor, settings.shortMonthNames[date.month - 1]);
       case StepAction::kLongMonthName:
-        return out_.Append(cursor, settings.longMonthNames[date.month - 1]);
+        return Name(cursor, settings.longMonthNames[date.month - 1]);
       case StepAction::kDay:
         return SmallNumber(cursor, date.day, op.digits);
       case StepAction::kShortDayName:
-        return out_.Append(cursor, settings.shortDayNames[day_.weekday.FromSunday()]);
+        return Name(cursor, settings.shortDayNames[day_.weekday.FromSunday()]);
       case StepAction::kLongDayName:
-        return out_.Append(cursor, settings.longDayNames[day_.weekday.FromSunday()]);
+        return Name(cursor, settings.longDayNames[day_.weekday.FromSunday()]);
       case StepAction::kHour:
         return SmallNumber(cursor, Hour(op), op.digits);
       case StepAction::kMinute:
@@ -128,6 +137,9 @@ class Execution {
         cursor = DateAndTime(kNested, cursor);
         return;
       case StepAction::kEraName:
+        if constexpr (kStyled) {
+          return static_cast<void>(cursor = StyledEraName(op.digits, kNested, cursor));
+        }
         // Kept answers go in at once; the first stamp of a day asks.
         if (const std::string* name = owner_.eras_.Kept(EraAnswers::kEraName)) {
           return out_.Append(cursor, op.digits == 1 ? ShortEraName(*name, context_.system) : *name);
@@ -135,6 +147,9 @@ class Execution {
         cursor = EraName(op.digits, cursor);
         return;
       case StepAction::kEraYear:
+        if constexpr (kStyled) {
+          return static_cast<void>(cursor = StyledEraYear(op.digits, kNested, cursor));
+        }
         if (const std::string* year = owner_.eras_.Kept(EraYearPicture(op.digits))) {
           return out_.Append(cursor, EraYearText(*year, op.digits));
         }
@@ -145,7 +160,7 @@ class Execution {
         return out_.Append(cursor, std::string_view(text + op.textBegin, op.textSize)
                                        .substr(Afternoon() ? op.digits : 0, op.digits));
       case StepAction::kAmPmMarker:
-        return out_.Append(cursor, Afternoon() ? settings.timePmString : settings.timeAmString);
+        return Name(cursor, Afternoon() ? settings.timePmString : settings.timeAmString);
     }
   }
 
@@ -176,8 +191,107 @@ class Execution {
 
   // Months, days, hours, minutes and seconds: below 100 whatever the moment, one or two digits.
   [[gnu::always_inline]] void SmallNumber(StampCursor& cursor, int value, std::uint8_t minDigits) {
+    if constexpr (kStyled) {
+      if (style_.digits != DigitStyle::kAscii) {
+        cursor = StyledNumber(static_cast<unsigned>(value), minDigits, cursor);
+        return;
+      }
+    }
     if (minDigits == 1 && value < 10) return out_.Append(cursor, static_cast<char>('0' + value));
     out_.Append(cursor, kDigitPairs[value]);
+  }
+
+  // The names of the format settings: a number in them (3月) is written as the style writes it.
+  [[gnu::always_inline]] void Name(StampCursor& cursor, std::string_view name) {
+    if constexpr (kStyled) {
+      cursor = AppendStyledText(out_, cursor, name, style_.digits, context_.system);
+    } else {
+      out_.Append(cursor, name);
+    }
+  }
+
+  [[gnu::noinline]] StampCursor StyledNumber(unsigned value, std::size_t minDigits,
+                                             StampCursor cursor) {
+    return AppendStyledNumber(out_, cursor, value, minDigits, style_.digits,
+                              NumberReading::kPositional);
+  }
+
+  // The Western year is read digit by digit, as 二〇二六; with fiscal years it is the year the
+  // fiscal year starts in, but for the locale's own patterns (`nested`), which stay the day's.
+  [[gnu::noinline]] StampCursor StyledYear(std::uint8_t digits, bool nested, StampCursor cursor) {
+    int year = day_.date.year;
+    if (style_.fiscalYear && !nested) year = FiscalYearOf(day_.date, style_.fiscalYearStart);
+    const auto number = static_cast<unsigned>(digits == 2 ? year % 100 : year);
+    return AppendStyledNumber(out_, cursor, number, digits, style_.digits,
+                              NumberReading::kDigitByDigit);
+  }
+
+  // The era answers a styled rendering writes, and the year within the era when the answers'
+  // own year is not the one to write.
+  struct EraChoice {
+    EraAnswers* answers;
+    CivilDate date;
+    std::optional<int> year;  // the number of the year to write; nothing for the answers' own
+  };
+
+  // The year within the era as a number: the full form where it is one, else the two digits.
+  std::optional<int> EraYearNumber(EraAnswers& answers, const CivilDate& date) {
+    if (const auto full = answers.Answer(EraAnswers::kFullYear, date)) {
+      if (const auto number = AsciiNumber(*full)) return static_cast<int>(*number);
+    }
+    if (const auto two = answers.Answer(EraAnswers::kTwoDigitYear, date)) {
+      if (const auto number = AsciiNumber(*two)) return static_cast<int>(*number);
+    }
+    return std::nullopt;
+  }
+
+  // The day's era, and with fiscal years the fiscal year's number in it: the year Y the fiscal
+  // year starts in, counted in the era in force on the day, unless that era began after Y (the
+  // months before an era's first new year): then in the era in force on the fiscal year's
+  // first day.
+  EraChoice ChooseEra(bool nested) {
+    EraChoice day{&owner_.eras_, day_.date, std::nullopt};
+    if (!style_.fiscalYear || nested) return day;
+    const int fiscal = FiscalYearOf(day_.date, style_.fiscalYearStart);
+    const std::optional<int> dayYear = EraYearNumber(owner_.eras_, day_.date);
+    if (!dayYear) return day;
+    const int eraFirstYear = day_.date.year - *dayYear + 1;
+    if (fiscal >= eraFirstYear) return EraChoice{day.answers, day.date, fiscal - eraFirstYear + 1};
+    if (fiscal < kFirstYear) return day;
+    const CivilDate first = FiscalYearFirstDay(fiscal, style_.fiscalYearStart);
+    owner_.fiscalEras_.Follow(context_.calendar, DayNumberOf(first));
+    return EraChoice{&owner_.fiscalEras_, first, EraYearNumber(owner_.fiscalEras_, first)};
+  }
+
+  [[gnu::noinline]] StampCursor StyledEraName(std::uint8_t digits, bool nested,
+                                              StampCursor cursor) {
+    const EraChoice era = ChooseEra(nested);
+    if (const auto name = era.answers->Answer(EraAnswers::kEraName, era.date)) {
+      out_.Append(cursor, digits == 1 ? ShortEraName(*name, context_.system) : *name);
+    }
+    return cursor;
+  }
+
+  // 元 for the first year with the gannen option; otherwise the answer the plain rendering
+  // writes, or with fiscal years the fiscal year's number in the same form ("eee" unpadded).
+  [[gnu::noinline]] StampCursor StyledEraYear(std::uint8_t digits, bool nested,
+                                              StampCursor cursor) {
+    const EraChoice era = ChooseEra(nested);
+    std::optional<int> year = era.year;
+    if (!year && style_.gannen) year = EraYearNumber(*era.answers, era.date);
+    if (style_.gannen && year == 1) {
+      out_.AppendCharacter(cursor, kFirstEraYear);
+      return cursor;
+    }
+    if (era.year) {
+      return AppendStyledNumber(out_, cursor, static_cast<unsigned>(*era.year), digits == 2 ? 2 : 1,
+                                style_.digits, NumberReading::kPositional);
+    }
+    const std::optional<std::string_view> answer =
+        era.answers->Answer(EraYearPicture(digits), era.date);
+    if (!answer) return cursor;
+    return AppendStyledText(out_, cursor, EraYearText(*answer, digits), style_.digits,
+                            context_.system);
   }
 
   // Kept out of the loop, as are DateAndTime, EraName and EraYear: inlined they cost every
@@ -218,6 +332,7 @@ class Execution {
   StampPattern& owner_;
   StampWriter& out_;
   const FormatContext& context_;
+  const StampStyle& style_;
   StampPattern::DayFields day_;
   std::uint32_t millisecondOfDay_ = 0;
 };
@@ -247,8 +362,13 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
   const StampCursor start = out.Start();
   // When the run fails, the stamp before is partly written over: none is better than a mix of two.
   ScopeGuard clear([&stamp] { stamp.clear(); });
-  Execution run(*this, out, moment, context, pattern.FieldsRead());
-  out.Finish(run.Run(pattern, start));
+  if (style_.IsPlain()) {
+    Execution<false> run(*this, out, moment, context, pattern.FieldsRead());
+    out.Finish(run.Run(pattern, start));
+  } else {
+    Execution<true> run(*this, out, moment, context, pattern.FieldsRead());
+    out.Finish(run.Run(pattern, start));
+  }
   clear.Dismiss();
 }
 
@@ -257,7 +377,11 @@ std::string StampPattern::Render(Moment moment, const FormatContext& context) {
   StampWriter::Room room;
   StampWriter out(room, context.system);
   const StampCursor start = out.Start();
-  Execution run(*this, out, moment, context, pattern.FieldsRead());
+  if (style_.IsPlain()) {
+    Execution<false> run(*this, out, moment, context, pattern.FieldsRead());
+    return std::string(out.View(run.Run(pattern, start)));
+  }
+  Execution<true> run(*this, out, moment, context, pattern.FieldsRead());
   return std::string(out.View(run.Run(pattern, start)));
 }
 
@@ -267,7 +391,11 @@ std::string StampPattern::RenderStep(std::size_t index, Moment moment,
   if (step.action == StepAction::kText) return std::string(pattern_.TextOf(step));
   StampWriter::Room room;
   StampWriter out(room, context.system);
-  Execution run(*this, out, moment, context, kAllFields);
+  if (style_.IsPlain()) {
+    Execution<false> run(*this, out, moment, context, kAllFields);
+    return std::string(out.View(run.RunStep(pattern_, step, out.Start())));
+  }
+  Execution<true> run(*this, out, moment, context, kAllFields);
   return std::string(out.View(run.RunStep(pattern_, step, out.Start())));
 }
 

@@ -52,6 +52,7 @@ class StampPattern {
   const CompiledPattern& Compiled() const { return pattern_; }
 
  private:
+  template <bool kStyled>
   friend class Execution;
   struct DayFields {
     CivilDate date;
@@ -82,6 +83,8 @@ class StampPattern {
   std::array<CompiledPattern, 4> compounds_;  // short and long date, short and long time
   KeptDay day_;
   EraAnswers eras_;
+  // Those of the fiscal year's first day, for the era a fiscal year began in.
+  EraAnswers fiscalEras_;
   StampStyle style_;
 };
 

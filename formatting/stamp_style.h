@@ -14,7 +14,7 @@ enum class DigitStyle : std::uint8_t {
   kAscii,      // 0-9, as the pattern alone writes them
   kFullWidth,  // ０-９, padding kept
   kKanji,      // 二〇二六 for the Western year, 十二 and 三十一 for the rest, no padding
-  kDaiji,      // as kanji, with 壱 弐 参 拾 for 一 二 三 十, as family registers write dates
+  kDaiji,  // as kanji, with 壱 弐 参 拾 for 一 二 三 十, as family registers write dates
 };
 
 // The style a stamp is rendered in. The default renders exactly what the pattern alone does.

@@ -16,7 +16,7 @@ StampCursor StampWriter::AppendDecimal(StampCursor cursor, unsigned number, std:
   return cursor;
 }
 
-StampCursor StampWriter::PastEnd(StampCursor cursor, std::string_view text) {
+StampCursor StampWriter::PastEnd(StampCursor cursor, std::string_view text, Cut cut) {
   if (!cut_ && stamp_ != nullptr && stamp_->size() < kCapacity) {
     // The room was reserved, so the bytes written so far stay where they are.
     const auto size = static_cast<std::size_t>(cursor.at - begin_);
@@ -32,7 +32,7 @@ StampCursor StampWriter::PastEnd(StampCursor cursor, std::string_view text) {
   const std::size_t room = cursor.Room();
   // Characters are counted from the start of this text: a lead byte takes the next byte along.
   std::size_t keep = 0;
-  while (keep < room) {
+  while (cut == kByCharacters && keep < room) {
     const std::size_t width = CharacterWidth(text, keep, system_);
     if (keep + width > room) break;
     keep += width;

@@ -98,6 +98,16 @@ class StampWriter {
     *cursor.at++ = byte;
   }
 
+  // One double-byte character the formatter writes itself (a full-width or kanji digit): never
+  // split at the cut, whatever the system's lead bytes.
+  void AppendCharacter(StampCursor& cursor, std::string_view character) {
+    if (character.size() > cursor.Room()) {
+      return static_cast<void>(cursor = PastEnd(cursor, character, kWhole));
+    }
+    CopyShort(cursor.at, character.data(), character.size());
+    cursor.at += character.size();
+  }
+
   // Two digits of kDigitPairs.
   void Append(StampCursor& cursor, const std::array<char, 2>& pair) {
     if (cursor.Room() < 2) {
@@ -124,7 +134,9 @@ class StampWriter {
  private:
   // Grows the string to the full room the first time a rendering runs past the old stamp, and
   // cuts once the room is full.
-  [[nodiscard]] StampCursor PastEnd(StampCursor cursor, std::string_view text);
+  enum Cut : bool { kByCharacters, kWhole };
+  [[nodiscard]] StampCursor PastEnd(StampCursor cursor, std::string_view text,
+                                    Cut cut = kByCharacters);
 
   std::string* stamp_ = nullptr;
   const SystemLocale& system_;

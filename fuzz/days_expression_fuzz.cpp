@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calendar/day_bounds.h"
+#include "calendar/fiscal_year.h"
 #include "days/day_expression.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   koyomaru::OwnClosedDays own;
   if (data[4] & 1) own = *koyomaru::ParseOwnClosedDays("12/29-1/3,8/13-8/15").days;
   const koyomaru::HolidayCalendar calendar(koyomaru::HolidayFile(), std::move(own));
-  const koyomaru::ShiftedDay shifted = expression.Apply(day, calendar);
+  const koyomaru::ShiftedDay shifted =
+      expression.Apply(day, calendar, koyomaru::kDefaultFiscalYearStart);
   Require(shifted.day.has_value() == shifted.error.empty());
   if (!shifted.day) return 0;
   Require(koyomaru::IsWithinDayBounds(*shifted.day));

@@ -11,6 +11,7 @@
 
 #include "base/cp932_text.h"
 #include "base/errors.h"
+#include "calendar/fiscal_year.h"
 #include "days/stamp_day.h"
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
@@ -129,7 +130,7 @@ void RequireOffsetDay(const std::string& offset, Moment moment, const HolidayCal
   StampDay day;
   day.Set(offset);
   std::string error;
-  if (!day.Shift(moment, calendar, error)) {
+  if (!day.Shift(moment, calendar, kDefaultFiscalYearStart, error)) {
     throw UsageError(Problem::kBadOffset, Utf8FromCp932(error));
   }
 }

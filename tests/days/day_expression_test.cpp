@@ -5,6 +5,8 @@
 #include <string>
 
 #include "calendar/civil_days.h"
+#include "calendar/fiscal_year.h"
+#include "calendar/month_steps.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
 
@@ -21,10 +23,11 @@ std::string DateText(std::int64_t day) {
 }
 
 // The day the expression gives, as yyyy-mm-dd, or the error.
-std::string Shifted(const char* expression, std::int64_t from, const HolidayCalendar& calendar) {
+std::string Shifted(const char* expression, std::int64_t from, const HolidayCalendar& calendar,
+                    int fiscalYearStart = kDefaultFiscalYearStart) {
   const ParsedDayExpression parsed = ParseDayExpression(expression);
   if (!parsed.expression) return "parse error: " + parsed.error;
-  const ShiftedDay shifted = parsed.expression->Apply(from, calendar);
+  const ShiftedDay shifted = parsed.expression->Apply(from, calendar, fiscalYearStart);
   return shifted.day ? DateText(*shifted.day) : "error: " + shifted.error;
 }
 
@@ -146,7 +149,117 @@ TEST(DayExpression, LeavingTheYears1To9999IsAnErrorNamingTheStep) {
       calendar);
   const ParsedDayExpression today = ParseDayExpression("+0d");
   ASSERT_TRUE(today.expression);
-  EXPECT_FALSE(today.expression->Apply(Day(10000, 1, 1), calendar).day);
+  EXPECT_FALSE(today.expression->Apply(Day(10000, 1, 1), calendar, kDefaultFiscalYearStart).day);
+}
+
+struct FiscalCase {
+  int fiscalYearStart;
+  const char* expression;
+  CivilDate from;
+  const char* want;
+};
+
+void ExpectFiscalShifts(const std::vector<FiscalCase>& cases) {
+  const HolidayCalendar calendar;
+  for (const FiscalCase& c : cases) {
+    SCOPED_TRACE(std::string(c.expression) + " from " + DateText(DayNumberOf(c.from)) +
+                 ", fiscal years from month " + std::to_string(c.fiscalYearStart));
+    EXPECT_EQ(Shifted(c.expression, DayNumberOf(c.from), calendar, c.fiscalYearStart), c.want);
+  }
+}
+
+TEST(DayExpression, FiscalStepsCountYearsAndQuartersFromTheStartMonth) {
+  ExpectFiscalShifts({
+      {4, "sofy", {2027, 2, 10}, "2026-04-01"},
+      {4, "sofy", {2026, 4, 1}, "2026-04-01"},
+      {4, "sofy", {2026, 3, 31}, "2025-04-01"},
+      {4, "eofy", {2026, 4, 1}, "2027-03-31"},
+      {4, "eofy", {2027, 3, 31}, "2027-03-31"},
+      {4, "soq", {2026, 6, 30}, "2026-04-01"},
+      {4, "soq", {2026, 7, 1}, "2026-07-01"},
+      {4, "soq", {2027, 3, 15}, "2027-01-01"},
+      {4, "eoq", {2026, 11, 5}, "2026-12-31"},
+      {4, "eoq", {2027, 1, 1}, "2027-03-31"},
+      {4, "+1y eofy", {2026, 5, 1}, "2028-03-31"},
+      {4, "+1y eofy", {2027, 3, 31}, "2028-03-31"},
+      {4, "+1y eofy", {2024, 2, 29}, "2025-03-31"},
+      {4, "-1y eofy", {2026, 5, 1}, "2026-03-31"},
+      {4, "+3m eoq", {2026, 12, 31}, "2027-03-31"},
+      {4, "+3m eoq", {2026, 11, 30}, "2027-03-31"},  // 2027-02-28 on the way
+      {4, "eofy -0b", {2028, 6, 1}, "2029-03-30"},   // the 31st is a Saturday
+      {1, "sofy", {2026, 12, 31}, "2026-01-01"},
+      {1, "eofy", {2026, 1, 1}, "2026-12-31"},
+      {1, "soq", {2026, 5, 15}, "2026-04-01"},
+      {1, "eoq", {2026, 2, 10}, "2026-03-31"},
+      {1, "eoq", {2026, 10, 1}, "2026-12-31"},
+      {10, "sofy", {2026, 9, 30}, "2025-10-01"},
+      {10, "eofy", {2026, 9, 30}, "2026-09-30"},
+      {10, "eofy", {2026, 10, 1}, "2027-09-30"},
+      {10, "soq", {2027, 2, 28}, "2027-01-01"},
+      {10, "eoq", {2026, 10, 15}, "2026-12-31"},
+      {10, "eoq", {2027, 8, 1}, "2027-09-30"},
+      // Years and quarters that end in February end on its last day.
+      {3, "eofy", {2023, 5, 1}, "2024-02-29"},
+      {3, "eofy", {2099, 3, 1}, "2100-02-28"},
+      {12, "eoq", {2024, 1, 5}, "2024-02-29"},
+      {12, "soq", {2024, 2, 29}, "2023-12-01"},
+      {6, "eoq", {2024, 12, 1}, "2025-02-28"},
+      // A month that names none counts as April.
+      {0, "sofy", {2027, 2, 10}, "2026-04-01"},
+      {13, "eoq", {2027, 2, 10}, "2027-03-31"},
+  });
+}
+
+TEST(DayExpression, FiscalStepsLeavingTheYears1To9999AreErrorsNamingTheStep) {
+  const char* kOutside = "」で日付が 0001/01/01～9999/12/31 の外に出ます";
+  const auto error = [&](const char* step) { return "error: 「" + std::string(step) + kOutside; };
+  const std::string eofy = error("eofy");
+  const std::string sofy = error("sofy");
+  const std::string soq = error("soq");
+  const std::string eoq = error("eoq");
+  ExpectFiscalShifts({
+      {4, "eofy", {9999, 4, 1}, eofy.c_str()},  // fiscal 9999 ends in 10000
+      {4, "eofy", {9999, 3, 31}, "9999-03-31"},
+      {4, "+1y eofy", {9998, 4, 1}, eofy.c_str()},
+      {4, "sofy", {1, 3, 31}, sofy.c_str()},  // fiscal 0 began in year 0
+      {4, "sofy", {1, 4, 1}, "0001-04-01"},
+      {4, "soq", {1, 1, 1}, "0001-01-01"},
+      {4, "eoq", {9999, 12, 31}, "9999-12-31"},
+      {1, "sofy", {1, 1, 1}, "0001-01-01"},
+      {1, "eofy", {9999, 12, 31}, "9999-12-31"},
+      {10, "eoq", {9999, 10, 1}, "9999-12-31"},
+      {10, "eofy", {9999, 10, 1}, eofy.c_str()},
+      {11, "soq", {1, 1, 1}, soq.c_str()},
+      {11, "eoq", {9999, 12, 31}, eoq.c_str()},
+  });
+}
+
+// Every day of three years, under every start month: the fiscal year and the quarter hold the
+// day, begin on the first of the start month or one a multiple of three months from it, and
+// last twelve and three months.
+TEST(DayExpression, FiscalYearsAndQuartersTileTheCalendar) {
+  const HolidayCalendar calendar;
+  const DayExpression sofy = *ParseDayExpression("sofy").expression;
+  const DayExpression eofy = *ParseDayExpression("eofy").expression;
+  const DayExpression soq = *ParseDayExpression("soq").expression;
+  const DayExpression eoq = *ParseDayExpression("eoq").expression;
+  for (int start = 1; start <= 12; ++start) {
+    for (std::int64_t day = Day(2023, 1, 1); day <= Day(2025, 12, 31); ++day) {
+      SCOPED_TRACE(DateText(day) + ", fiscal years from month " + std::to_string(start));
+      const std::int64_t yearFirst = *sofy.Apply(day, calendar, start).day;
+      const std::int64_t yearLast = *eofy.Apply(day, calendar, start).day;
+      const std::int64_t quarterFirst = *soq.Apply(day, calendar, start).day;
+      const std::int64_t quarterLast = *eoq.Apply(day, calendar, start).day;
+      ASSERT_TRUE(yearFirst <= quarterFirst && quarterFirst <= day && day <= quarterLast &&
+                  quarterLast <= yearLast);
+      ASSERT_EQ(CivilDateOf(yearFirst).month, start);
+      ASSERT_EQ(CivilDateOf(yearFirst).day, 1);
+      ASSERT_EQ(CivilDateOf(quarterFirst).day, 1);
+      ASSERT_EQ((CivilDateOf(quarterFirst).month - start + 12) % 3, 0);
+      ASSERT_EQ(MonthsOn(CivilDateOf(yearFirst), 12), CivilDateOf(yearLast + 1));
+      ASSERT_EQ(MonthsOn(CivilDateOf(quarterFirst), 3), CivilDateOf(quarterLast + 1));
+    }
+  }
 }
 
 TEST(DayExpression, ParsesToCanonicalSteps) {
@@ -178,6 +291,13 @@ TEST(DayExpression, ParsesToCanonicalSteps) {
       {"2営業日前", "-2b"},
       {"来月末 -0b", "+1m eom -0b"},
       {"来月末　-0b", "+1m eom -0b"},  // a full-width space separates too
+      {"SOFY EoFy soq EOQ", "sofy eofy soq eoq"},
+      {"年度初め", "sofy"},
+      {"年度始め", "sofy"},
+      {"今年度末", "eofy"},
+      {"来年度末", "+1y eofy"},
+      {"前年度末", "-1y eofy"},
+      {"来四半期末 -0b", "+3m eoq -0b"},
   };
   for (const Parse& c : cases) {
     SCOPED_TRACE(c.text);
@@ -204,6 +324,9 @@ TEST(DayExpression, RefusesWithTheOffendingStepNamed) {
       {"+1x", "「+1x"},
       {"+-1d", "「+-1d"},
       {">fr", "「>fr"},
+      {"eoy", "「eoy"},
+      {"+1sofy", "「+1sofy"},
+      {"来年度", "「来年度"},
       {"明日 明々後日", "「明々後日"},
       {"３日", "「３日"},
       {"+3652059d", "「+3652059d」の数が大きすぎます（日は 3652058 まで）"},

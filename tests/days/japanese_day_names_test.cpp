@@ -30,6 +30,9 @@ TEST(JapaneseDayNames, ShowsTheNameOfACanonicalExpressionAndTheExpressionOtherwi
       {"eom -0b", "月末営業日"}, {"+2w", "2週間後"},      {"+1m", "1か月後"},
       {"-1y", "1年前"},          {"+0b", "+0b"},          {"+0w", "+0w"},
       {"+1m -1b", "+1m -1b"},    {"-0b eom", "-0b eom"},  {"+1d +1d", "+1d +1d"},
+      {"sofy", "年度初め"},      {"eofy", "年度末"},      {"+1y eofy", "来年度末"},
+      {"-1y eofy", "前年度末"},  {"soq", "四半期初め"},   {"eoq", "四半期末"},
+      {"+3m eoq", "来四半期末"}, {"-3m eoq", "-3m eoq"},  {"+1y sofy", "+1y sofy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.canonical);
@@ -45,15 +48,16 @@ TEST(JapaneseDayNames, ReadsOtherSpellingsAsTheSameExpression) {
     const char* canonical;
   };
   const Case cases[] = {
-      {"来週月曜日", "+1w mon"}, {"月末", "eom"},    {"今月初", "som"}, {"3ヶ月後", "+3m"},
-      {"3カ月前", "-3m"},        {"3ヵ月後", "+3m"}, {"０日後", "+0d"}, {"１０年後", "+10y"},
+      {"来週月曜日", "+1w mon"}, {"月末", "eom"},      {"今月初", "som"}, {"3ヶ月後", "+3m"},
+      {"3カ月前", "-3m"},        {"3ヵ月後", "+3m"},   {"０日後", "+0d"}, {"１０年後", "+10y"},
+      {"年度始め", "sofy"},      {"今年度末", "eofy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StepsOfJapaneseName(c.name), ParseDayExpression(c.canonical).expression->Steps());
   }
-  for (const char* notAName :
-       {"", "日後", "来週", "来週月", "来週月曜日日", "3日", "3日後 ", "a日後", "曜日", "日"}) {
+  for (const char* notAName : {"", "日後", "来週", "来週月", "来週月曜日日", "3日", "3日後 ",
+                               "a日後", "曜日", "日", "年度", "来年度", "四半期", "年度末日"}) {
     SCOPED_TRACE(notAName);
     EXPECT_FALSE(StepsOfJapaneseName(notAName));
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/civil_days.h"
+#include "calendar/fiscal_year.h"
 #include "calendar/moment.h"
 #include "days/holiday_calendar.h"
 
@@ -41,7 +42,8 @@ TEST(StampDay, MovesTheDateAndKeepsTheTimeToTheMillisecond) {
     EXPECT_TRUE(day.Error().empty()) << day.Error();
     EXPECT_EQ(day.Name(), c.name);
     std::string error;
-    const std::optional<Moment> shifted = day.Shift(c.now, calendar, error);
+    const std::optional<Moment> shifted =
+        day.Shift(c.now, calendar, kDefaultFiscalYearStart, error);
     ASSERT_TRUE(shifted) << error;
     EXPECT_EQ(MillisecondsOf(*shifted), MillisecondsOf(c.expected));
   }
@@ -54,14 +56,39 @@ TEST(StampDay, ABadTextOrADayOutOfRangeIsAnErrorNeverToday) {
   EXPECT_FALSE(unknown.IsToday());
   EXPECT_FALSE(unknown.Error().empty());
   std::string error;
-  EXPECT_FALSE(unknown.Shift(At(2026, 12, 18, 0, 0, 0, 0), calendar, error));
+  EXPECT_FALSE(
+      unknown.Shift(At(2026, 12, 18, 0, 0, 0, 0), calendar, kDefaultFiscalYearStart, error));
   EXPECT_EQ(error, unknown.Error());
 
   StampDay pastTheEnd;
   pastTheEnd.Set("+1d");
   error.clear();
-  EXPECT_FALSE(pastTheEnd.Shift(At(9999, 12, 31, 0, 0, 0, 0), calendar, error));
+  EXPECT_FALSE(
+      pastTheEnd.Shift(At(9999, 12, 31, 0, 0, 0, 0), calendar, kDefaultFiscalYearStart, error));
   EXPECT_NE(error.find("+1d"), std::string::npos) << error;
+}
+
+TEST(StampDay, FiscalStepsCountFromTheStartMonthGiven) {
+  const HolidayCalendar calendar;
+  StampDay day;
+  day.Set("年度末");
+  EXPECT_EQ(day.Name(), "年度末");
+  const struct {
+    int fiscalYearStart;
+    Moment expected;
+  } cases[] = {
+      {4, At(2027, 3, 31, 17, 45, 0, 250)},
+      {1, At(2026, 12, 31, 17, 45, 0, 250)},
+      {10, At(2027, 9, 30, 17, 45, 0, 250)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fiscalYearStart);
+    std::string error;
+    const std::optional<Moment> shifted =
+        day.Shift(At(2026, 10, 1, 17, 45, 0, 250), calendar, c.fiscalYearStart, error);
+    ASSERT_TRUE(shifted) << error;
+    EXPECT_EQ(MillisecondsOf(*shifted), MillisecondsOf(c.expected));
+  }
 }
 
 TEST(StampDay, ParsesAgainOnlyWhenTheTextChanges) {

@@ -12,6 +12,7 @@
 #include <unicode/unistr.h>
 
 #include "base/cp932_text.h"
+#include "calendar/fiscal_year.h"
 #include "days/holiday_calendar.h"
 #include "days/own_closed_days.h"
 #include "days/stamp_day.h"
@@ -159,7 +160,7 @@ struct Japanese {
     StampDay day;
     day.Set(Cp932FromUtf8(offset).bytes);
     std::string error;
-    const std::optional<Moment> shifted = day.Shift(moment, days, error);
+    const std::optional<Moment> shifted = day.Shift(moment, days, kDefaultFiscalYearStart, error);
     if (!shifted) return Utf8FromCp932(error);
     return Utf8FromCp932(
         RenderPattern(cp932.bytes, *shifted, FormatContext{settings, system, calendar}));
