@@ -118,6 +118,17 @@ settings_file '[Main]' 'Main=gggee/mm/dd(aaa) "年"' 'SMenuNum=3' \
   '[Menu1]' 'Name=h"時"n"分"' '[Menu3]' 'Name=yyyy' '[Menu4]' 'Name=never shown'
 expect_stamps $'/07/15(Wed) 年\n21時5分\n1998/07/15\n1998\n' "${at[@]}" --ini settings.ini
 
+# How numbers and years are written: for the patterns, the command line's options, with the
+# fiscal year's start from --fiscal-start, else the file's [Calendar], else April; for --ini
+# alone, each item's own keys.
+expect_stamps $'１９９８/０７/１５\n' "${at[@]}" --digits full yyyy/mm/dd
+expect_stamps $'1997\n' "${at[@]}" --fiscal-year --fiscal-start 10 yyyy
+settings_file '[Main]' 'Main=yyyy/mm/dd' 'Digits=full' 'SMenuNum=2' '[Menu1]' 'Name=yyyy' \
+  'FiscalYear=1' '[Menu2]' 'Name=yyyy' '[Calendar]' 'FiscalYearStart=10'
+expect_stamps $'１９９８/０７/１５\n1997\n1998\n' "${at[@]}" --ini settings.ini
+expect_stamps $'１９９８/０７/１５\n1998\n1998\n' "${at[@]}" --ini settings.ini --fiscal-start 4
+expect_stamps $'一九九七\n' "${at[@]}" --ini settings.ini --digits kanji --fiscal-year yyyy
+
 settings_file '[Main]' 'SMenuNum=0x0C'
 expect_stamps "$(printf '1998/07/15\n%.0s' {1..11})"$'\n' "${at[@]}" --ini settings.ini
 settings_file '[Main]' 'Main=' 'SMenuNum=-1' '[Menu1]' 'Name=yy'
