@@ -552,15 +552,16 @@ TEST(UncertainYearsFinding, NamesTheYearsNoListOrLawCovers) {
 }
 
 // An unknown Digits is told under the item's stamp with its section and value, beside the
-// pattern's own traps; one of the known names, in any case, is no finding.
+// pattern's own traps, and renders ASCII digits; one of the known names, in any case, is no
+// finding. The stamps are in each item's style: kanji, and the fiscal year of March.
 TEST_F(StampDays, CheckTellsADigitsThatNamesNoStyle) {
   const RenderedStamps rendered =
       Render({{{"yyyy", "", "Kanji"}, "Main"}, {{"yyyy年", "", "roman", true, true}, "Menu1"}},
              At(2026, 3, 4), HolidayCalendar(), true);
   EXPECT_TRUE(rendered.found);
   EXPECT_EQ(rendered.text,
-            "2026\n"
-            "2026\n"
+            "二〇二六\n"
+            "2025\n"
             "  [Menu1] Digits=roman: 数字の書き方は full、kanji、daiji のどれかです"
             "（半角数字で出します）\n"
             "  5バイト目: 「年」は引用符で囲まないと表示されません\n"
