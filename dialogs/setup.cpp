@@ -13,6 +13,7 @@
 #include "dialogs/item_options.h"
 #include "dialogs/setup_presets.h"
 #include "hotkey/key_combination.h"
+#include "settings/stamp_item_style.h"
 #include "settings/stamp_settings.h"
 
 namespace koyomaru {
@@ -38,12 +39,6 @@ constexpr TF_Setup::OptionBoxes kMainOptions{&TF_Setup::CB_MainDigits, &TF_Setup
 constexpr TF_Setup::OptionBoxes kSubOptions{&TF_Setup::CB_SubDigits, &TF_Setup::CB_SubGannen,
                                             &TF_Setup::CB_SubFiscal};
 constexpr int kMonths = 12;
-
-// The style an item renders in.
-StampStyle StyleOfItem(const StampItem& item, int fiscalYearStart) {
-  return StampStyle{DigitStyleNamed(item.digits).value_or(DigitStyle::kAscii), item.gannen,
-                    item.fiscalYear, fiscalYearStart};
-}
 
 // The fiscal start month box's choice for a stored value: April for one that names no month.
 int FiscalStartChoiceOf(std::string_view stored) {
@@ -165,7 +160,10 @@ void TF_Setup::Button1Click(Component*) {
   // written only where the user changed it from what the showing read, so OK without a change
   // leaves the file as it was, byte for byte.
   SettingsChanges changes;
-  StampItem main{M_CB.Text, mainOffset};
+  // What no box shows stays as the showing read it.
+  StampItem main = shown_.stamps.main;
+  main.pattern = M_CB.Text;
+  main.offset = std::move(mainOffset);
   TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
   AddStampSettings(changes, {std::move(main), ListBox1.Items}, shown_.stamps, *settings_);
   AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
@@ -217,7 +215,9 @@ std::optional<StampItem> TF_Setup::TypedSubItem(const char* refusal) {
         kWarningBox);
     return std::nullopt;
   }
-  StampItem item{CB_Sub.Text, shownSub_.offset};
+  // What no box shows comes from the entry last chosen, as an untouched day does.
+  StampItem item = shownSub_;
+  item.pattern = CB_Sub.Text;
   TakeOptions(item, shownSub_.digits, kSubOptions);
   // An untouched day box gives back the entry's own text.
   if (CB_SubDay.Text == shownSubDayText_) return item;
@@ -304,9 +304,9 @@ void TF_Setup::PatternChange(Component*) {
   StampItem sub;
   TakeOptions(sub, shownSub_.digits, kSubOptions);
   MainPreview =
-      DayPreview(M_CB.Text, CB_MainDay.Text, StyleOfItem(main, FiscalYearStart()), mainDay_, now);
+      DayPreview(M_CB.Text, CB_MainDay.Text, StyleOf(main, FiscalYearStart()), mainDay_, now);
   SubPreview =
-      DayPreview(CB_Sub.Text, CB_SubDay.Text, StyleOfItem(sub, FiscalYearStart()), subDay_, now);
+      DayPreview(CB_Sub.Text, CB_SubDay.Text, StyleOf(sub, FiscalYearStart()), subDay_, now);
   // After the pattern's own traps, which come with their fixes.
   for (auto [preview, note] :
        {std::pair{&MainPreview, DigitsNote(shown_.stamps.main.digits, kMainOptions)},

@@ -81,9 +81,14 @@ ProfileWrite IniProfileStore::WriteStrings(const std::filesystem::path& path,
   // alone, and the file is replaced once.
   std::string text = file.text.text;
   for (const ProfileChange& change : changes) {
-    text = WithProfileValue(text, InFileText(encoding, change.section),
-                            InFileText(encoding, change.key), InFileText(encoding, change.value));
+    const std::string section = InFileText(encoding, change.section);
+    const std::string key = InFileText(encoding, change.key);
+    text = change.value ? WithProfileValue(text, section, key, InFileText(encoding, *change.value))
+                        : WithoutProfileKey(text, section, key);
   }
+  // Removing a key the file does not hold, or storing the value it has, leaves the file alone:
+  // its time stays, and a missing file is not made empty.
+  if (text == file.text.text) return ProfileWrite::kWritten;
   const std::string bytes = EncodeIniFile(encoding, text);
   // The copy kept is of the file before this write, whatever the write's outcome.
   keptSettled_ = false;

@@ -85,4 +85,22 @@ std::string WithProfileValue(std::string_view fileBytes, std::string_view sectio
   return out;
 }
 
+std::string WithoutProfileKey(std::string_view fileBytes, std::string_view section,
+                              std::string_view key) {
+  const auto lines = SplitIniLines(fileBytes);
+  const auto span = FindIniSection(lines, section);
+  if (!span) return std::string(fileBytes);
+  std::string out;
+  std::size_t kept = 0;  // where the bytes not yet copied begin
+  for (std::size_t i = span->first + 1; i < span->end; ++i) {
+    const IniLine& line = lines[i];
+    if (line.kind != IniLine::Kind::kKey || !SameIniName(line.name, key)) continue;
+    const std::size_t start = OffsetOf(fileBytes, lines, i);
+    out += fileBytes.substr(kept, start - kept);
+    kept = OffsetOf(fileBytes, lines, i + 1);
+  }
+  out += fileBytes.substr(kept);
+  return out;
+}
+
 }  // namespace koyomaru

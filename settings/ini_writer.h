@@ -13,4 +13,11 @@ namespace koyomaru {
 std::string WithProfileValue(std::string_view fileBytes, std::string_view section,
                              std::string_view key, std::string_view value);
 
+// The file's bytes without the key: every line of that name in the first section of that name
+// goes, with its ending, since a read would find a second one of the same name where the first
+// was. The section's header stays, and so does every other byte; a file without the key is
+// returned as it is.
+std::string WithoutProfileKey(std::string_view fileBytes, std::string_view section,
+                              std::string_view key);
+
 }  // namespace koyomaru

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,11 +12,12 @@ namespace koyomaru {
 // The most bytes a read returns: the profile functions fill a 1024-byte buffer, NUL included.
 inline constexpr std::size_t kProfileValueLimit = 1023;
 
-// One key of a write: its section, its name and the value it gets.
+// One key of a write: its section, its name and the value it gets, or nothing when the key is
+// to go from the file, as WritePrivateProfileStringA removes a key given no string.
 struct ProfileChange {
   std::string section;
   std::string key;
-  std::string value;
+  std::optional<std::string> value;
 
   friend bool operator==(const ProfileChange&, const ProfileChange&) = default;
 };
@@ -45,8 +47,9 @@ class ProfileStore {
   }
 
   // Stores the keys in one replacement of the file, in order, creating file, sections or keys
-  // as needed and keeping everything else: the file is afterwards wholly as before or wholly
-  // with every change. Anything but kWritten leaves the file unchanged.
+  // as needed, removing the keys that get no value and keeping everything else: the file is
+  // afterwards wholly as before or wholly with every change. Anything but kWritten leaves the
+  // file unchanged.
   virtual ProfileWrite WriteStrings(const std::filesystem::path& path,
                                     std::span<const ProfileChange> changes) = 0;
 

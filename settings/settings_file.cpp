@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ void SettingsChanges::SetString(std::string_view section, std::string_view key,
 void SettingsChanges::SetInteger(std::string_view section, std::string_view key,
                                  std::int32_t value) {
   SetString(section, key, std::to_string(value));
+}
+
+void SettingsChanges::Remove(std::string_view section, std::string_view key) {
+  changes_.push_back({std::string(section), std::string(key), std::nullopt});
 }
 
 void SettingsFile::Write(const SettingsChanges& changes) {

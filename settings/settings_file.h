@@ -19,6 +19,8 @@ class SettingsChanges {
  public:
   void SetString(std::string_view section, std::string_view key, std::string_view value);
   void SetInteger(std::string_view section, std::string_view key, std::int32_t value);
+  // The key goes from the file, so that it reads as missing; a missing key stays missing.
+  void Remove(std::string_view section, std::string_view key);
 
   const std::vector<ProfileChange>& List() const { return changes_; }
 

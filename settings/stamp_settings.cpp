@@ -12,6 +12,9 @@ constexpr std::string_view kMainKey = "Main";
 constexpr std::string_view kCountKey = "SMenuNum";
 constexpr std::string_view kSubKey = "Name";
 constexpr std::string_view kOffsetKey = "Offset";
+constexpr std::string_view kDigitsKey = "Digits";
+constexpr std::string_view kGannenKey = "Gannen";
+constexpr std::string_view kFiscalYearKey = "FiscalYear";
 
 std::string SubSection(int n) { return "Menu" + std::to_string(n); }
 
@@ -19,6 +22,27 @@ void ReadItemInto(const SettingsFile& settings, std::string_view section,
                   std::string_view patternKey, StampItem& item) {
   settings.ReadStringInto(section, patternKey, kDefaultPattern, item.pattern);
   settings.ReadStringInto(section, kOffsetKey, {}, item.offset);
+  settings.ReadStringInto(section, kDigitsKey, {}, item.digits);
+  item.gannen = settings.ReadInteger(section, kGannenKey, 0) != 0;
+  item.fiscalYear = settings.ReadInteger(section, kFiscalYearKey, 0) != 0;
+}
+
+// An option switched off leaves no key behind, so that the file reads as one that never had it.
+void AddText(SettingsChanges& changes, std::string_view section, std::string_view key,
+             const std::string& value) {
+  if (value.empty()) {
+    changes.Remove(section, key);
+  } else {
+    changes.SetString(section, key, value);
+  }
+}
+
+void AddFlag(SettingsChanges& changes, std::string_view section, std::string_view key, bool on) {
+  if (on) {
+    changes.SetInteger(section, key, 1);
+  } else {
+    changes.Remove(section, key);
+  }
 }
 
 // Each key of the item only where the user changed it.
@@ -26,6 +50,11 @@ void AddItem(SettingsChanges& changes, std::string_view section, std::string_vie
              const StampItem& wanted, const StampItem& shown) {
   if (wanted.pattern != shown.pattern) changes.SetString(section, patternKey, wanted.pattern);
   if (wanted.offset != shown.offset) changes.SetString(section, kOffsetKey, wanted.offset);
+  if (wanted.digits != shown.digits) AddText(changes, section, kDigitsKey, wanted.digits);
+  if (wanted.gannen != shown.gannen) AddFlag(changes, section, kGannenKey, wanted.gannen);
+  if (wanted.fiscalYear != shown.fiscalYear) {
+    AddFlag(changes, section, kFiscalYearKey, wanted.fiscalYear);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
+#include "settings/calendar_settings.h"
 #include "settings/file_bytes.h"
 #include "settings/holiday_settings.h"
 #include "settings/load_holiday_calendar.h"
@@ -83,13 +84,6 @@ std::optional<Problem> SettingsFileProblem(const std::filesystem::path& path) {
   return Problem::kIniUnreadable;
 }
 
-// A command-line argument as code page 932 text; nothing when it has no form there.
-std::optional<std::string> ArgumentText(std::string_view argument) {
-  Cp932Text text = Cp932FromUtf16(Utf16FromUtf8(argument));
-  if (!text.Complete()) return std::nullopt;
-  return std::move(text.bytes);
-}
-
 // The settings file of --ini, refused when it cannot be read: the store would answer the
 // defaults for a file that is not there, and the stamps would look like the file's.
 class IniFile {
@@ -105,7 +99,7 @@ class IniFile {
   SettingsFile Settings() const { return SettingsFile(*store_, path_); }
 
   // The closed days of the file's [Holidays], its holidays file looked for beside it.
-  LoadedHolidayCalendar Calendar() const {
+  LoadedHolidayCalendar Holidays() const {
     return LoadHolidayCalendar(ReadHolidaySettings(Settings()), path_.parent_path());
   }
 
@@ -114,20 +108,20 @@ class IniFile {
   std::unique_ptr<ProfileStore> store_;
 };
 
-LoadedHolidayCalendar CalendarOf(const std::optional<IniFile>& ini) {
-  return ini ? ini->Calendar() : LoadedHolidayCalendar{HolidayCalendar(), {}};
+LoadedHolidayCalendar HolidaysOf(const std::optional<IniFile>& ini) {
+  return ini ? ini->Holidays() : LoadedHolidayCalendar{HolidayCalendar(), {}};
+}
+
+// The file's [Calendar], for the patterns of the command line and the file's items alike.
+std::optional<CalendarSettings> CalendarSettingsOf(const std::optional<IniFile>& ini) {
+  if (!ini) return std::nullopt;
+  return ReadCalendarSettings(ini->Settings());
 }
 
 std::vector<ItemToRender> ItemsToRender(const StampArguments& arguments,
                                         const std::optional<IniFile>& ini) {
-  if (ini && !arguments.offset) return StampMenuItems(ini->Settings());
-  std::vector<ItemToRender> items;
-  for (const std::string& argument : arguments.patterns) {
-    std::optional<std::string> text = ArgumentText(argument);
-    if (!text) throw UsageError(Problem::kNotShiftJis, argument);
-    items.push_back(ItemToRender{{std::move(*text), arguments.offset.value_or("")}, ""});
-  }
-  return items;
+  if (ini && arguments.patterns.empty()) return StampMenuItems(ini->Settings());
+  return PatternItems(arguments);
 }
 
 // The day of --offset is part of the command line: one that cannot be made from the moment it
@@ -144,13 +138,13 @@ void RequireOffsetDay(const std::string& offset, Moment moment, const HolidayCal
 // --holidays: the year's closed days, and with --check what makes them doubtful.
 int ListHolidays(const StampArguments& arguments, const std::optional<IniFile>& ini) {
   const int year = *arguments.holidaysYear;
-  LoadedHolidayCalendar loaded = CalendarOf(ini);
+  LoadedHolidayCalendar loaded = HolidaysOf(ini);
   std::string out = HolidayList(loaded.calendar, year);
   if (arguments.check) {
     if (std::optional<std::string> uncertain = UncertainYearsFinding(loaded.calendar, year, year)) {
       loaded.findings.push_back(std::move(*uncertain));
     }
-    out += CalendarReport(loaded.findings);
+    out += SectionReport("Holidays", loaded.findings);
   }
   Print(ConsoleText(out));
   return arguments.check && !loaded.findings.empty() ? 1 : 0;
@@ -175,14 +169,21 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   if (!locale) throw UsageError(Problem::kUnknownLocale, arguments.locale);
   SystemLocalClock clock;
   const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
-  const LoadedHolidayCalendar loaded = CalendarOf(ini);
+  const LoadedHolidayCalendar loaded = HolidaysOf(ini);
+  const std::optional<CalendarSettings> fileCalendar = CalendarSettingsOf(ini);
+  const int fiscalYearStart = FiscalYearStartFor(arguments, fileCalendar);
   if (arguments.offset) RequireOffsetDay(*arguments.offset, moment, loaded.calendar);
-  RenderedStamps rendered =
-      RenderStamps(items, moment, loaded.calendar, locale->Context(), arguments.check);
+  RenderedStamps rendered = RenderStamps(items, moment, loaded.calendar, fiscalYearStart,
+                                         locale->Context(), arguments.check);
   bool found = rendered.found || !rendered.errors.empty();
   if (arguments.check) {
-    rendered.text += CalendarReport(loaded.findings);
-    found = found || !loaded.findings.empty();
+    // The file's values are told even where --fiscal-start stands in for them: the file is
+    // what is checked.
+    const std::vector<std::string> calendarFindings =
+        fileCalendar ? CalendarSettingsFindings(*fileCalendar) : std::vector<std::string>{};
+    rendered.text += SectionReport("Holidays", loaded.findings);
+    rendered.text += SectionReport("Calendar", calendarFindings);
+    found = found || !loaded.findings.empty() || !calendarFindings.empty();
   }
   Print(ConsoleText(rendered.text));
   for (const std::string& error : rendered.errors) Say(ConsoleText(error));

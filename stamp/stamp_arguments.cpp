@@ -6,6 +6,8 @@
 #include "base/cp932_text.h"
 #include "base/errors.h"
 #include "days/day_expression.h"
+#include "formatting/stamp_style.h"
+#include "settings/calendar_settings.h"
 
 namespace koyomaru::stamp {
 namespace {
@@ -44,6 +46,28 @@ std::string OffsetOf(std::string_view argument) {
   ParsedDayExpression parsed = ParseDayExpression(text);
   if (!parsed.expression) throw UsageError(Problem::kBadOffset, Utf8FromCp932(parsed.error));
   return parsed.expression->Canonical();
+}
+
+// A --digits value that names a digit style; blanks alone are ASCII, as --offset's are today.
+std::string DigitsOf(std::string_view argument) {
+  if (!DigitStyleNamed(argument)) throw UsageError(Problem::kBadDigits, std::string(argument));
+  return std::string(TrimBlanks(argument));
+}
+
+// A --fiscal-start month; blanks alone leave the file's, or April.
+std::optional<int> FiscalYearStartOf(std::string_view argument) {
+  if (TrimBlanks(argument).empty()) return std::nullopt;
+  const std::optional<int> month = FiscalYearStartNamed(argument);
+  if (!month) throw UsageError(Problem::kBadFiscalStart, std::string(argument));
+  return month;
+}
+
+// The option that styles each pattern, if one was given: the file's items have their own.
+std::optional<std::string_view> ItemStyleOption(const StampArguments& parsed) {
+  if (!parsed.digits.empty()) return "--digits";
+  if (parsed.gannen) return "--gannen";
+  if (parsed.fiscalYear) return "--fiscal-year";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -107,6 +131,14 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
       parsed.iniFile = std::string(ValueOf(arguments, i));
     } else if (argument == "--offset") {
       parsed.offset = OffsetOf(ValueOf(arguments, i));
+    } else if (argument == "--digits") {
+      parsed.digits = DigitsOf(ValueOf(arguments, i));
+    } else if (argument == "--gannen") {
+      parsed.gannen = true;
+    } else if (argument == "--fiscal-year") {
+      parsed.fiscalYear = true;
+    } else if (argument == "--fiscal-start") {
+      parsed.fiscalYearStart = FiscalYearStartOf(ValueOf(arguments, i));
     } else if (argument == "--holidays") {
       const std::string_view value = ValueOf(arguments, i);
       parsed.holidaysYear = ParseYearText(value);
@@ -116,18 +148,23 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
     }
   }
   if (parsed.help || parsed.version) return parsed;
+  const std::optional<std::string_view> styleOption = ItemStyleOption(parsed);
   if (parsed.holidaysYear) {
-    if (!parsed.patterns.empty() || parsed.offset || parsed.at) {
+    if (!parsed.patterns.empty() || parsed.offset || parsed.at || styleOption ||
+        parsed.fiscalYearStart) {
       throw UsageError(Problem::kHolidaysWithStamps);
     }
     return parsed;
   }
-  // With --offset the file gives the closed days alone; without, its patterns.
-  if (parsed.iniFile && !parsed.offset && !parsed.patterns.empty()) {
+  // With an option for the patterns the file gives the closed days and the fiscal year alone;
+  // without, its items.
+  const bool patternOptions = parsed.offset || styleOption || parsed.fiscalYearStart;
+  if (parsed.iniFile && !patternOptions && !parsed.patterns.empty()) {
     throw UsageError(Problem::kIniWithPatterns);
   }
-  if (parsed.iniFile && parsed.offset && parsed.patterns.empty()) {
-    throw UsageError(Problem::kOffsetWithMenu);
+  if (parsed.iniFile && parsed.patterns.empty()) {
+    if (parsed.offset) throw UsageError(Problem::kOffsetWithMenu);
+    if (styleOption) throw UsageError(Problem::kStyleWithMenu, std::string(*styleOption));
   }
   if (!parsed.iniFile && parsed.patterns.empty()) throw UsageError(Problem::kNothingToRender);
   return parsed;

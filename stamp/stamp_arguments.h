@@ -36,15 +36,27 @@ struct StampArguments {
   // empty text is today); with it, --ini gives only the closed days of business-day steps.
   std::optional<std::string> offset;
   std::optional<int> holidaysYear;  // list that year's holidays instead of rendering stamps
+  // How the patterns' numbers and years are written, as an item's Digits, Gannen and FiscalYear
+  // keys say it: the digit style as given (a name DigitStyleNamed knows; empty for ASCII).
+  std::string digits;
+  bool gannen = false;
+  bool fiscalYear = false;
+  // The month fiscal years start in, 1-12, over the one of --ini's [Calendar].
+  std::optional<int> fiscalYearStart;
   bool help = false;
   bool version = false;
   bool check = false;  // report the traps of each pattern besides its stamp
 };
 
-// koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--ini FILE]
-//                [PATTERN...]
-// koyomaru-stamp [--check] [--at ...] [--locale NAME] [--ini FILE] --offset EXPR PATTERN...
+// koyomaru-stamp [--check] [--at YYYY-MM-DDTHH:MM:SS[.mmm]] [--locale NAME] [--fiscal-start M]
+//                [--ini FILE] [PATTERN...]
+// koyomaru-stamp [--check] [--at ...] [--locale NAME] [--ini FILE] [--offset EXPR]
+//                [--digits full|kanji|daiji] [--gannen] [--fiscal-year] [--fiscal-start M]
+//                PATTERN...
 // koyomaru-stamp [--check] [--ini FILE] --holidays YEAR
+// With PATTERNs, --ini lends them its [Holidays] and [Calendar] and needs an option for them
+// (--offset, --digits, --gannen, --fiscal-year, --fiscal-start) to say so; without, its items
+// are rendered with their own keys, and only --fiscal-start applies to them.
 // Arguments that begin with "--" are options, and so are "-h" and "/?", the help of other
 // commands; "--" alone ends them. Everything else, a lone "-" or "-x" included, is a pattern.
 // No arguments at all ask for help from a console that closes with the command (a start from

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formatting/era_check.h"
+#include "formatting/stamp_style.h"
 
 namespace koyomaru::stamp {
 
@@ -18,9 +19,17 @@ PatternCheck CheckStampPattern(StampPattern& pattern, Moment moment, const Forma
   return check;
 }
 
-std::string CheckReport(const PatternCheck& check, std::span<const std::string> dayFindings) {
+std::vector<std::string> ItemKeyFindings(const ItemToRender& item) {
+  if (DigitStyleNamed(item.item.digits)) return {};
+  return {"[" + item.section + "] Digits=" + item.item.digits +
+          ": 数字の書き方は full、kanji、daiji のどれかです（半角数字で出します）"};
+}
+
+std::string CheckReport(const PatternCheck& check, std::span<const std::string> dayFindings,
+                        std::span<const std::string> keyFindings) {
   std::string report = check.stamp + '\n';
   for (const std::string& finding : dayFindings) report += "  日付: " + finding + '\n';
+  for (const std::string& finding : keyFindings) report += "  " + finding + '\n';
   for (const PatternFinding& finding : check.findings) {
     report += "  " + std::to_string(finding.position + 1) + "バイト目: " + finding.message + '\n';
   }
@@ -47,9 +56,15 @@ std::optional<std::string> UncertainYearsFinding(const HolidayCalendar& calendar
          "に内閣府の祝日ファイルを指定できます）";
 }
 
-std::string CalendarReport(std::span<const std::string> findings) {
+std::vector<std::string> CalendarSettingsFindings(const CalendarSettings& calendar) {
+  if (FiscalYearStartNamed(calendar.fiscalYearStart)) return {};
+  return {"FiscalYearStart=" + calendar.fiscalYearStart +
+          ": 年度の始まる月は 1 から 12 までの数です（4月として扱います）"};
+}
+
+std::string SectionReport(std::string_view section, std::span<const std::string> findings) {
   if (findings.empty()) return {};
-  std::string report = "[Holidays]\n";
+  std::string report = "[" + std::string(section) + "]\n";
   for (const std::string& finding : findings) report += "  " + finding + '\n';
   return report;
 }

@@ -31,9 +31,11 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
       return ja ? "不明なオプションです: %s" : "unknown option %s";
     case Problem::kIniWithPatterns:
       return ja ? "--ini では形式を設定ファイルから読むので、形式は指定できません"
-                  "（--offset と一緒なら、ファイルからは休業日だけを読みます）"
+                  "（--offset、--digits、--gannen、--fiscal-year、--fiscal-start "
+                  "のどれかと一緒なら、ファイルからは [Holidays] と [Calendar] だけを読みます）"
                 : "--ini reads the patterns from the file; give no PATTERN with it (with "
-                  "--offset, only its closed days are read)";
+                  "--offset, --digits, --gannen, --fiscal-year or --fiscal-start, only its "
+                  "[Holidays] and [Calendar] are read)";
     case Problem::kNothingToRender:
       return ja ? "形式か --ini ファイルを指定してください（--help で使い方を表示）"
                 : "nothing to render: give a PATTERN or --ini FILE (--help shows how)";
@@ -58,29 +60,49 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
       return ja ? "--holidays には年を 1 から 9999 までの数で指定してください: %s"
                 : "--holidays wants a year from 1 to 9999: %s";
     case Problem::kHolidaysWithStamps:
-      return ja ? "--holidays は休業日の一覧を出すので、形式、--offset、--at は指定できません"
-                : "--holidays lists the closed days; give no PATTERN, --offset or --at with it";
+      return ja ? "--holidays は休業日の一覧を出すので、形式、--offset、--at、--digits、"
+                  "--gannen、--fiscal-year、--fiscal-start は指定できません"
+                : "--holidays lists the closed days; give no PATTERN, --offset, --at, --digits, "
+                  "--gannen, --fiscal-year or --fiscal-start with it";
+    case Problem::kBadDigits:
+      return ja ? "--digits には full、kanji、daiji のどれかを指定してください: %s"
+                : "--digits wants full, kanji or daiji: %s";
+    case Problem::kBadFiscalStart:
+      return ja ? "--fiscal-start には年度の始まる月を 1 から 12 までの数で指定してください: %s"
+                : "--fiscal-start wants the month fiscal years start in, 1 to 12: %s";
+    case Problem::kStyleWithMenu:
+      return ja ? "--ini の項目はそれぞれの Digits、Gannen、FiscalYear で出すので、%s "
+                  "には形式を添えてください"
+                : "--ini renders each item with its own Digits, Gannen and FiscalYear; give %s "
+                  "with PATTERNs";
   }
   return "%s";
 }
 
 std::string_view UsageText(MessageLanguage language) {
   if (language == MessageLanguage::kJapanese) {
-    return "使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] "
-           "[形式...]\n"
+    return "使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--fiscal-start 月] "
+           "[--ini ファイル] [形式...]\n"
            "        koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] "
-           "--offset 日の式 形式...\n"
+           "[--offset 日の式] [--digits 書き方] [--gannen] [--fiscal-year] [--fiscal-start 月] "
+           "形式...\n"
            "        koyomaru-stamp [--check] [--ini ファイル] --holidays 年\n"
            "        koyomaru-stamp --help | --version\n"
            "形式ごとに、または設定ファイルのメニュー項目ごとに、日付スタンプを1行ずつ出します。\n"
            "  --check          各形式の落とし穴も示します（見つかると終了コード 1）\n"
            "  --at 日時        今の代わりに YYYY-MM-DDTHH:MM:SS[.mmm] の日時で出します\n"
            "  --locale 名前    ロケールを選びます（none: 元号のない英語の既定値）\n"
-           "  --ini ファイル   形式と各項目の日（Offset）を設定ファイル（koyomaru.ini）から"
-           "読みます\n"
-           "                   --offset や --holidays と一緒なら、休業日（[Holidays]）だけを"
-           "読みます\n"
-           "  --offset 日の式  その日の日付で出します（明日、3営業日後、+1b、+1w mon、eom、年度末 など）\n"
+           "  --ini ファイル   形式と各項目の日（Offset）、数字の書き方（Digits、Gannen、"
+           "FiscalYear）を設定ファイル（koyomaru.ini）から読みます\n"
+           "                   形式と一緒なら休業日（[Holidays]）と年度（[Calendar]）だけを、"
+           "--holidays と一緒なら休業日だけを読みます\n"
+           "  --offset 日の式  その日の日付で出します（明日、3営業日後、+1b、+1w mon、eom、年度末 "
+           "など）\n"
+           "  --digits 書き方  数字を full（全角）、kanji（漢数字）、daiji（大字）で書きます\n"
+           "  --gannen         元号の最初の年を「元年」と書きます\n"
+           "  --fiscal-year    年を年度で数えます\n"
+           "  --fiscal-start 月  年度の始まる月（1～12、既定は 4）。--ini の [Calendar] "
+           "FiscalYearStart より優先します\n"
            "  --holidays 年    その年の祝日と設定ファイルの休業日を「日付<TAB>名前」で出します\n"
            "  --version        バージョンを表示します\n"
            "  -h, /?, --help   この説明を表示します\n"
@@ -88,20 +110,28 @@ std::string_view UsageText(MessageLanguage language) {
            "終了コード: 0 成功、1 --check の指摘あり（--ini の項目の日が作れないときも）、"
            "2 コマンドラインの誤り、3 出力できない\n";
   }
-  return "usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] "
-         "[PATTERN...]\n"
+  return "usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--fiscal-start M] "
+         "[--ini FILE] [PATTERN...]\n"
          "       koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] "
-         "--offset EXPR PATTERN...\n"
+         "[--offset EXPR] [--digits STYLE] [--gannen] [--fiscal-year] [--fiscal-start M] "
+         "PATTERN...\n"
          "       koyomaru-stamp [--check] [--ini FILE] --holidays YEAR\n"
          "       koyomaru-stamp --help | --version\n"
          "Prints the stamp of each PATTERN, or of each item of FILE's stamp menu, one a line.\n"
          "  --check          also report each pattern's traps (exit status 1 when found)\n"
          "  --at DATETIME    render for YYYY-MM-DDTHH:MM:SS[.mmm] instead of now\n"
          "  --locale NAME    the locale to render with (none: English defaults, no eras)\n"
-         "  --ini FILE       read the patterns and each item's day (Offset) from a settings file\n"
-         "                   (koyomaru.ini); with --offset or --holidays, only its closed days\n"
-         "                   ([Holidays])\n"
+         "  --ini FILE       read the patterns, each item's day (Offset) and numbers (Digits,\n"
+         "                   Gannen, FiscalYear) from a settings file (koyomaru.ini); with\n"
+         "                   PATTERNs only its closed days ([Holidays]) and fiscal year\n"
+         "                   ([Calendar]), with --holidays only its closed days\n"
          "  --offset EXPR    render for that day (明日, 3営業日後, +1b, +1w mon, eom, eofy ...)\n"
+         "  --digits STYLE   write numbers full-width (full), in kanji (kanji) or in the\n"
+         "                   formal kanji of registers (daiji)\n"
+         "  --gannen         write the first year of an era as 元\n"
+         "  --fiscal-year    count years as fiscal years (年度)\n"
+         "  --fiscal-start M the month fiscal years start in, 1-12 (default 4); over FILE's\n"
+         "                   [Calendar] FiscalYearStart\n"
          "  --holidays YEAR  print the year's public holidays and FILE's closed days, as\n"
          "                   yyyy-mm-dd<TAB>name\n"
          "  --version        print the version\n"

@@ -36,6 +36,9 @@ enum class Problem {
   kOffsetWithMenu,      //
   kBadYear,             // detail: the value of --holidays
   kHolidaysWithStamps,  //
+  kBadDigits,           // detail: the value of --digits
+  kBadFiscalStart,      // detail: the value of --fiscal-start
+  kStyleWithMenu,       // detail: the option
 };
 
 // The message for a problem in code page 932, with "%s" where its detail goes (at most once).

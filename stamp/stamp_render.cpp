@@ -5,6 +5,7 @@
 #include "calendar/civil_days.h"
 #include "calendar/fiscal_year.h"
 #include "days/stamp_day.h"
+#include "settings/stamp_item_style.h"
 #include "stamp/stamp_check.h"
 
 namespace koyomaru::stamp {
@@ -28,26 +29,35 @@ std::vector<std::string> DayFindings(const StampDay& day, Moment now,
 
 }  // namespace
 
+void SetItemPattern(StampPattern& pattern, const StampItem& item, int fiscalYearStart,
+                    const SystemLocale& system) {
+  pattern.Set(item.pattern, system);
+  pattern.SetStyle(StyleOf(item, fiscalYearStart));
+}
+
 RenderedStamps RenderStamps(std::span<const ItemToRender> items, Moment now,
-                            const HolidayCalendar& calendar, const FormatContext& context,
-                            bool check) {
+                            const HolidayCalendar& calendar, int fiscalYearStart,
+                            const FormatContext& context, bool check) {
   RenderedStamps rendered;
-  for (const auto& [item, section] : items) {
+  for (const ItemToRender& entry : items) {
+    const auto& [item, section] = entry;
     StampDay day;
     day.Set(item.offset);
     std::string error;
     const std::optional<Moment> shifted = day.Shift(now, calendar, kDefaultFiscalYearStart, error);
     // Compiled once, then rendered or checked from the same steps.
     StampPattern compiled;
-    compiled.Set(item.pattern, context.system);
+    SetItemPattern(compiled, item, fiscalYearStart, context.system);
     if (check) {
       const std::vector<std::string> dayFindings = DayFindings(day, now, shifted, error, calendar);
       // The pattern's own traps are told even when there is no day; its stamp is not, since
       // the menu copies nothing then.
       PatternCheck patternCheck = CheckStampPattern(compiled, shifted.value_or(now), context);
       if (!shifted) patternCheck.stamp.clear();
-      rendered.found = rendered.found || !dayFindings.empty() || !patternCheck.findings.empty();
-      rendered.text += CheckReport(patternCheck, dayFindings);
+      const std::vector<std::string> keyFindings = ItemKeyFindings(entry);
+      rendered.found = rendered.found || !dayFindings.empty() || !keyFindings.empty() ||
+                       !patternCheck.findings.empty();
+      rendered.text += CheckReport(patternCheck, dayFindings, keyFindings);
     } else if (shifted) {
       rendered.text += compiled.Render(*shifted, context);
       rendered.text += '\n';

@@ -62,7 +62,13 @@ class MemoryProfileStore : public ProfileStore {
   }
   ProfileWrite WriteStrings(const std::filesystem::path&,
                             std::span<const ProfileChange> changes) override {
-    for (const ProfileChange& change : changes) values[{change.section, change.key}] = change.value;
+    for (const ProfileChange& change : changes) {
+      if (change.value) {
+        values[{change.section, change.key}] = *change.value;
+      } else {
+        values.erase({change.section, change.key});
+      }
+    }
     return ProfileWrite::kWritten;
   }
   void Set(const std::string& section, const std::string& key, const std::string& value) {

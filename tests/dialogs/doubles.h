@@ -48,10 +48,12 @@ class RecordingApplication : public Application {
 };
 
 struct Write {
-  std::string path, section, key, value;
+  std::string path, section, key;
+  std::optional<std::string> value;  // nothing: the key was removed
   friend bool operator==(const Write&, const Write&) = default;
   friend void PrintTo(const Write& write, std::ostream* out) {
-    *out << write.path << " [" << write.section << "] " << write.key << "=" << write.value;
+    *out << write.path << " [" << write.section << "] " << write.key << "="
+         << write.value.value_or("(removed)");
   }
 };
 
@@ -73,7 +75,11 @@ class MemoryProfileStore : public ProfileStore {
     ++saves;
     for (const ProfileChange& change : changes) {
       writes.push_back({path.string(), change.section, change.key, change.value});
-      values[{path.string(), change.section, change.key}] = change.value;
+      if (change.value) {
+        values[{path.string(), change.section, change.key}] = *change.value;
+      } else {
+        values.erase({path.string(), change.section, change.key});
+      }
     }
     return ProfileWrite::kWritten;
   }

@@ -116,8 +116,8 @@ TEST_F(SetupDaysTest, DeleteUpAndDownMoveEachPatternWithItsDay) {
 }
 
 // 変更 puts the sub item's boxes into the selected entry, in its place: an untouched day box
-// keeps the entry's day as stored, a changed one is read as typed; what it cannot take is
-// refused with the reason and changes nothing.
+// keeps the entry's day as stored, a changed one is read as typed, and the entry's options that
+// no box shows stay with it; what it cannot take is refused with the reason and changes nothing.
 TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
   struct Case {
     const char* name;
@@ -128,19 +128,36 @@ TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
     const char* box;  // the refusal's text, or nullptr
   };
   const Case cases[] = {
-      {"the pattern alone", 0, "h:n", nullptr, {"h:n  [+1m -1b]", "b  [明日]"}, nullptr},
-      {"a new day", 1, "b", "翌営業日", {"a  [+1m -1b]", "b  [翌営業日]"}, nullptr},
-      {"today", 1, "b", "今日", {"a  [+1m -1b]", "b"}, nullptr},
+      {"the pattern alone",
+       0,
+       "h:n",
+       nullptr,
+       {"h:n  [+1m -1b] [漢数字]", "b  [明日] [元年]"},
+       nullptr},
+      {"a new day", 1, "b", "翌営業日", {"a  [+1m -1b] [漢数字]", "b  [翌営業日] [元年]"}, nullptr},
+      {"today", 1, "b", "今日", {"a  [+1m -1b] [漢数字]", "b  [元年]"}, nullptr},
       {"no entry chosen",
        -1,
        "h:n",
        nullptr,
-       {"a  [+1m -1b]", "b  [明日]"},
+       {"a  [+1m -1b] [漢数字]", "b  [明日] [元年]"},
        "変更するサブ形式を一覧から選んで下さい"},
-      {"no pattern", 0, "", nullptr, {"a  [+1m -1b]", "b  [明日]"}, "何か文字を入力して下さい"},
-      {"no day", 1, "b", "+1x", {"a  [+1m -1b]", "b  [明日]"}, "サブ形式を変更できません: "},
+      {"no pattern",
+       0,
+       "",
+       nullptr,
+       {"a  [+1m -1b] [漢数字]", "b  [明日] [元年]"},
+       "何か文字を入力して下さい"},
+      {"no day",
+       1,
+       "b",
+       "+1x",
+       {"a  [+1m -1b] [漢数字]", "b  [明日] [元年]"},
+       "サブ形式を変更できません: "},
   };
   StoreList({"+1m   -1b", "+1d"});
+  store.Set(kIni, "Menu1", "Digits", "kanji");
+  store.Set(kIni, "Menu2", "Gannen", "1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     app.boxes.clear();
@@ -164,6 +181,8 @@ TEST_F(SetupDaysTest, ChangeReplacesTheSelectedEntryInPlace) {
     }
     // The stored text of a day left alone keeps its spelling.
     EXPECT_EQ(store.Get(kIni, "Menu1", "Offset"), "+1m   -1b");
+    EXPECT_EQ(store.Get(kIni, "Menu1", "Digits"), "kanji");
+    EXPECT_EQ(store.Get(kIni, "Menu2", "Gannen"), "1");
     StoreList({"+1m   -1b", "+1d"});
   }
 }

@@ -92,6 +92,9 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
                          {"Main", "SMenuNum", "1"},
                          {"Menu1", "Digits", " "},
                          {"Calendar", "FiscalYearStart", "13"}};
+  const Keys documentForms = {{"Main", "Digits", "kanji"},  {"Main", "Gannen", "1"},
+                              {"Main", "SMenuNum", "1"},    {"Menu1", "Digits", "roman"},
+                              {"Menu1", "FiscalYear", "2"}, {"Calendar", "FiscalYearStart", "10"}};
   const Case cases[] = {
       {"no file", {}, std::nullopt},
       {"patterns with days", days, std::nullopt},
@@ -102,6 +105,7 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
       {"a count that is no number and the default main", aboveTen, std::nullopt},
       {"document styles and a fiscal start month", styles, std::nullopt},
       {"a Digits value and a fiscal start month that are unusable", unusable, std::nullopt},
+      {"digits, 元年, 年度 and the fiscal year's start", documentForms, std::nullopt},
       {"start-up switched off in Task Manager", {}, kRunValue, true},
       {"start-up with arguments", hotkey, std::string(kRunValue) + " /tray"},
   };

@@ -255,7 +255,9 @@ TEST_F(SetupStylesTest, TheFiscalStartMonthShowsABadValueAsAprilAndSavesOnlyACha
       form->CB_FiscalStart.ItemIndex = c.chosen;
       form->PatternChange(form.get());
       // A month chosen is one the program counts with.
-      if (c.chosen != c.shown) EXPECT_EQ(form->L_HolidayNote.Caption, "");
+      if (c.chosen != c.shown) {
+        EXPECT_EQ(form->L_HolidayNote.Caption, "");
+      }
       form->Button1Click(form.get());
     });
     EXPECT_EQ(store.writes, c.writes);

@@ -52,5 +52,48 @@ TEST(WithProfileValue, ChangesOnlyTheLineItMustChange) {
   }
 }
 
+// A removed key reads as missing afterwards, so every line of it in the section that is read
+// goes; nothing else moves.
+TEST(WithoutProfileKey, TakesEveryLineOfTheKeyFromTheSectionThatIsRead) {
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"the line and its ending", "[Main]\r\nMain=a\r\nDigits=full\r\nGannen=1\r\n", "Main",
+       "Digits", "[Main]\r\nMain=a\r\nGannen=1\r\n"},
+      {"odd spacing and case", "[main]\r\n  DIGITS =  kanji \r\nMain=a\r\n", "Main", "Digits",
+       "[main]\r\nMain=a\r\n"},
+      {"every duplicate in the section",
+       "[Main]\nGannen=1\nMain=a\ngannen=0\n\n[Menu1]\nGannen=1\n", "Main", "Gannen",
+       "[Main]\nMain=a\n\n[Menu1]\nGannen=1\n"},
+      {"a later section of the same name is never read, so stays",
+       "[Main]\nMain=a\n[Main]\nGannen=1\n", "Main", "Gannen",
+       "[Main]\nMain=a\n[Main]\nGannen=1\n"},
+      {"the unended last line", "[Main]\r\nMain=a\r\nFiscalYear=1", "Main", "FiscalYear",
+       "[Main]\r\nMain=a\r\n"},
+      {"the section's header stays when its last key goes", "[Calendar]\r\nFiscalYearStart=10\r\n",
+       "Calendar", "FiscalYearStart", "[Calendar]\r\n"},
+      {"comments, blank lines and a key's namesake elsewhere stay",
+       "; Digits=full\r\n[Main]\r\n; "
+       "Digits=kanji\r\nDigits=daiji\r\n\r\n[Menu1]\r\nDigits=full\r\n",
+       "Main", "Digits",
+       "; Digits=full\r\n[Main]\r\n; Digits=kanji\r\n\r\n[Menu1]\r\nDigits=full\r\n"},
+      {"an absent key changes nothing", "[Main]\r\nMain=a", "Main", "Digits", "[Main]\r\nMain=a"},
+      {"an absent section changes nothing", "[Main]\nDigits=full\n", "Menu1", "Digits",
+       "[Main]\nDigits=full\n"},
+      {"an empty file stays empty", "", "Main", "Digits", ""},
+      {"a key before any section is no key of a section", "Digits=full\r\n[Main]\r\n", "Main",
+       "Digits", "Digits=full\r\n[Main]\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WithoutProfileKey(c.before, c.section, c.key), c.after);
+  }
+}
+
 }  // namespace
 }  // namespace koyomaru

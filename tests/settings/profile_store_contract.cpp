@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -337,7 +338,7 @@ TEST_P(ProfileStoreContract, ABatchIsTheSameFileAsItsKeysWrittenOneByOne) {
   const std::filesystem::path batch = folder_.Path("batch.ini");
   for (const std::filesystem::path& path : {oneByOne, batch}) WriteBytes(path, kHandWritten);
   for (const ProfileChange& change : kOneOk) {
-    ASSERT_TRUE(store_->WriteString(oneByOne, change.section, change.key, change.value));
+    ASSERT_TRUE(store_->WriteString(oneByOne, change.section, change.key, *change.value));
   }
   ASSERT_EQ(store_->WriteStrings(batch, kOneOk), ProfileWrite::kWritten);
   EXPECT_EQ(ReadBytes(batch), ReadBytes(oneByOne));
@@ -388,6 +389,31 @@ TEST_P(ProfileStoreContract, ARenameRefusedThroughEveryPauseLeavesTheFileAndNoTe
             PathText(path) + " に書き込めません");
   }
   EXPECT_EQ(ReadBytes(path), kHandWritten);
+}
+
+// A change without a value takes the key from the file in the same replacement as the others;
+// removing what the file does not hold leaves the file, and a missing file, alone.
+TEST_P(ProfileStoreContract, ARemovalTakesTheKeyAndLeavesEveryOtherByte) {
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, std::string(kHandWritten) + "Digits=kanji\r\nGannen=1");
+  const std::vector<ProfileChange> changes = {
+      {"Menu1", "Digits", std::nullopt},
+      {"Main", "Main", "yyyy"},
+      {"Menu1", "Gannen", std::nullopt},
+  };
+  ASSERT_EQ(store_->WriteStrings(path, changes), ProfileWrite::kWritten);
+  EXPECT_EQ(ReadBytes(path),
+            "[Main]\r\nMain=yyyy\r\nSMenuNum=2\r\n\r\n[Menu1]\r\nName=h\"時\"n\"分\"\r\n");
+  EXPECT_EQ(Read(path, "Menu1", "Digits"), "<default>");
+
+  const std::vector<ProfileChange> absent = {{"Main", "Digits", std::nullopt},
+                                             {"Calendar", "FiscalYearStart", std::nullopt}};
+  const std::string before = ReadBytes(path);
+  EXPECT_EQ(store_->WriteStrings(path, absent), ProfileWrite::kWritten);
+  EXPECT_EQ(ReadBytes(path), before);
+  const std::filesystem::path missing = folder_.Path("missing.ini");
+  EXPECT_EQ(store_->WriteStrings(missing, absent), ProfileWrite::kWritten);
+  EXPECT_FALSE(Exists(missing));
 }
 
 }  // namespace

@@ -34,7 +34,13 @@ class MemoryStore : public ProfileStore {
                             std::span<const ProfileChange> changes) override {
     lastPath = path;
     if (refuseWrites) return ProfileWrite::kRefused;
-    for (const ProfileChange& change : changes) values[{change.section, change.key}] = change.value;
+    for (const ProfileChange& change : changes) {
+      if (change.value) {
+        values[{change.section, change.key}] = *change.value;
+      } else {
+        values.erase({change.section, change.key});
+      }
+    }
     return ProfileWrite::kWritten;
   }
 

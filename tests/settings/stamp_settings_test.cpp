@@ -54,8 +54,14 @@ class RecordingStore : public ProfileStore {
     if (refuse) return ProfileWrite::kRefused;
     ++saves;
     for (const ProfileChange& change : changes) {
-      writes.push_back(Name(change.section, change.key) + "=" + change.value);
-      values[Name(change.section, change.key)] = change.value;
+      const std::string name = Name(change.section, change.key);
+      if (!change.value) {
+        writes.push_back("-" + name);
+        values.erase(name);
+        continue;
+      }
+      writes.push_back(name + "=" + *change.value);
+      values[name] = *change.value;
     }
     return ProfileWrite::kWritten;
   }
@@ -127,8 +133,8 @@ TEST_F(StampSettingsTest, ReadsWhatTheMenuShows) {
     const StampSettings read = ReadStampSettings(settings);
     EXPECT_EQ(read.main, StampItem{c.main});
     EXPECT_EQ(read.subs, ItemsOf(c.subs));
-    // The count read once, then the pattern and the offset of each item: within 23.
-    EXPECT_EQ(store.reads, 3 + 2 * static_cast<int>(c.subs.size()));
+    // The count read once, then the five keys of each item: within 56.
+    EXPECT_EQ(store.reads, 6 + 5 * static_cast<int>(c.subs.size()));
     EXPECT_EQ(ReadSubCount(settings), static_cast<int>(c.subs.size()));
   }
 }
@@ -256,6 +262,16 @@ TEST_F(StampSettingsTest, ASaveOfWhatTheFileReadsWritesNothing) {
         {"Menu1/Name", "h:n"},
         {"Menu2/Offset", "eom -0b"}},
        {}},
+      {"every option of an item",
+       {{"Main/Digits", "kanji"},
+        {"Main/Gannen", "1"},
+        {"Main/FiscalYear", "1"},
+        {"Main/SMenuNum", "2"},
+        {"Menu1/Digits", "Full"},
+        {"Menu2/Digits", "roman"},
+        {"Menu2/Gannen", "2"},
+        {"Menu2/FiscalYear", "0"}},
+       {}},
       {"a count above ten", {{"Main/SMenuNum", "12"}}, {"Main/SMenuNum=10"}},
   };
   for (const Case& c : cases) {
@@ -264,6 +280,95 @@ TEST_F(StampSettingsTest, ASaveOfWhatTheFileReadsWritesNothing) {
     store.writes.clear();
     SaveStampSettings(settings, ReadStampSettings(settings));
     EXPECT_EQ(store.writes, c.writes);
+  }
+}
+
+TEST_F(StampSettingsTest, ReadsTheOptionsOfAnItem) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    StampItem want;
+  };
+  const Case cases[] = {
+      {"none is the plain stamp", {}, {"yyyy/mm/dd"}},
+      {"each on",
+       {{"Main/Digits", "daiji"}, {"Main/Gannen", "1"}, {"Main/FiscalYear", "1"}},
+       {"yyyy/mm/dd", "", "daiji", true, true}},
+      {"Digits kept as written, an unknown one too",
+       {{"Main/Digits", "Roman"}},
+       {"yyyy/mm/dd", "", "Roman"}},
+      {"any number but 0 is on",
+       {{"Main/Gannen", "2"}, {"Main/FiscalYear", "0x1"}},
+       {"yyyy/mm/dd", "", "", true, true}},
+      {"0, empty and no number are off",
+       {{"Main/Gannen", "0"}, {"Main/FiscalYear", "yes"}, {"Main/Digits", ""}},
+       {"yyyy/mm/dd"}},
+      {"an empty flag is off", {{"Main/Gannen", ""}}, {"yyyy/mm/dd"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = c.stored;
+    EXPECT_EQ(ReadStampSettings(settings).main, c.want);
+  }
+  // A sub item reads its own section's keys, and the room an item keeps holds no stale option.
+  store.values = {{"Menu1/Digits", "full"}, {"Menu1/Gannen", "1"}, {"Menu2/FiscalYear", "1"}};
+  StampItem item;
+  ReadSubItemInto(settings, 1, item);
+  EXPECT_EQ(item, (StampItem{"yyyy/mm/dd", "", "full", true, false}));
+  ReadSubItemInto(settings, 2, item);
+  EXPECT_EQ(item, (StampItem{"yyyy/mm/dd", "", "", false, true}));
+}
+
+// As every key: written only where the user changed it; an option switched off is removed, so
+// the file reads as one that never had it.
+TEST_F(StampSettingsTest, SaveWritesAnOptionOnlyWhereItChangedAndRemovesOneSwitchedOff) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> stored;
+    StampSettings saved;
+    Patterns optionWrites;  // the Digits, Gannen and FiscalYear keys among the writes, in order
+  };
+  const Case cases[] = {
+      {"switched on",
+       {},
+       {{"m", "", "kanji", true, true}},
+       {"Main/Digits=kanji", "Main/Gannen=1", "Main/FiscalYear=1"}},
+      {"switched off",
+       {{"Main/Digits", "full"}, {"Main/Gannen", "1"}, {"Main/FiscalYear", "3"}},
+       {{"m"}},
+       {"-Main/Digits", "-Main/Gannen", "-Main/FiscalYear"}},
+      {"only the changed one",
+       {{"Main/Digits", "full"}, {"Main/Gannen", "1"}},
+       {{"m", "", "daiji", true}},
+       {"Main/Digits=daiji"}},
+      {"a flag the file writes 0 stays as it is when left off",
+       {{"Main/Gannen", "0"}},
+       {{"m"}},
+       {}},
+      {"moved with its item",
+       {{"Main/SMenuNum", "2"}, {"Menu1/Digits", "full"}, {"Menu1/Gannen", "1"}},
+       {{"m"}, {{"b"}, {"a", "", "full", true}}},
+       {"-Menu1/Digits", "-Menu1/Gannen", "Menu2/Digits=full", "Menu2/Gannen=1"}},
+      {"a stale option beyond the old count",
+       {{"Main/SMenuNum", "1"}, {"Menu2/FiscalYear", "1"}},
+       {{"m"}, {{"a"}, {"b"}}},
+       {"-Menu2/FiscalYear"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.values = c.stored;
+    store.writes.clear();
+    SaveStampSettings(settings, c.saved);
+    Patterns optionWrites;
+    for (const std::string& write : store.writes) {
+      for (const char* key : {"/Digits", "/Gannen", "/FiscalYear"}) {
+        if (write.find(key) != std::string::npos) optionWrites.push_back(write);
+      }
+    }
+    EXPECT_EQ(optionWrites, c.optionWrites);
+    const StampSettings back = ReadStampSettings(settings);
+    EXPECT_EQ(back.main, c.saved.main);
+    EXPECT_EQ(back.subs, c.saved.subs);
   }
 }
 

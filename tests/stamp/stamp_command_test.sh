@@ -118,6 +118,17 @@ settings_file '[Main]' 'Main=gggee/mm/dd(aaa) "年"' 'SMenuNum=3' \
   '[Menu1]' 'Name=h"時"n"分"' '[Menu3]' 'Name=yyyy' '[Menu4]' 'Name=never shown'
 expect_stamps $'/07/15(Wed) 年\n21時5分\n1998/07/15\n1998\n' "${at[@]}" --ini settings.ini
 
+# How numbers and years are written: for the patterns, the command line's options, with the
+# fiscal year's start from --fiscal-start, else the file's [Calendar], else April; for --ini
+# alone, each item's own keys.
+expect_stamps $'１９９８/０７/１５\n' "${at[@]}" --digits full yyyy/mm/dd
+expect_stamps $'1997\n' "${at[@]}" --fiscal-year --fiscal-start 10 yyyy
+settings_file '[Main]' 'Main=yyyy/mm/dd' 'Digits=full' 'SMenuNum=2' '[Menu1]' 'Name=yyyy' \
+  'FiscalYear=1' '[Menu2]' 'Name=yyyy' '[Calendar]' 'FiscalYearStart=10'
+expect_stamps $'１９９８/０７/１５\n1997\n1998\n' "${at[@]}" --ini settings.ini
+expect_stamps $'１９９８/０７/１５\n1998\n1998\n' "${at[@]}" --ini settings.ini --fiscal-start 4
+expect_stamps $'一九九七\n' "${at[@]}" --ini settings.ini --digits kanji --fiscal-year yyyy
+
 settings_file '[Main]' 'SMenuNum=0x0C'
 expect_stamps "$(printf '1998/07/15\n%.0s' {1..11})"$'\n' "${at[@]}" --ini settings.ini
 settings_file '[Main]' 'Main=' 'SMenuNum=-1' '[Menu1]' 'Name=yy'
@@ -269,6 +280,22 @@ expect_check 1 $'2100/01/05
   日付: 2100年の祝日は法律の決まりから計算したもので、違っているかもしれません（[Holidays] File= に内閣府の祝日ファイルを指定できます）\n' \
   --locale none --at 2099-12-30T09:05:07 --offset 3営業日後 yyyy/mm/dd
 expect_check 0 $'2100/01/02\n' --locale none --at 2099-12-30T09:05:07 --offset 3日後 yyyy/mm/dd
+# A Digits value that names no style renders ASCII digits and is named with its section; a
+# FiscalYearStart that names no month counts as April and is told under [Calendar], also where
+# --fiscal-start stands in for it.
+settings_file '[Main]' 'Main=yyyy' 'Digits=roman' 'Gannen=1' 'SMenuNum=1' '[Menu1]' \
+  'Name=mm/dd' 'FiscalYear=1' '[Calendar]' 'FiscalYearStart=13'
+expect_check 1 $'1998
+  [Main] Digits=roman: 数字の書き方は full、kanji、daiji のどれかです（半角数字で出します）
+07/15
+[Calendar]
+  FiscalYearStart=13: 年度の始まる月は 1 から 12 までの数です（4月として扱います）\n' \
+  "${at[@]}" --ini settings.ini
+expect_check 1 $'1998\n[Calendar]
+  FiscalYearStart=13: 年度の始まる月は 1 から 12 までの数です（4月として扱います）\n' \
+  "${at[@]}" --ini settings.ini --fiscal-start 4 --fiscal-year yyyy
+settings_file '[Main]' 'Main="a"' 'Digits=Kanji' 'Gannen=0' '[Calendar]' 'FiscalYearStart= 04 '
+expect_check 0 $'a\n' "${at[@]}" --ini settings.ini
 
 expect_refusal --check
 expect_refusal --check --bogus yyyy
@@ -283,6 +310,13 @@ expect_refusal
 expect_refusal --offset 3営業日後x yyyy
 expect_refusal --at 9999-12-31T00:00:00 --offset +1d yyyy
 expect_refusal --ini settings.ini --offset +1d
+expect_refusal --ini settings.ini --digits full
+expect_refusal --ini settings.ini --gannen
+expect_refusal --digits roman yyyy
+expect_refusal --digits
+expect_refusal --fiscal-start 13 yyyy
+expect_refusal --fiscal-start x yyyy
+expect_refusal --holidays 2026 --fiscal-year
 expect_refusal --holidays 0
 expect_refusal --holidays 2026 yyyy
 expect_refusal --holidays 2026 --ini nosuch.ini
@@ -296,10 +330,10 @@ fi
 if [ "$mode" = wine ]; then english=C.UTF-8; else english=C; fi
 version_line='^koyomaru-stamp Ver\.[0-9]+\.[0-9]+\.[0-9]+ \[build : [0-9]+\] \(Release\)$'
 language_cases=(
-  "ja_JP.UTF-8|-h|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] [形式...]"
-  "ja_JP.UTF-8|/?|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--ini ファイル] [形式...]"
-  "$english|--help|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] [PATTERN...]"
-  "$english|/?|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--ini FILE] [PATTERN...]"
+  "ja_JP.UTF-8|-h|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--fiscal-start 月] [--ini ファイル] [形式...]"
+  "ja_JP.UTF-8|/?|0|out|使い方: koyomaru-stamp [--check] [--at 日時] [--locale 名前] [--fiscal-start 月] [--ini ファイル] [形式...]"
+  "$english|--help|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--fiscal-start M] [--ini FILE] [PATTERN...]"
+  "$english|/?|0|out|usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--fiscal-start M] [--ini FILE] [PATTERN...]"
   "ja_JP.UTF-8|--bogus yyyy|2|err|koyomaru-stamp: 不明なオプションです: --bogus"
   "$english|--bogus yyyy|2|err|koyomaru-stamp: unknown option --bogus"
   "ja_JP.UTF-8|--ini nosuch.ini|2|err|koyomaru-stamp: 設定ファイルが見つかりません: nosuch.ini"

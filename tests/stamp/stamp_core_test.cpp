@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/cp932_text.h"
@@ -13,9 +17,14 @@
 #include "days/own_closed_days.h"
 #include "formatting/calendar_service.h"
 #include "formatting/format_settings.h"
+#include "settings/calendar_settings.h"
+#include "settings/profile_store.h"
+#include "settings/settings_file.h"
+#include "settings/stamp_item.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"
 #include "stamp/stamp_holidays.h"
+#include "stamp/stamp_menu_items.h"
 #include "stamp/stamp_messages.h"
 #include "stamp/stamp_render.h"
 
@@ -203,7 +212,7 @@ TEST(Messages, BothLanguagesSayEverything) {
   for (const Problem problem :
        {kNeedsValue, kBadMoment, kUnknownOption, kIniWithPatterns, kNothingToRender, kNotShiftJis,
         kUnknownLocale, kIniMissing, kIniUnreadable, kOutputLost, kBadOffset, kOffsetWithMenu,
-        kBadYear, kHolidaysWithStamps}) {
+        kBadYear, kHolidaysWithStamps, kBadDigits, kBadFiscalStart, kStyleWithMenu}) {
     SCOPED_TRACE(static_cast<int>(problem));
     const std::string_view english = ProblemTemplate(problem, MessageLanguage::kEnglish);
     const std::string_view japanese = ProblemTemplate(problem, MessageLanguage::kJapanese);
@@ -215,11 +224,184 @@ TEST(Messages, BothLanguagesSayEverything) {
   }
   for (const MessageLanguage language : {MessageLanguage::kEnglish, MessageLanguage::kJapanese}) {
     const std::string_view usage = UsageText(language);
-    for (const char* option : {"--check", "--at", "--locale", "--ini", "--offset", "--holidays",
-                               "--version", "--help", "-h", "/?", "--"}) {
+    for (const char* option :
+         {"--check", "--at", "--locale", "--ini", "--offset", "--holidays", "--digits", "--gannen",
+          "--fiscal-year", "--fiscal-start", "--version", "--help", "-h", "/?", "--"}) {
       EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
   }
+}
+
+struct StyleArgumentsCase {
+  std::vector<std::string_view> arguments;
+  // What comes out: the options for the patterns, or the problem it is refused with.
+  const char* digits;
+  bool gannen;
+  bool fiscalYear;
+  std::optional<int> fiscalYearStart;
+  std::optional<Problem> problem;
+};
+
+TEST(StampArguments, StyleOptions) {
+  using enum Problem;
+  const StyleArgumentsCase cases[] = {
+      {{"--digits", "full", "yyyy"}, "full", false, false, std::nullopt, std::nullopt},
+      {{"--digits", " Daiji ", "yyyy"}, "Daiji", false, false, std::nullopt, std::nullopt},
+      // Blanks alone are ASCII, so that a script may pass an unset variable through.
+      {{"--digits", "", "yyyy"}, "", false, false, std::nullopt, std::nullopt},
+      {{"--gannen", "--fiscal-year", "ge"}, "", true, true, std::nullopt, std::nullopt},
+      {{"--fiscal-start", "10", "--fiscal-year", "yyyy"}, "", false, true, 10, std::nullopt},
+      {{"--fiscal-start", " 01", "yyyy"}, "", false, false, 1, std::nullopt},
+      {{"--fiscal-start", " ", "yyyy"}, "", false, false, std::nullopt, std::nullopt},
+      {{"--digits", "roman", "yyyy"}, "", false, false, std::nullopt, kBadDigits},
+      {{"--digits", "０", "yyyy"}, "", false, false, std::nullopt, kBadDigits},
+      {{"yyyy", "--digits"}, "", false, false, std::nullopt, kNeedsValue},
+      {{"--fiscal-start", "0", "yyyy"}, "", false, false, std::nullopt, kBadFiscalStart},
+      {{"--fiscal-start", "13", "yyyy"}, "", false, false, std::nullopt, kBadFiscalStart},
+      {{"--fiscal-start", "x", "yyyy"}, "", false, false, std::nullopt, kBadFiscalStart},
+      {{"--fiscal-start"}, "", false, false, std::nullopt, kNeedsValue},
+      // With an option for the patterns, --ini lends them its [Holidays] and [Calendar].
+      {{"--ini", "a.ini", "--fiscal-year", "yyyy"}, "", false, true, std::nullopt, std::nullopt},
+      {{"--ini", "a.ini", "--digits", "kanji", "yyyy"},
+       "kanji",
+       false,
+       false,
+       std::nullopt,
+       std::nullopt},
+      {{"--ini", "a.ini", "--fiscal-start", "1", "yyyy"}, "", false, false, 1, std::nullopt},
+      // Alone, --ini renders its items with their own options; only the fiscal start is the
+      // command line's.
+      {{"--ini", "a.ini", "--fiscal-start", "1"}, "", false, false, 1, std::nullopt},
+      {{"--ini", "a.ini", "--digits", "full"}, "", false, false, std::nullopt, kStyleWithMenu},
+      {{"--ini", "a.ini", "--gannen"}, "", false, false, std::nullopt, kStyleWithMenu},
+      {{"--ini", "a.ini", "--fiscal-year"}, "", false, false, std::nullopt, kStyleWithMenu},
+      {{"--digits", "full"}, "", false, false, std::nullopt, kNothingToRender},
+      {{"--holidays", "2026", "--gannen"}, "", false, false, std::nullopt, kHolidaysWithStamps},
+      {{"--holidays", "2026", "--fiscal-start", "4"},
+       "",
+       false,
+       false,
+       std::nullopt,
+       kHolidaysWithStamps},
+  };
+  for (const StyleArgumentsCase& c : cases) {
+    std::string shown;
+    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
+    SCOPED_TRACE("arguments [" + shown + "]");
+    try {
+      const StampArguments parsed = ParseStampArguments(c.arguments);
+      EXPECT_FALSE(c.problem.has_value());
+      EXPECT_EQ(parsed.digits, c.digits);
+      EXPECT_EQ(parsed.gannen, c.gannen);
+      EXPECT_EQ(parsed.fiscalYear, c.fiscalYear);
+      EXPECT_EQ(parsed.fiscalYearStart, c.fiscalYearStart);
+    } catch (const UsageError& error) {
+      ASSERT_TRUE(c.problem.has_value()) << error.what();
+      EXPECT_EQ(error.problem(), *c.problem);
+    }
+  }
+}
+
+TEST(StampArguments, TheStyleRefusalsNameTheValueOrTheOption) {
+  const std::pair<std::vector<std::string_view>, const char*> cases[] = {
+      {{"--digits", "roman", "yyyy"}, "--digits wants full, kanji or daiji: roman"},
+      {{"--fiscal-start", "13", "yyyy"},
+       "--fiscal-start wants the month fiscal years start in, 1 to 12: 13"},
+      {{"--ini", "a.ini", "--gannen"},
+       "--ini renders each item with its own Digits, Gannen and FiscalYear; give --gannen with "
+       "PATTERNs"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    SCOPED_TRACE(message);
+    try {
+      ParseStampArguments(arguments);
+      FAIL() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+}
+
+// The patterns of the command line carry its options as a file's item carries its keys.
+TEST(PatternItems, EachPatternWithTheCommandLinesOptions) {
+  StampArguments arguments;
+  arguments.patterns = {"yyyy", std::string(Utf8(u8"gge\"年\""))};
+  arguments.offset = "+1d";
+  arguments.digits = "kanji";
+  arguments.gannen = true;
+  arguments.fiscalYear = true;
+  const std::vector<ItemToRender> items = PatternItems(arguments);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].item, (StampItem{"yyyy", "+1d", "kanji", true, true}));
+  EXPECT_EQ(items[1].item, (StampItem{"gge\"年\"", "+1d", "kanji", true, true}));
+  EXPECT_EQ(items[0].section, "");
+
+  arguments.patterns = {std::string(Utf8(u8"😀"))};
+  EXPECT_THROW(PatternItems(arguments), UsageError);
+}
+
+TEST(FiscalYearStartFor, TheCommandLineThenTheFileThenApril) {
+  struct Case {
+    const char* name;
+    std::optional<int> given;
+    std::optional<CalendarSettings> file;
+    int want;
+  };
+  const Case cases[] = {
+      {"neither", std::nullopt, std::nullopt, 4},
+      {"the file's", std::nullopt, CalendarSettings{"10"}, 10},
+      {"a file without the key", std::nullopt, CalendarSettings{}, 4},
+      {"a bad value of the file counts as April", std::nullopt, CalendarSettings{"13"}, 4},
+      {"the command line's wins", 1, CalendarSettings{"10"}, 1},
+      {"the command line's alone", 7, std::nullopt, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StampArguments arguments;
+    arguments.fiscalYearStart = c.given;
+    EXPECT_EQ(FiscalYearStartFor(arguments, c.file), c.want);
+  }
+}
+
+// A settings file in memory, as the profile functions answer for it.
+class MemoryStore : public ProfileStore {
+ public:
+  std::string ReadString(const std::filesystem::path&, std::string_view section,
+                         std::string_view key, std::string_view fallback) override {
+    const auto found = values.find(std::string(section) + "/" + std::string(key));
+    return found == values.end() ? std::string(fallback) : found->second;
+  }
+  ProfileWrite WriteStrings(const std::filesystem::path&, std::span<const ProfileChange>) override {
+    return ProfileWrite::kRefused;
+  }
+  std::map<std::string, std::string> values;
+};
+
+// --ini alone renders each item with its own keys: the pattern each item is rendered from has
+// the style its Digits, Gannen and FiscalYear make, with the fiscal year's start of the run.
+TEST(StampMenuItems, EachItemIsRenderedInItsOwnStyle) {
+  MemoryStore store;
+  store.values = {
+      {"Main/Main", "yyyy"},     {"Main/Digits", "daiji"}, {"Main/Gannen", "1"},
+      {"Main/SMenuNum", "3"},    {"Menu1/Name", "ge"},     {"Menu1/FiscalYear", "1"},
+      {"Menu2/Digits", "roman"}, {"Menu3/Digits", "full"}, {"Calendar/FiscalYearStart", "10"}};
+  const std::vector<ItemToRender> items = StampMenuItems(SettingsFile(store, "koyomaru.ini"));
+  ASSERT_EQ(items.size(), 4u);
+  const StampStyle want[] = {
+      {DigitStyle::kDaiji, true, false, 10},
+      {DigitStyle::kAscii, false, true, 10},
+      {DigitStyle::kAscii, false, false, 10},
+      {DigitStyle::kFullWidth, false, false, 10},
+  };
+  SystemLocale system;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(items[i].section);
+    StampPattern pattern;
+    SetItemPattern(pattern, items[i].item, 10, system);
+    EXPECT_EQ(pattern.Style(), want[i]);
+  }
+  EXPECT_EQ(items[2].section, "Menu2");
+  EXPECT_EQ(items[2].item.digits, "roman") << "kept as written, for --check to name it";
 }
 
 TEST(CheckStampPattern, EraFindingsTakeTheirPlaceAmongTheOthers) {
@@ -268,8 +450,8 @@ class StampDays : public ::testing::Test {
   }
   RenderedStamps Render(const std::vector<ItemToRender>& items, Moment now,
                         const HolidayCalendar& calendar, bool check) {
-    return RenderStamps(items, now, calendar, FormatContext{settings_, japanese_, calendar_},
-                        check);
+    return RenderStamps(items, now, calendar, kDefaultFiscalYearStart,
+                        FormatContext{settings_, japanese_, calendar_}, check);
   }
 
   FormatSettings settings_;
@@ -369,10 +551,43 @@ TEST(UncertainYearsFinding, NamesTheYearsNoListOrLawCovers) {
   EXPECT_TRUE(UncertainYearsFinding(listed, 2099, 2101)->starts_with("2101年の祝日は"));
 }
 
-TEST(CalendarReport, TheSectionThenEachFindingIndented) {
-  EXPECT_EQ(CalendarReport({}), "");
+// An unknown Digits is told under the item's stamp with its section and value, beside the
+// pattern's own traps, and renders ASCII digits; one of the known names, in any case, is no
+// finding. The stamps are in each item's style: kanji, and the fiscal year of March.
+TEST_F(StampDays, CheckTellsADigitsThatNamesNoStyle) {
+  const RenderedStamps rendered =
+      Render({{{"yyyy", "", "Kanji"}, "Main"}, {{"yyyy年", "", "roman", true, true}, "Menu1"}},
+             At(2026, 3, 4), HolidayCalendar(), true);
+  EXPECT_TRUE(rendered.found);
+  EXPECT_EQ(rendered.text,
+            "二〇二六\n"
+            "2025\n"
+            "  [Menu1] Digits=roman: 数字の書き方は full、kanji、daiji のどれかです"
+            "（半角数字で出します）\n"
+            "  5バイト目: 「年」は引用符で囲まないと表示されません\n"
+            "  修正案: yyyy\"年\"\n");
+  EXPECT_FALSE(
+      Render({{{"yyyy", "", " daiji "}, "Main"}}, At(2026, 3, 4), HolidayCalendar(), true).found);
+}
+
+TEST(CalendarSettingsFindings, AFiscalYearStartThatNamesNoMonth) {
+  EXPECT_TRUE(CalendarSettingsFindings({""}).empty());
+  EXPECT_TRUE(CalendarSettingsFindings({" 10 "}).empty());
+  for (const char* bad : {"0", "13", "x"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(
+        CalendarSettingsFindings({bad}),
+        std::vector<std::string>{"FiscalYearStart=" + std::string(bad) +
+                                 ": 年度の始まる月は 1 から 12 までの数です（4月として扱います）"});
+  }
+}
+
+TEST(SectionReport, TheSectionThenEachFindingIndented) {
+  EXPECT_EQ(SectionReport("Holidays", {}), "");
   const std::vector<std::string> findings = {"祝日ファイル x.csv が見つかりません", "two"};
-  EXPECT_EQ(CalendarReport(findings), "[Holidays]\n  祝日ファイル x.csv が見つかりません\n  two\n");
+  EXPECT_EQ(SectionReport("Holidays", findings),
+            "[Holidays]\n  祝日ファイル x.csv が見つかりません\n  two\n");
+  EXPECT_EQ(SectionReport("Calendar", std::vector<std::string>{"x"}), "[Calendar]\n  x\n");
 }
 
 // The whole of a year with a 振替休日 and a 国民の休日, in date order, weekends left out.
