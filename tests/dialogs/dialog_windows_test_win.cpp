@@ -383,11 +383,11 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
                           "Button:上へ(&U)",
                           "Button:下へ(&D)",
                           "ComboBox:",
-                          "ComboBox:",
+                          "ComboBox:半角",
                           "Button:元年",
                           "Button:年度",
                           "ComboBox:",
-                          "ComboBox:",
+                          "ComboBox:半角",
                           "Button:元年",
                           "Button:年度",
                           "msctls_hotkey32:",
@@ -398,7 +398,7 @@ TEST_F(SetupWindowTest, TabOrderStartsAtOkAndAddIsTheDefaultButton) {
                           "Edit:",
                           "Button:年末年始",
                           "Button:銀行",
-                          "ComboBox:",
+                          "ComboBox:4月",
                           "Edit:",
                           "Button:参照(&R)..."}));
   const LRESULT defId = SendMessageA(window, DM_GETDEFID, 0, 0);
