@@ -337,6 +337,19 @@ class Execution {
   std::uint32_t millisecondOfDay_ = 0;
 };
 
+namespace {
+
+// Kept out of RenderInto: inlined beside the plain rendering, it cost every plain stamp 26 to 47
+// instructions more under callgrind.
+[[gnu::noinline]] StampCursor RenderStyled(StampPattern& owner, StampWriter& out, StampCursor start,
+                                           Moment moment, const FormatContext& context,
+                                           const CompiledPattern& pattern) {
+  Execution<true> run(owner, out, moment, context, pattern.FieldsRead());
+  return run.Run(pattern, start);
+}
+
+}  // namespace
+
 std::uint32_t StampPattern::ChangeDay(std::int64_t milliseconds) {
   const SplitMoment split = SplitOfMilliseconds(milliseconds);
   day_.number = split.dayNumber;
@@ -366,8 +379,7 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
     Execution<false> run(*this, out, moment, context, pattern.FieldsRead());
     out.Finish(run.Run(pattern, start));
   } else {
-    Execution<true> run(*this, out, moment, context, pattern.FieldsRead());
-    out.Finish(run.Run(pattern, start));
+    out.Finish(RenderStyled(*this, out, start, moment, context, pattern));
   }
   clear.Dismiss();
 }
