@@ -4,6 +4,7 @@
 
 #include "calendar/fiscal_year.h"
 #include "settings/load_holiday_calendar.h"
+#include "settings/stamp_item_style.h"
 
 namespace koyomaru {
 
@@ -16,10 +17,15 @@ MenuStamps::MenuStamps(std::filesystem::path settingsFolder)
 void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
                          const FormatContext& format) {
   bool holidaysRead = false;
+  ReadCalendarSettingsInto(settings, calendarRead_);
+  // A month the file does not name counts as April, as the dialog and koyomaru-stamp --check
+  // tell the user.
+  fiscalYearStart_ =
+      FiscalYearStartNamed(calendarRead_.fiscalYearStart).value_or(kDefaultFiscalYearStart);
   ReadMainItemInto(settings, read_);
   days_[0].Set(read_.offset);
   FollowHolidaysFor(0, settings, holidaysRead);
-  RenderForDay(0, read_.pattern, clock, format);
+  RenderForDay(0, read_, clock, format);
   const int count = ReadSubCount(settings);
   // Shown one by one as rendered: a refresh that fails halfway leaves shown only stamps that
   // belong to the settings read.
@@ -30,7 +36,7 @@ void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
     ReadSubItemInto(settings, n, read_);
     days_[index].Set(read_.offset);
     FollowHolidaysFor(index, settings, holidaysRead);
-    RenderForDay(index, read_.pattern, clock, format);
+    RenderForDay(index, read_, clock, format);
     items_[index].shown = true;
     shownSubStamps_ = n;
   }
@@ -39,7 +45,7 @@ void MenuStamps::Refresh(const SettingsFile& settings, LocalClock& clock,
 void MenuStamps::Render(std::size_t index, const StampItem& item, LocalClock& clock,
                         const FormatContext& format) {
   days_[index].Set(item.offset);
-  RenderForDay(index, item.pattern, clock, format);
+  RenderForDay(index, item, clock, format);
 }
 
 void MenuStamps::UseHolidays(const HolidaySettings& holidays) {
@@ -59,18 +65,19 @@ void MenuStamps::FollowHolidaysFor(std::size_t index, const SettingsFile& settin
   holidaysRead = true;
 }
 
-void MenuStamps::RenderForDay(std::size_t index, std::string_view pattern, LocalClock& clock,
+void MenuStamps::RenderForDay(std::size_t index, const StampItem& stampItem, LocalClock& clock,
                               const FormatContext& format) {
   RenderedStamp& item = items_[index];
   const StampDay& day = days_[index];
   StampPattern& kept = patterns_[index];
-  kept.Set(pattern, format.system);
+  kept.Set(stampItem.pattern, format.system);
+  kept.SetStyle(StyleOf(stampItem, fiscalYearStart_));
   item.dayName = day.Name();
   // A day that cannot be worked out gives no stamp at all, never today's date. Shift writes
   // the error only when it fails.
   item.error.clear();
   const std::optional<Moment> moment =
-      day.Shift(CurrentMoment(clock), calendar_, kDefaultFiscalYearStart, item.error);
+      day.Shift(CurrentMoment(clock), calendar_, fiscalYearStart_, item.error);
   if (moment) {
     kept.RenderInto(item.stamp, *moment, format);
   } else {

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/fiscal_year.h"
 #include "days/holiday_calendar.h"
 #include "days/stamp_day.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
+#include "settings/calendar_settings.h"
 #include "settings/holiday_settings.h"
 #include "settings/settings_file.h"
 #include "settings/stamp_settings.h"
@@ -32,7 +34,8 @@ struct RenderedStamp {
   const std::string& Caption() const { return Copyable() ? stamp : error; }
 };
 
-// The stamps of the menu's items, item 0 the main stamp and item n sub stamp n, rendered from
+// The stamps of the menu's items, item 0 the main stamp and item n sub stamp n, each in its
+// item's style, rendered from
 // patterns kept compiled between refreshes, each for the day its offset names: the settings
 // are read at every refresh, but a pattern compiles again only when its text changed, an
 // offset parses again only when its text changed, and the calendar of closed days is made
@@ -69,7 +72,8 @@ class MenuStamps {
  private:
   // Reads [Holidays] into the calendar, once a refresh, when item `index`'s day needs it.
   void FollowHolidaysFor(std::size_t index, const SettingsFile& settings, bool& holidaysRead);
-  void RenderForDay(std::size_t index, std::string_view pattern, LocalClock& clock,
+  // In the item's style, for the day its offset names, with the fiscal year read last.
+  void RenderForDay(std::size_t index, const StampItem& stampItem, LocalClock& clock,
                     const FormatContext& format);
 
   std::array<StampPattern, kItems> patterns_;
@@ -83,6 +87,10 @@ class MenuStamps {
   HolidaySettings holidays_;
   HolidaySettings holidaysRead_;
   HolidayCalendar calendar_;
+  // [Calendar], read at every refresh: the month fiscal years start in, for 年度 stamps and
+  // fiscal day steps.
+  CalendarSettings calendarRead_;
+  int fiscalYearStart_ = kDefaultFiscalYearStart;
 };
 
 }  // namespace koyomaru

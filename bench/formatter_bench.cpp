@@ -95,12 +95,13 @@ void ReportAllocations(benchmark::State& state, std::uint64_t before) {
 
 // As the menu renders: the pattern compiled once, each stamp into the caption kept from the
 // last refresh.
-void RenderBench(benchmark::State& state, std::string pattern, bool japanese) {
+void RenderBench(benchmark::State& state, std::string pattern, bool japanese, StampStyle style) {
   Setup& setup = Shared();
   const FormatContext context{japanese ? setup.japanese : setup.settings, setup.system,
                               setup.calendar};
   StampPattern compiled;
   compiled.Set(pattern, setup.system);
+  compiled.SetStyle(style);
   std::string stamp;
   compiled.RenderInto(stamp, setup.moment, context);
   state.SetLabel(stamp);
@@ -213,16 +214,30 @@ bool RegisterAll() {
   for (const Preset& preset : kPresets) {
     const std::string name = std::string("preset/") + preset.pattern;
     benchmark::RegisterBenchmark((name + "/RenderPattern").c_str(), RenderBench, preset.pattern,
-                                 preset.japanese);
+                                 preset.japanese, StampStyle{});
     benchmark::RegisterBenchmark((name + "/strftime").c_str(), StrftimeBench, preset.strftimeFormat,
                                  preset.japanese);
   }
   const std::string literal(kMaxStampBytes, 'x');
   benchmark::RegisterBenchmark("literal256/RenderPattern", RenderBench, "\"" + literal + "\"",
-                               false);
+                               false, StampStyle{});
   benchmark::RegisterBenchmark("literal256/strftime", StrftimeBench, literal, false);
   benchmark::RegisterBenchmark("compiled-per-stamp/gggee/mm/dd(aaa)", CompileAndRenderBench,
                                "gggee/mm/dd(aaa)");
+  // The date of documents in each digit style, beside its plain rendering: what the styled
+  // rendering costs over the plain one, with the era calendar that answers at once.
+  const struct {
+    const char* name;
+    DigitStyle digits;
+  } styles[] = {{"ascii", DigitStyle::kAscii},
+                {"full", DigitStyle::kFullWidth},
+                {"kanji", DigitStyle::kKanji},
+                {"daiji", DigitStyle::kDaiji}};
+  for (const auto& style : styles) {
+    benchmark::RegisterBenchmark(
+        (std::string("digits/") + style.name + "/ggge\"年\"m\"月\"d\"日\"").c_str(), RenderBench,
+        "ggge\"年\"m\"月\"d\"日\"", true, StampStyle{.digits = style.digits});
+  }
   return true;
 }
 

@@ -56,7 +56,11 @@ class Execution {
   // 10 to 30 more instructions a stamp under callgrind.
   [[gnu::always_inline]] Execution(StampPattern& owner, StampWriter& out, Moment moment,
                                    const FormatContext& context, std::uint8_t fieldsRead)
-      : owner_(owner), out_(out), context_(context), style_(owner.style_) {
+      : owner_(owner),
+        out_(out),
+        context_(context),
+        style_(owner.style_),
+        smallNumerals_(kStyled ? SmallNumeralsOf(style_.digits) : nullptr) {
     if (fieldsRead == 0) return;
     millisecondOfDay_ = owner.MillisecondOfDay(MillisecondsOf(moment));
     if (fieldsRead & kDateFields) day_ = owner.day_.fields;
@@ -137,8 +141,11 @@ class Execution {
         cursor = DateAndTime(kNested, cursor);
         return;
       case StepAction::kEraName:
+        // A name has no digits: only a fiscal year changes it.
         if constexpr (kStyled) {
-          return static_cast<void>(cursor = StyledEraName(op.digits, kNested, cursor));
+          if (style_.fiscalYear && !kNested) {
+            return static_cast<void>(cursor = StyledEraName(op.digits, kNested, cursor));
+          }
         }
         // Kept answers go in at once; the first stamp of a day asks.
         if (const std::string* name = owner_.eras_.Kept(EraAnswers::kEraName)) {
@@ -148,7 +155,11 @@ class Execution {
         return;
       case StepAction::kEraYear:
         if constexpr (kStyled) {
-          return static_cast<void>(cursor = StyledEraYear(op.digits, kNested, cursor));
+          const std::string* year = owner_.eras_.Kept(EraYearPicture(op.digits));
+          if (year == nullptr || style_.gannen || (style_.fiscalYear && !kNested)) {
+            return static_cast<void>(cursor = StyledEraYear(op.digits, kNested, cursor));
+          }
+          return EraYearInStyle(cursor, EraYearText(*year, op.digits));
         }
         if (const std::string* year = owner_.eras_.Kept(EraYearPicture(op.digits))) {
           return out_.Append(cursor, EraYearText(*year, op.digits));
@@ -192,9 +203,8 @@ class Execution {
   // Months, days, hours, minutes and seconds: below 100 whatever the moment, one or two digits.
   [[gnu::always_inline]] void SmallNumber(StampCursor& cursor, int value, std::uint8_t minDigits) {
     if constexpr (kStyled) {
-      if (style_.digits != DigitStyle::kAscii) {
-        cursor = StyledNumber(static_cast<unsigned>(value), minDigits, cursor);
-        return;
+      if (smallNumerals_ != nullptr) {
+        return out_.AppendDoubleBytes(cursor, (*smallNumerals_)[minDigits == 2][value].Text());
       }
     }
     if (minDigits == 1 && value < 10) return out_.Append(cursor, static_cast<char>('0' + value));
@@ -208,12 +218,6 @@ class Execution {
     } else {
       out_.Append(cursor, name);
     }
-  }
-
-  [[gnu::noinline]] StampCursor StyledNumber(unsigned value, std::size_t minDigits,
-                                             StampCursor cursor) {
-    return AppendStyledNumber(out_, cursor, value, minDigits, style_.digits,
-                              NumberReading::kPositional);
   }
 
   // The Western year is read digit by digit, as 二〇二六; with fiscal years it is the year the
@@ -280,7 +284,7 @@ class Execution {
     std::optional<int> year = era.year;
     if (!year && style_.gannen) year = EraYearNumber(*era.answers, era.date);
     if (style_.gannen && year == 1) {
-      out_.AppendCharacter(cursor, kFirstEraYear);
+      out_.AppendDoubleBytes(cursor, kFirstEraYear);
       return cursor;
     }
     if (era.year) {
@@ -289,9 +293,19 @@ class Execution {
     }
     const std::optional<std::string_view> answer =
         era.answers->Answer(EraYearPicture(digits), era.date);
-    if (!answer) return cursor;
-    return AppendStyledText(out_, cursor, EraYearText(*answer, digits), style_.digits,
-                            context_.system);
+    if (answer) EraYearInStyle(cursor, EraYearText(*answer, digits));
+    return cursor;
+  }
+
+  // The calendar's year within the era, its digits in the style: mostly one or two, looked up.
+  [[gnu::always_inline]] void EraYearInStyle(StampCursor& cursor, std::string_view year) {
+    if (smallNumerals_ != nullptr && !year.empty() && year.size() <= 2 &&
+        IsAsciiDigit(year.front()) && IsAsciiDigit(year.back())) {
+      const unsigned number =
+          year.size() == 1 ? year[0] - '0' : (year[0] - '0') * 10 + year[1] - '0';
+      return out_.AppendDoubleBytes(cursor, (*smallNumerals_)[year.size() == 2][number].Text());
+    }
+    cursor = AppendStyledText(out_, cursor, year, style_.digits, context_.system);
   }
 
   // Kept out of the loop, as are DateAndTime, EraName and EraYear: inlined they cost every
@@ -333,9 +347,23 @@ class Execution {
   StampWriter& out_;
   const FormatContext& context_;
   const StampStyle& style_;
+  const SmallNumerals* smallNumerals_;  // nothing for ASCII digits
   StampPattern::DayFields day_;
   std::uint32_t millisecondOfDay_ = 0;
 };
+
+namespace {
+
+// Kept out of RenderInto: inlined beside the plain rendering, it cost every plain stamp 26 to 47
+// instructions more under callgrind.
+[[gnu::noinline]] StampCursor RenderStyled(StampPattern& owner, StampWriter& out, StampCursor start,
+                                           Moment moment, const FormatContext& context,
+                                           const CompiledPattern& pattern) {
+  Execution<true> run(owner, out, moment, context, pattern.FieldsRead());
+  return run.Run(pattern, start);
+}
+
+}  // namespace
 
 std::uint32_t StampPattern::ChangeDay(std::int64_t milliseconds) {
   const SplitMoment split = SplitOfMilliseconds(milliseconds);
@@ -366,8 +394,7 @@ void StampPattern::RenderInto(std::string& stamp, Moment moment, const FormatCon
     Execution<false> run(*this, out, moment, context, pattern.FieldsRead());
     out.Finish(run.Run(pattern, start));
   } else {
-    Execution<true> run(*this, out, moment, context, pattern.FieldsRead());
-    out.Finish(run.Run(pattern, start));
+    out.Finish(RenderStyled(*this, out, start, moment, context, pattern));
   }
   clear.Dismiss();
 }

@@ -98,14 +98,14 @@ class StampWriter {
     *cursor.at++ = byte;
   }
 
-  // One double-byte character the formatter writes itself (a full-width or kanji digit): never
-  // split at the cut, whatever the system's lead bytes.
-  void AppendCharacter(StampCursor& cursor, std::string_view character) {
-    if (character.size() > cursor.Room()) {
-      return static_cast<void>(cursor = PastEnd(cursor, character, kWhole));
+  // Double-byte characters the formatter writes itself (full-width or kanji digits): cut
+  // between two characters, never inside one, whatever the system's lead bytes.
+  void AppendDoubleBytes(StampCursor& cursor, std::string_view characters) {
+    if (characters.size() > cursor.Room()) {
+      return static_cast<void>(cursor = PastEnd(cursor, characters, kByPairs));
     }
-    CopyShort(cursor.at, character.data(), character.size());
-    cursor.at += character.size();
+    CopyShort(cursor.at, characters.data(), characters.size());
+    cursor.at += characters.size();
   }
 
   // Two digits of kDigitPairs.
@@ -134,7 +134,7 @@ class StampWriter {
  private:
   // Grows the string to the full room the first time a rendering runs past the old stamp, and
   // cuts once the room is full.
-  enum Cut : bool { kByCharacters, kWhole };
+  enum Cut : bool { kByCharacters, kByPairs };
   [[nodiscard]] StampCursor PastEnd(StampCursor cursor, std::string_view text,
                                     Cut cut = kByCharacters);
 

@@ -25,6 +25,74 @@ constexpr KanjiNumerals kDaiji{kDaijiDigits, "拾"};
 
 constexpr unsigned kMaxPositional = 9999;
 
+using Numerals = std::array<Numeral, 100>;
+
+// 0 to 99 read out: 〇, 三, 十, 十二, 二十四; a one before 十 is left unsaid.
+constexpr Numerals PositionalNumerals(const KanjiNumerals& kanji) {
+  Numerals numerals{};
+  for (unsigned number = 0; number < 100; ++number) {
+    Numeral& numeral = numerals[number];
+    if (number == 0) numeral.Add(kanji.digits[0]);
+    if (number / 10 > 1) numeral.Add(kanji.digits[number / 10]);
+    if (number / 10 != 0) numeral.Add(kanji.ten);
+    if (number % 10 != 0) numeral.Add(kanji.digits[number % 10]);
+  }
+  return numerals;
+}
+
+// 00 to 99 digit by digit: ０９, 二六.
+constexpr Numerals DigitPairs(const Characters& digits) {
+  Numerals numerals{};
+  for (unsigned number = 0; number < 100; ++number) {
+    numerals[number].Add(digits[number / 10]);
+    numerals[number].Add(digits[number % 10]);
+  }
+  return numerals;
+}
+
+// 0 to 9 in one character, 10 to 99 in two.
+constexpr Numerals Unpadded(const Characters& digits) {
+  Numerals numerals = DigitPairs(digits);
+  for (unsigned number = 0; number < 10; ++number) {
+    numerals[number] = Numeral{};
+    numerals[number].Add(digits[number]);
+  }
+  return numerals;
+}
+
+// Numbers of one or two digits are nearly all a stamp has, and the year is two pairs: looked up,
+// they cost a copy each.
+constexpr Numerals kKanjiPositional = PositionalNumerals(kKanji);
+constexpr Numerals kDaijiPositional = PositionalNumerals(kDaiji);
+constexpr Numerals kFullWidthPairs = DigitPairs(kFullWidthDigits);
+constexpr Numerals kKanjiPairs = DigitPairs(kKanjiDigits);
+constexpr Numerals kDaijiPairs = DigitPairs(kDaijiDigits);
+
+constexpr SmallNumerals kFullWidthSmall = {Unpadded(kFullWidthDigits), kFullWidthPairs};
+constexpr SmallNumerals kKanjiSmall = {kKanjiPositional, kKanjiPositional};
+constexpr SmallNumerals kDaijiSmall = {kDaijiPositional, kDaijiPositional};
+
+struct StyleDigits {
+  const Characters* digits = nullptr;  // nothing for ASCII
+  const Numerals* pairs = nullptr;
+  const Numerals* positional = nullptr;  // nothing where padding is kept
+  const KanjiNumerals* kanji = nullptr;
+};
+
+constexpr StyleDigits DigitsOf(DigitStyle style) {
+  switch (style) {
+    case DigitStyle::kAscii:
+      break;
+    case DigitStyle::kFullWidth:
+      return StyleDigits{&kFullWidthDigits, &kFullWidthPairs, nullptr, nullptr};
+    case DigitStyle::kKanji:
+      return StyleDigits{&kKanjiDigits, &kKanjiPairs, &kKanjiPositional, &kKanji};
+    case DigitStyle::kDaiji:
+      return StyleDigits{&kDaijiDigits, &kDaijiPairs, &kDaijiPositional, &kDaiji};
+  }
+  return StyleDigits{};
+}
+
 // The digits of `number`, at least `minDigits` of them, into the end of `buffer`.
 std::string_view AsciiDigits(unsigned number, std::size_t minDigits, std::array<char, 16>& buffer) {
   char* const end = buffer.data() + buffer.size();
@@ -38,67 +106,72 @@ std::string_view AsciiDigits(unsigned number, std::size_t minDigits, std::array<
   return std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
-// 三, 十, 十二, 二十四, 百五, 二千二十六: a one before 十, 百 and 千 is left unsaid.
-void AppendPositional(StampWriter& out, StampCursor& cursor, unsigned number,
-                      const KanjiNumerals& kanji) {
-  if (number == 0) return out.AppendCharacter(cursor, kanji.digits[0]);
-  const std::string_view units[] = {"千", "百", kanji.ten};
-  unsigned place = 1000;
+// 百五, 二千二十六: above 99, as an era year of the Western era can be.
+void AppendThousands(StampWriter& out, StampCursor& cursor, unsigned number,
+                     const StyleDigits& style) {
+  const unsigned hundreds = number / 100;
+  const std::string_view units[] = {"千", "百"};
+  unsigned place = 10;
   for (const std::string_view unit : units) {
-    const unsigned digit = number / place % 10;
-    if (digit > 1) out.AppendCharacter(cursor, kanji.digits[digit]);
-    if (digit != 0) out.AppendCharacter(cursor, unit);
+    const unsigned digit = hundreds / place % 10;
+    if (digit > 1) out.AppendDoubleBytes(cursor, (*style.digits)[digit]);
+    if (digit != 0) out.AppendDoubleBytes(cursor, unit);
     place /= 10;
   }
-  if (number % 10 != 0) out.AppendCharacter(cursor, kanji.digits[number % 10]);
+  if (number % 100 != 0) out.AppendDoubleBytes(cursor, (*style.positional)[number % 100].Text());
 }
 
-// Each of the ASCII digits `digits` as the style writes a digit.
+// `digits`, ASCII digits, one by one as the style writes them.
 void AppendEachDigit(StampWriter& out, StampCursor& cursor, std::string_view digits,
-                     DigitStyle style) {
-  const Characters* characters = nullptr;
-  switch (style) {
-    case DigitStyle::kAscii:
-      return out.Append(cursor, digits);
-    case DigitStyle::kFullWidth:
-      characters = &kFullWidthDigits;
-      break;
-    case DigitStyle::kKanji:
-      characters = &kKanjiDigits;
-      break;
-    case DigitStyle::kDaiji:
-      characters = &kDaijiDigits;
-      break;
+                     const StyleDigits& style) {
+  if (style.digits == nullptr) return out.Append(cursor, digits);
+  if (digits.size() == 2) {
+    return out.AppendDoubleBytes(cursor,
+                                 (*style.pairs)[(digits[0] - '0') * 10 + digits[1] - '0'].Text());
   }
-  for (const char digit : digits) out.AppendCharacter(cursor, (*characters)[digit - '0']);
+  for (const char digit : digits) out.AppendDoubleBytes(cursor, (*style.digits)[digit - '0']);
 }
 
-bool IsKanji(DigitStyle style) {
-  return style == DigitStyle::kKanji || style == DigitStyle::kDaiji;
-}
-
-// A number of up to four digits, read as the style reads it; `digits` is its ASCII text with
-// the padding it is written with.
-void AppendNumber(StampWriter& out, StampCursor& cursor, unsigned number, std::string_view digits,
-                  DigitStyle style, NumberReading reading) {
-  if (IsKanji(style) && reading == NumberReading::kPositional && number <= kMaxPositional) {
-    return AppendPositional(out, cursor, number, style == DigitStyle::kDaiji ? kDaiji : kKanji);
+void AppendNumber(StampWriter& out, StampCursor& cursor, unsigned number, std::size_t minDigits,
+                  const StyleDigits& style, NumberReading reading) {
+  if (style.positional != nullptr && reading == NumberReading::kPositional) {
+    if (number < 100) return out.AppendDoubleBytes(cursor, (*style.positional)[number].Text());
+    if (number <= kMaxPositional) return AppendThousands(out, cursor, number, style);
   }
-  AppendEachDigit(out, cursor, digits, style);
+  if (style.pairs != nullptr && number < 10000 && minDigits == 4) {
+    out.AppendDoubleBytes(cursor, (*style.pairs)[number / 100].Text());
+    return out.AppendDoubleBytes(cursor, (*style.pairs)[number % 100].Text());
+  }
+  std::array<char, 16> buffer;
+  AppendEachDigit(out, cursor, AsciiDigits(number, minDigits, buffer), style);
 }
 
 }  // namespace
 
+const SmallNumerals* SmallNumeralsOf(DigitStyle style) {
+  switch (style) {
+    case DigitStyle::kAscii:
+      break;
+    case DigitStyle::kFullWidth:
+      return &kFullWidthSmall;
+    case DigitStyle::kKanji:
+      return &kKanjiSmall;
+    case DigitStyle::kDaiji:
+      return &kDaijiSmall;
+  }
+  return nullptr;
+}
+
 StampCursor AppendStyledNumber(StampWriter& out, StampCursor cursor, unsigned number,
                                std::size_t minDigits, DigitStyle style, NumberReading reading) {
-  std::array<char, 16> buffer;
-  AppendNumber(out, cursor, number, AsciiDigits(number, minDigits, buffer), style, reading);
+  AppendNumber(out, cursor, number, minDigits, DigitsOf(style), reading);
   return cursor;
 }
 
 StampCursor AppendStyledText(StampWriter& out, StampCursor cursor, std::string_view text,
                              DigitStyle style, const SystemLocale& system) {
-  if (style == DigitStyle::kAscii) {
+  const StyleDigits digitsOfStyle = DigitsOf(style);
+  if (digitsOfStyle.digits == nullptr) {
     out.Append(cursor, text);
     return cursor;
   }
@@ -110,13 +183,17 @@ StampCursor AppendStyledText(StampWriter& out, StampCursor cursor, std::string_v
       plain += CharacterWidth(text, plain, system);
     }
     plain = std::min(plain, text.size());
-    out.Append(cursor, text.substr(at, plain - at));
+    if (plain != at) out.Append(cursor, text.substr(at, plain - at));
     const std::string_view digits = LeadingAsciiDigits(text.substr(plain));
     if (!digits.empty()) {
-      // A run too long for a number is read digit by digit.
-      const std::int64_t number = AsciiNumber(digits, kMaxPositional).value_or(kMaxPositional + 1);
-      AppendNumber(out, cursor, static_cast<unsigned>(number), digits, style,
-                   NumberReading::kPositional);
+      // A run too long for a number is read digit by digit, padding and all.
+      const std::optional<std::int64_t> number = AsciiNumber(digits, kMaxPositional);
+      if (number) {
+        AppendNumber(out, cursor, static_cast<unsigned>(*number), digits.size(), digitsOfStyle,
+                     NumberReading::kPositional);
+      } else {
+        AppendEachDigit(out, cursor, digits, digitsOfStyle);
+      }
     }
     at = plain + digits.size();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,24 @@ namespace koyomaru {
 // How a number is read out in kanji: 二〇二六 for the Western year, as documents write it, and
 // 十二 or 三十一 for everything else.
 enum class NumberReading : std::uint8_t { kPositional, kDigitByDigit };
+
+// Up to three double-byte characters: 二十四, ０９.
+struct Numeral {
+  std::array<char, 6> bytes{};
+  std::uint8_t size = 0;
+
+  constexpr void Add(std::string_view character) {
+    for (const char byte : character) bytes[size++] = byte;
+  }
+  std::string_view Text() const { return std::string_view(bytes.data(), size); }
+};
+
+// The numbers 0 to 99 as a style writes them read positionally: [0] with at least one digit,
+// [1] with at least two. Months, days and times are all such numbers, so a stamp looks them up.
+using SmallNumerals = std::array<std::array<Numeral, 100>, 2>;
+
+// For full-width, kanji and 大字 digits; nothing for ASCII, which the formatter writes itself.
+const SmallNumerals* SmallNumeralsOf(DigitStyle style);
 
 // 元, for the first year of an era.
 inline constexpr std::string_view kFirstEraYear = "元";

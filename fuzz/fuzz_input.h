@@ -4,17 +4,18 @@
 // 0001-01-01 and 9999-12-31 to the millisecond, the ninth holds option bits, the rest is the
 // pattern. The options choose the settings and the system the pattern is rendered on, the same
 // for every target, so that one input means the same in each:
-//   1   Japanese markers, names and compound patterns (午前, 水曜日, a long date with 年月日,
-//       a short time with a/p) instead of the built-in English ones
+//   1   Japanese markers, names and compound patterns (午前, 水曜日, the months 1月 to 12月, a
+//       long date with 年月日, a short time with a/p) instead of the built-in English ones
 //   2   a Japanese system, else a Chinese one
 //   4   with 2 clear: traditional Chinese, else simplified
 //   32  the separators of another locale ("-" and "."), which the stamp takes in with the bytes
 //       around them
-// Bits 8 and 16 are left to the targets (the formatter's choice of calendar).
+// Bits 8, 16 and 64 are left to the targets (the formatter's choice of calendar and style).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/system_locale.h"
@@ -39,6 +40,10 @@ inline FormatSettings FuzzFormatSettings(std::uint8_t options) {
     settings.longDayNames[3] = "\x90\x85\x97\x6A\x93\xFA";  // 水曜日
     settings.longDatePattern = "yyyy'\x94\x4E'M'\x8C\x8E'd'\x93\xFA'";
     settings.shortTimePattern = "h:mm a/p";
+    for (int month = 1; month <= 12; ++month) {
+      settings.shortMonthNames[month - 1] = std::to_string(month) + "\x8C\x8E";  // 月
+      settings.longMonthNames[month - 1] = settings.shortMonthNames[month - 1];
+    }
   }
   if (options & 32) {
     settings.dateSeparator = '-';

@@ -2,7 +2,9 @@
 
 // The pattern language rendered the slow and plain way, straight from its rules: no tables, no
 // compiled steps, every decision made by looking at the pattern's bytes where it is needed. The
-// formatter fuzz target holds the formatter to it byte for byte.
+// formatter fuzz target holds the formatter to it byte for byte, in every stamp style: the
+// styles' numerals are spelled out here again and read out digit by digit, not taken from the
+// formatter.
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "calendar/civil_days.h"
+#include "calendar/fiscal_year.h"
 #include "calendar/moment.h"
 #include "calendar/weekday.h"
 #include "formatting/pattern_formatter.h"
@@ -18,7 +21,8 @@ namespace koyomaru::fuzz {
 
 class SlowFormatter {
  public:
-  SlowFormatter(Moment moment, const FormatContext& context) : context_(context) {
+  SlowFormatter(Moment moment, const FormatContext& context, const StampStyle& style = {})
+      : context_(context), style_(style) {
     const SplitMoment split = SplitOf(moment);
     date_ = CivilDateOf(split.dayNumber);
     weekday_ = WeekdayOf(split.dayNumber);
@@ -59,10 +63,88 @@ class SlowFormatter {
     }
   }
 
-  void Number(int value, std::size_t digits) {
+  // One character the style writes (a full-width or kanji digit, 十, 元): all of it or, at the
+  // cut, none of it, whatever the lead bytes say of its bytes.
+  void AppendWhole(std::string_view character) {
+    if (full_) return;
+    if (out_.size() + character.size() > kMaxStampBytes) {
+      full_ = true;
+    } else {
+      out_ += character;
+    }
+  }
+
+  bool Kanji() const {
+    return style_.digits == DigitStyle::kKanji || style_.digits == DigitStyle::kDaiji;
+  }
+
+  std::string_view DigitCharacter(char digit) const {
+    static constexpr std::string_view kFull[] = {"０", "１", "２", "３", "４",
+                                                 "５", "６", "７", "８", "９"};
+    static constexpr std::string_view kKanjiDigits[] = {"〇", "一", "二", "三", "四",
+                                                        "五", "六", "七", "八", "九"};
+    const int index = digit - '0';
+    if (style_.digits == DigitStyle::kFullWidth) return kFull[index];
+    if (style_.digits == DigitStyle::kDaiji && index >= 1 && index <= 3) {
+      return index == 1 ? "壱" : index == 2 ? "弐" : "参";
+    }
+    return kKanjiDigits[index];
+  }
+
+  // ASCII digits as the style writes each digit: as they are, full-width, or in kanji.
+  void EachDigit(std::string_view digits) {
+    if (style_.digits == DigitStyle::kAscii) return Append(digits);
+    for (const char digit : digits) AppendWhole(DigitCharacter(digit));
+  }
+
+  // Kanji read out from the left: each digit but 0 with its place (千, 百, 十), a 1 left unsaid
+  // before a place; nothing for a zero unless the number is zero.
+  void ReadOut(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    if (digits == "0") return AppendWhole(DigitCharacter('0'));
+    const std::string_view ten = style_.digits == DigitStyle::kDaiji ? "拾" : "十";
+    const std::string_view places[] = {"", ten, "百", "千"};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      const std::size_t place = digits.size() - 1 - i;
+      if (digits[i] == '0') continue;
+      if (digits[i] != '1' || place == 0) AppendWhole(DigitCharacter(digits[i]));
+      if (place != 0) AppendWhole(places[place]);
+    }
+  }
+
+  // A number of the pattern's tokens; `positional` for all but the Western year, which is read
+  // digit by digit. Kanji read out numbers of four digits at most, without padding.
+  void Number(int value, std::size_t digits, bool positional = true) {
     std::string text = std::to_string(value);
     while (text.size() < digits) text.insert(text.begin(), '0');
-    Append(text);
+    if (Kanji() && positional && value <= 9999) return ReadOut(text);
+    EachDigit(text);
+  }
+
+  // A text of the locale's (a month name, an era year) with each run of ASCII digits written
+  // as a number: padded as it stands except in kanji, whose numbers are read out up to 9999 and
+  // longer runs digit by digit.
+  void Text(std::string_view text) {
+    if (style_.digits == DigitStyle::kAscii) return Append(text);
+    std::size_t at = 0;
+    while (at < text.size()) {
+      if (text[at] < '0' || text[at] > '9') {
+        const std::size_t width = Lead(text, at) && at + 1 < text.size() ? 2 : 1;
+        Append(text.substr(at, width));
+        at += width;
+        continue;
+      }
+      std::size_t end = at;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+      const std::string_view run = text.substr(at, end - at);
+      const std::size_t significant = run.size() - std::min(run.find_first_not_of('0'), run.size());
+      if (Kanji() && significant <= 4) {
+        ReadOut(run);
+      } else {
+        EachDigit(run);
+      }
+      at = end;
+    }
   }
 
   struct Expansion {
@@ -135,15 +217,15 @@ class SlowFormatter {
     }
     if (StartsWithNoCase(rest, "AMPM")) {
       e.twelveHour = true;
-      Append(pm ? context_.settings.timePmString : context_.settings.timeAmString);
+      Text(pm ? context_.settings.timePmString : context_.settings.timeAmString);
       return at + 4;
     }
     if (StartsWithNoCase(rest, "AAAA")) {
-      Append(context_.settings.longDayNames[weekday_.FromSunday()]);
+      Text(context_.settings.longDayNames[weekday_.FromSunday()]);
       return at + 4;
     }
     if (StartsWithNoCase(rest, "AAA")) {
-      Append(context_.settings.shortDayNames[weekday_.FromSunday()]);
+      Text(context_.settings.shortDayNames[weekday_.FromSunday()]);
       return at + 3;
     }
     Append(rest.substr(0, 1));
@@ -175,17 +257,19 @@ class SlowFormatter {
   void Token(Expansion& e, char token, std::size_t count, std::size_t next) {
     const FormatSettings& s = context_.settings;
     switch (token) {
-      case 'Y':
-        return count <= 2 ? Number(date_.year % 100, 2) : Number(date_.year, 4);
+      case 'Y': {
+        const int year = CountsFiscalYears(e.level) ? FiscalYear() : date_.year;
+        return count <= 2 ? Number(year % 100, 2, false) : Number(year, 4, false);
+      }
       case 'M':
         if (count <= 2) return Number(date_.month, count);
-        return Append((count == 3 ? s.shortMonthNames : s.longMonthNames)[date_.month - 1]);
+        return Text((count == 3 ? s.shortMonthNames : s.longMonthNames)[date_.month - 1]);
       case 'N':
         return Number(time_.minute, count == 1 ? 1 : 2);
       case 'D':
         if (count <= 2) return Number(date_.day, count);
-        if (count == 3) return Append(s.shortDayNames[weekday_.FromSunday()]);
-        if (count == 4) return Append(s.longDayNames[weekday_.FromSunday()]);
+        if (count == 3) return Text(s.shortDayNames[weekday_.FromSunday()]);
+        if (count == 4) return Text(s.longDayNames[weekday_.FromSunday()]);
         return Expand(count == 5 ? s.shortDatePattern : s.longDatePattern, e.level + 1);
       case 'H': {
         if (!e.twelveHour) e.twelveHour = MarkerAhead(e.pattern, next);
@@ -206,14 +290,56 @@ class SlowFormatter {
         }
         return;
       case 'G':
-        return EraName(count);
+        return EraName(count, e.level);
       default:
-        return EraYear(count);
+        return EraYear(count, e.level);
     }
   }
 
-  void EraName(std::size_t count) {
-    const std::optional<std::string> name = context_.calendar.Query(date_, "gg");
+  // Fiscal years are counted by the pattern's own year tokens, not the locale's patterns'.
+  bool CountsFiscalYears(int level) const { return style_.fiscalYear && level == 1; }
+
+  int FiscalYear() const {
+    return date_.month >= style_.fiscalYearStart ? date_.year : date_.year - 1;
+  }
+
+  // The year within the era on `day`, as a number.
+  std::optional<int> YearInEra(const CivilDate& day) {
+    for (const char* picture : {"yyyy", "yy"}) {
+      const std::optional<std::string> year = context_.calendar.Query(day, picture);
+      if (!year || year->empty() || year->size() > 9) continue;
+      if (year->find_first_not_of("0123456789") != std::string::npos) continue;
+      return std::stoi(*year);
+    }
+    return std::nullopt;
+  }
+
+  // The era tokens' day, the day of the stamp, and with fiscal years the number of the fiscal
+  // year in that day's era: one less than the day's when the fiscal year began in the calendar
+  // year before. When the era began in the day's own calendar year, the fiscal year began before
+  // it: then the day is the fiscal year's first, with its era and number.
+  CivilDate EraDay(int level, std::optional<int>& fiscalNumber) {
+    if (!CountsFiscalYears(level)) return date_;
+    const std::optional<int> dayYear = YearInEra(date_);
+    if (!dayYear) return date_;
+    if (FiscalYear() == date_.year) {
+      fiscalNumber = *dayYear;
+      return date_;
+    }
+    if (*dayYear > 1) {
+      fiscalNumber = *dayYear - 1;
+      return date_;
+    }
+    if (FiscalYear() < 1) return date_;
+    const CivilDate first{FiscalYear(), style_.fiscalYearStart, 1};
+    fiscalNumber = YearInEra(first);
+    return first;
+  }
+
+  void EraName(std::size_t count, int level) {
+    std::optional<int> fiscalNumber;
+    const std::optional<std::string> name =
+        context_.calendar.Query(EraDay(level, fiscalNumber), "gg");
     if (!name || name->empty()) return;
     std::string_view text = *name;
     const SystemLocale& system = context_.system;
@@ -232,14 +358,21 @@ class SlowFormatter {
     Append(text);
   }
 
-  void EraYear(std::size_t count) {
-    std::optional<std::string> year = context_.calendar.Query(date_, count <= 2 ? "yy" : "yyyy");
+  void EraYear(std::size_t count, int level) {
+    std::optional<int> fiscalNumber;
+    const CivilDate day = EraDay(level, fiscalNumber);
+    if (style_.gannen && (fiscalNumber ? fiscalNumber : YearInEra(day)) == 1) {
+      return AppendWhole("元");
+    }
+    if (fiscalNumber) return Number(*fiscalNumber, count == 2 ? 2 : 1);
+    std::optional<std::string> year = context_.calendar.Query(day, count <= 2 ? "yy" : "yyyy");
     if (!year) return;
     if (count == 1 && !year->empty() && year->front() == '0') year->erase(0, 1);
-    Append(*year);
+    Text(*year);
   }
 
   const FormatContext& context_;
+  StampStyle style_;
   CivilDate date_;
   Weekday weekday_ = kSunday;
   TimeOfDay time_;

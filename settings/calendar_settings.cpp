@@ -17,8 +17,12 @@ constexpr std::string_view kFiscalYearStartKey = "FiscalYearStart";
 
 CalendarSettings ReadCalendarSettings(const SettingsFile& settings) {
   CalendarSettings calendar;
-  settings.ReadStringInto(kSection, kFiscalYearStartKey, {}, calendar.fiscalYearStart);
+  ReadCalendarSettingsInto(settings, calendar);
   return calendar;
+}
+
+void ReadCalendarSettingsInto(const SettingsFile& settings, CalendarSettings& calendar) {
+  settings.ReadStringInto(kSection, kFiscalYearStartKey, {}, calendar.fiscalYearStart);
 }
 
 void AddCalendarSettings(SettingsChanges& changes, const CalendarSettings& wanted,

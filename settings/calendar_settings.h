@@ -18,6 +18,8 @@ struct CalendarSettings {
 };
 
 CalendarSettings ReadCalendarSettings(const SettingsFile& settings);
+// Into the caller's strings, as the menu reads at every refresh.
+void ReadCalendarSettingsInto(const SettingsFile& settings, CalendarSettings& calendar);
 
 // The changes that save them: each key only where the user changed it from what the dialog
 // showed; a key the user emptied is removed.

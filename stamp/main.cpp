@@ -11,7 +11,6 @@
 
 #include "base/cp932_text.h"
 #include "base/errors.h"
-#include "calendar/fiscal_year.h"
 #include "days/stamp_day.h"
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
@@ -126,11 +125,12 @@ std::vector<ItemToRender> ItemsToRender(const StampArguments& arguments,
 
 // The day of --offset is part of the command line: one that cannot be made from the moment it
 // counts from is refused as a bad argument, not reported as an item's finding.
-void RequireOffsetDay(const std::string& offset, Moment moment, const HolidayCalendar& calendar) {
+void RequireOffsetDay(const std::string& offset, Moment moment, const HolidayCalendar& calendar,
+                      int fiscalYearStart) {
   StampDay day;
   day.Set(offset);
   std::string error;
-  if (!day.Shift(moment, calendar, kDefaultFiscalYearStart, error)) {
+  if (!day.Shift(moment, calendar, fiscalYearStart, error)) {
     throw UsageError(Problem::kBadOffset, Utf8FromCp932(error));
   }
 }
@@ -172,7 +172,9 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   const LoadedHolidayCalendar loaded = HolidaysOf(ini);
   const std::optional<CalendarSettings> fileCalendar = CalendarSettingsOf(ini);
   const int fiscalYearStart = FiscalYearStartFor(arguments, fileCalendar);
-  if (arguments.offset) RequireOffsetDay(*arguments.offset, moment, loaded.calendar);
+  if (arguments.offset) {
+    RequireOffsetDay(*arguments.offset, moment, loaded.calendar, fiscalYearStart);
+  }
   RenderedStamps rendered = RenderStamps(items, moment, loaded.calendar, fiscalYearStart,
                                          locale->Context(), arguments.check);
   bool found = rendered.found || !rendered.errors.empty();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "calendar/civil_days.h"
-#include "calendar/fiscal_year.h"
 #include "days/stamp_day.h"
 #include "settings/stamp_item_style.h"
 #include "stamp/stamp_check.h"
@@ -44,7 +43,7 @@ RenderedStamps RenderStamps(std::span<const ItemToRender> items, Moment now,
     StampDay day;
     day.Set(item.offset);
     std::string error;
-    const std::optional<Moment> shifted = day.Shift(now, calendar, kDefaultFiscalYearStart, error);
+    const std::optional<Moment> shifted = day.Shift(now, calendar, fiscalYearStart, error);
     // Compiled once, then rendered or checked from the same steps.
     StampPattern compiled;
     SetItemPattern(compiled, item, fiscalYearStart, context.system);

@@ -103,5 +103,33 @@ TEST_F(MenuRefresh, AWarmedUpTickWithItemsOfOtherDaysAllocatesNothing) {
   EXPECT_FALSE(form->M_Sub[6]->enabled) << "a broken offset's error is kept room too";
 }
 
+// Items in document styles: kanji, 大字 and full-width digits, a fiscal year from October and a
+// fiscal day step, each rendered in its own style from the keys read at every tick.
+TEST_F(MenuRefresh, AWarmedUpTickWithStyledItemsAllocatesNothing) {
+  profiles.Set("Main", "Main", "yyyy\"年\"m\"月\"d\"日\"");
+  profiles.Set("Main", "Digits", "kanji");
+  profiles.Set("Main", "SMenuNum", "4");
+  profiles.Set("Calendar", "FiscalYearStart", "10");
+  profiles.Set("Menu1", "Name", "m\"月\"d\"日\"");
+  profiles.Set("Menu1", "Digits", "daiji");
+  profiles.Set("Menu2", "Name", "yyyy/mm/dd hh:nn");
+  profiles.Set("Menu2", "Digits", "full");
+  profiles.Set("Menu3", "Name", "yyyy\"年度\" mm/dd");
+  profiles.Set("Menu3", "FiscalYear", "1");
+  profiles.Set("Menu4", "Name", "yyyy/mm/dd");
+  profiles.Set("Menu4", "Offset", "eofy");
+  timers.Tick();
+  clock.SetSecond(10);
+  const std::uint64_t before = bench::AllocationCount();
+  timers.Tick();
+  EXPECT_EQ(bench::AllocationCount() - before, 0u);
+  EXPECT_EQ(form->M_Main->caption, "二〇二四年五月六日");
+  EXPECT_EQ(form->M_Sub[0]->caption, "五月六日");
+  EXPECT_EQ(form->M_Sub[1]->caption, "２０２４/０５/０６ ０７:０８");
+  EXPECT_EQ(form->M_Sub[2]->caption, "2023年度 05/06");
+  EXPECT_EQ(form->M_Sub[3]->caption, "2024/09/30");
+  EXPECT_EQ(form->M_Sub[3]->shortcutText, "年度末");
+}
+
 }  // namespace
 }  // namespace koyomaru

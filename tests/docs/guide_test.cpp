@@ -21,6 +21,8 @@
 #include "formatting/locale/locale_calendar_service.h"
 #include "formatting/locale/locale_load.h"
 #include "formatting/pattern_formatter.h"
+#include "formatting/stamp_style.h"
+#include "settings/calendar_settings.h"
 
 namespace koyomaru::testing {
 namespace {
@@ -81,6 +83,9 @@ struct Example {
   std::string at;
   std::string offset;  // the day expression of another day; empty for the day of `at`
   std::string closed;  // own closed days, as [Holidays] Closed= says them
+  // The item's options: data-digits (as Digits=), data-gannen="1", data-fiscal-year="1" and
+  // data-fiscal-start (as [Calendar] FiscalYearStart=).
+  StampStyle style;
   std::string html;    // the whole example, for failure messages
 };
 
@@ -102,7 +107,7 @@ std::vector<Example> Examples(const std::string& guide, std::string& problems) {
                                                                                     : "";
   if (defaultAt.empty()) problems += "no data-at on <body>\n";
 
-  const std::regex open(R"re(<(span|tr) class="ex"((?: data-[a-z]+="[^"]*")*)>)re");
+  const std::regex open(R"re(<(span|tr) class="ex"((?: data-[a-z-]+="[^"]*")*)>)re");
   const std::regex pattern(R"re(<code class="p">([^<]*)</code>)re");
   const std::regex stamp(R"re(<samp>([^<]*)</samp>)re");
   std::vector<Example> examples;
@@ -126,9 +131,18 @@ std::vector<Example> Examples(const std::string& guide, std::string& problems) {
     }
     const std::string attributes = (*it)[2];
     const std::string at = AttributeOf(attributes, "data-at");
+    const std::optional<DigitStyle> digits =
+        DigitStyleNamed(AttributeOf(attributes, "data-digits"));
+    const std::optional<int> fiscalStart =
+        FiscalYearStartNamed(AttributeOf(attributes, "data-fiscal-start"));
+    if (!digits || !fiscalStart) problems += "a bad data-digits or data-fiscal-start: " + inner;
+    const StampStyle style{digits.value_or(DigitStyle::kAscii),
+                           AttributeOf(attributes, "data-gannen") == "1",
+                           AttributeOf(attributes, "data-fiscal-year") == "1",
+                           fiscalStart.value_or(kDefaultFiscalYearStart)};
     examples.push_back(Example{*patternText, *stampText, at.empty() ? defaultAt : at,
                                AttributeOf(attributes, "data-offset"),
-                               AttributeOf(attributes, "data-closed"), inner});
+                               AttributeOf(attributes, "data-closed"), style, inner});
   }
   return examples;
 }
@@ -149,9 +163,10 @@ struct Japanese {
   Japanese() { LoadLocale(source, settings, system); }
 
   // The stamp of a UTF-8 pattern, as UTF-8, for the day a UTF-8 day expression chooses with
-  // the law's holidays and `closed`, as the menu renders an item; the error when there is none.
+  // the law's holidays and `closed`, in `style`, as the menu renders an item; the error when
+  // there is none.
   std::string Render(const std::string& pattern, Moment moment, const std::string& offset = {},
-                     const std::string& closed = {}) {
+                     const std::string& closed = {}, const StampStyle& style = {}) {
     const Cp932Text cp932 = Cp932FromUtf8(pattern);
     if (!cp932.Complete()) return "(not Shift_JIS)";
     ParsedOwnClosedDays own = ParseOwnClosedDays(Cp932FromUtf8(closed).bytes);
@@ -160,10 +175,10 @@ struct Japanese {
     StampDay day;
     day.Set(Cp932FromUtf8(offset).bytes);
     std::string error;
-    const std::optional<Moment> shifted = day.Shift(moment, days, kDefaultFiscalYearStart, error);
+    const std::optional<Moment> shifted = day.Shift(moment, days, style.fiscalYearStart, error);
     if (!shifted) return Utf8FromCp932(error);
     return Utf8FromCp932(
-        RenderPattern(cp932.bytes, *shifted, FormatContext{settings, system, calendar}));
+        RenderPattern(cp932.bytes, *shifted, FormatContext{settings, system, calendar}, style));
   }
 
   IcuLocaleSource source{"ja_JP"};
@@ -185,7 +200,8 @@ TEST(Guide, EveryExampleIsWhatTheProgramRenders) {
     SCOPED_TRACE(example.html);
     const std::optional<Moment> moment = MomentOf(example.at);
     ASSERT_TRUE(moment) << "data-at \"" << example.at << "\" is not YYYY-MM-DDTHH:MM:SS";
-    EXPECT_EQ(japanese.Render(example.pattern, *moment, example.offset, example.closed),
+    EXPECT_EQ(japanese.Render(example.pattern, *moment, example.offset, example.closed,
+                              example.style),
               example.stamp)
         << "pattern " << example.pattern << " at " << example.at << " offset " << example.offset;
   }
