@@ -446,7 +446,7 @@ class StampDays : public ::testing::Test {
   }
   // The law's holidays with the year end closed, as `Closed=12/29-1/3 年末年始` makes them.
   static HolidayCalendar YearEndClosed() {
-    return HolidayCalendar(HolidayFile(), *ParseOwnClosedDays("12/29-1/3 年末年始").days);
+    return HolidayCalendar(HolidayFile(), ParseOwnClosedDays("12/29-1/3 年末年始").days);
   }
   RenderedStamps Render(const std::vector<ItemToRender>& items, Moment now,
                         const HolidayCalendar& calendar, bool check) {
@@ -619,7 +619,7 @@ TEST(HolidayList, OwnClosedDaysAndTheHolidaysFile) {
   const HolidayCalendar calendar(*ParseHolidayFile("国民の祝日・休日月日,国民の祝日・休日名称\r\n"
                                                    "2027/1/1,元日\r\n2027/1/11,成人の日\r\n")
                                       .file,
-                                 *ParseOwnClosedDays("12/29-1/3 年末年始,2026-08-14").days);
+                                 ParseOwnClosedDays("12/29-1/3 年末年始,2026-08-14").days);
   const std::string list2027 = HolidayList(calendar, 2027);
   EXPECT_EQ(list2027,
             "2027-01-01\t元日\n"
