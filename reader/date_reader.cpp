@@ -159,7 +159,9 @@ class DateScanner {
     SkipBlanks(next);
     if (IsKind(next, Kind::kYearMark)) {
       ++next;
-      return TakeMonthDayAlone(next, reading, true) && (at = next, true);
+      if (!TakeMonthDayAlone(next, reading, true)) return false;
+      at = next;
+      return true;
     }
     if (!IsKind(next, Kind::kSeparator)) return false;
     const char separator = units_[next++].value;
@@ -183,8 +185,8 @@ class DateScanner {
     if (!month) return false;
     SkipBlanks(next);
     const bool marked = IsKind(next, Kind::kMonthMark);
-    if (!marked && (afterYearMark || !IsKind(next, Kind::kSeparator) || units_[next].value != '/'))
-      return false;
+    const bool slash = IsKind(next, Kind::kSeparator) && units_[next].value == '/';
+    if (!marked && (afterYearMark || !slash)) return false;
     ++next;
     const std::optional<int> day = TakeSmall(next);
     if (!day || (marked && !Take(next, Kind::kDayMark))) return false;

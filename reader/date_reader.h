@@ -28,7 +28,8 @@ enum class DateProblem : std::uint8_t {
 struct DateReading {
   std::optional<CivilDate> date;  // nothing when `problem` says why
   DateProblem problem = DateProblem::kNone;
-  // As written: the year (the era's when `era` is set), month and day.
+  // As written: the year (the era's when `era` is set, pointing into the table read with),
+  // month and day.
   const JapaneseEra* era = nullptr;
   int year = 0;
   int month = 0;
