@@ -21,7 +21,7 @@ void ReportDayAllocations(benchmark::State& state, std::uint64_t before) {
 // 翌営業日 from each day of 2025 in turn, with the year end closed, as a menu item refreshed
 // with a calendar kept since the program started.
 void BM_NextBusinessDayApply(benchmark::State& state) {
-  const HolidayCalendar calendar(HolidayFile(), *ParseOwnClosedDays("12/29-1/3").days);
+  const HolidayCalendar calendar(HolidayFile(), ParseOwnClosedDays("12/29-1/3").days);
   const DayExpression expression = *ParseDayExpression("+1b").expression;
   const std::int64_t first = DayNumberOf(CivilDate{2025, 1, 1});
   for (std::int64_t day = first; day < first + 400; ++day)

@@ -113,6 +113,7 @@ std::vector<Holiday> OwnClosedDays::DaysOf(int year) const {
 ParsedOwnClosedDays ParseOwnClosedDays(std::string_view text) {
   std::vector<OwnClosedDays::Recurring> recurring;
   std::vector<OwnClosedDays::Single> singles;
+  std::string unreadable;
   std::size_t at = 0;
   while (at <= text.size()) {
     const std::size_t comma = std::min(text.find(',', at), text.size());
@@ -137,11 +138,15 @@ ParsedOwnClosedDays ParseOwnClosedDays(std::string_view text) {
         continue;
       }
     }
-    return ParsedOwnClosedDays{
-        std::nullopt, "休業日の「" + std::string(item) +
-                          "」が読めません（12/29-1/3、8/13、2026-08-14 のように書きます）"};
+    unreadable += (unreadable.empty() ? "「" : "、「") + std::string(item) + "」";
   }
-  return ParsedOwnClosedDays{OwnClosedDays(std::move(recurring), std::move(singles)), {}};
+  std::string error;
+  if (!unreadable.empty()) {
+    error =
+        "休業日の" + unreadable + "が読めません（12/29-1/3、8/13、2026-08-14 のように書きます）";
+  }
+  return ParsedOwnClosedDays{OwnClosedDays(std::move(recurring), std::move(singles)),
+                             std::move(error)};
 }
 
 }  // namespace koyomaru

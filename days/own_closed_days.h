@@ -40,8 +40,10 @@ class OwnClosedDays {
 };
 
 struct ParsedOwnClosedDays {
-  std::optional<OwnClosedDays> days;
-  std::string error;  // a Japanese sentence naming the item, when there are no days
+  OwnClosedDays days;  // the items that read, even when another does not
+  // A Japanese sentence naming the items that do not read; empty when every item reads. A
+  // typo in one item must not open the office on the others (12/29-1/3 kept beside 13/40).
+  std::string error;
 };
 
 // Items separated by commas: `m/d`, `m/d-m/d` (running over the year end when the second day

@@ -150,7 +150,7 @@ void TF_Setup::Button1Click(Component*) {
         "エラー", kWarningBox);
     return;
   }
-  if (const ParsedOwnClosedDays closed = ParseOwnClosedDays(E_Closed.Text); !closed.days) {
+  if (const ParsedOwnClosedDays closed = ParseOwnClosedDays(E_Closed.Text); !closed.error.empty()) {
     services_.application.MessageBox("休業日を保存できません: " + closed.error, "エラー",
                                      kWarningBox);
     return;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           expression);
 
   koyomaru::OwnClosedDays own;
-  if (data[4] & 1) own = *koyomaru::ParseOwnClosedDays("12/29-1/3,8/13-8/15").days;
+  if (data[4] & 1) own = koyomaru::ParseOwnClosedDays("12/29-1/3,8/13-8/15").days;
   const koyomaru::HolidayCalendar calendar(koyomaru::HolidayFile(), std::move(own));
   const koyomaru::ShiftedDay shifted =
       expression.Apply(day, calendar, koyomaru::kDefaultFiscalYearStart);

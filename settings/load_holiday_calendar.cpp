@@ -46,14 +46,9 @@ LoadedHolidayCalendar LoadHolidayCalendar(const HolidaySettings& settings,
       file = std::move(*read);
     }
   }
-  OwnClosedDays own;
   ParsedOwnClosedDays parsed = ParseOwnClosedDays(settings.closed);
-  if (parsed.days) {
-    own = std::move(*parsed.days);
-  } else {
-    findings.push_back(std::move(parsed.error));
-  }
-  return LoadedHolidayCalendar{HolidayCalendar(std::move(file), std::move(own)),
+  if (!parsed.error.empty()) findings.push_back(std::move(parsed.error));
+  return LoadedHolidayCalendar{HolidayCalendar(std::move(file), std::move(parsed.days)),
                                std::move(findings)};
 }
 

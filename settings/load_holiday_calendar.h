@@ -12,8 +12,8 @@ namespace koyomaru {
 struct LoadedHolidayCalendar {
   HolidayCalendar calendar;
   // What could not be used, one Japanese sentence each: a holidays file that cannot be read or
-  // is refused (with its line), closed days that do not parse. The calendar goes on without
-  // that part.
+  // is refused (with its line), closed-day items that do not parse. The calendar goes on without
+  // that part, the other closed days kept.
   std::vector<std::string> findings;
 };
 

@@ -1,5 +1,6 @@
 // koyomaru-stamp: renders patterns, or the stamp menu of a settings file, as the tray program
 // would, and prints one stamp a line; or lists a year's closed days.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "settings/settings_file.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"
+#include "stamp/stamp_dates.h"
 #include "stamp/stamp_holidays.h"
 #include "stamp/stamp_locale.h"
 #include "stamp/stamp_menu_items.h"
@@ -150,6 +152,50 @@ int ListHolidays(const StampArguments& arguments, const std::optional<IniFile>& 
   return arguments.check && !loaded.findings.empty() ? 1 : 0;
 }
 
+Moment MomentOf(const StampArguments& arguments) {
+  if (arguments.at) return EncodeMoment(*arguments.at);
+  SystemLocalClock clock;
+  return CurrentMoment(clock);
+}
+
+CivilDate DateOf(Moment moment) { return CivilDateOf(SplitOf(moment).dayNumber); }
+
+// Reads the day of an argument, telling what reading found on standard error; returns whether
+// it found something.
+bool ReadDayOf(std::string_view option, std::string_view text, const CivilDate& today,
+               CivilDate& day) {
+  const ArgumentDate read = ReadArgumentDate(option, text, today);
+  for (const std::string& finding : read.findings) {
+    Say(ConsoleTextOfUtf8(std::string(option) + ": ") + ConsoleText(finding));
+  }
+  day = read.date;
+  return !read.findings.empty();
+}
+
+// --between: the days and business days from the first text's day to the second's. Findings go
+// to standard error so that standard output stays the one line a script reads.
+int PrintBetween(const StampArguments& arguments, const std::optional<IniFile>& ini) {
+  const CivilDate today = DateOf(MomentOf(arguments));
+  CivilDate first;
+  CivilDate second;
+  bool found = ReadDayOf("--between", (*arguments.between)[0], today, first);
+  found = ReadDayOf("--between", (*arguments.between)[1], today, second) || found;
+  LoadedHolidayCalendar loaded = HolidaysOf(ini);
+  const DayDistance distance =
+      DistanceBetween(DayNumberOf(first), DayNumberOf(second), loaded.calendar);
+  Print(BetweenLine(distance));
+  if (arguments.check) {
+    if (std::optional<std::string> uncertain =
+            UncertainYearsFinding(loaded.calendar, std::min(first.year, second.year),
+                                  std::max(first.year, second.year))) {
+      loaded.findings.push_back(std::move(*uncertain));
+    }
+    for (const std::string& finding : loaded.findings) Say(ConsoleText(finding));
+    found = found || !loaded.findings.empty();
+  }
+  return arguments.check && found ? 1 : 0;
+}
+
 int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
         bool consoleClosesOnExit) {
   const StampArguments arguments = ParseStampArguments(commandLine, consoleClosesOnExit);
@@ -164,11 +210,18 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   std::optional<IniFile> ini;
   if (arguments.iniFile) ini.emplace(*arguments.iniFile);
   if (arguments.holidaysYear) return ListHolidays(arguments, ini);
+  if (arguments.between) return PrintBetween(arguments, ini);
   const std::vector<ItemToRender> items = ItemsToRender(arguments, ini);
   const std::unique_ptr<StampLocale> locale = LoadStampLocale(arguments.locale);
   if (!locale) throw UsageError(Problem::kUnknownLocale, arguments.locale);
-  SystemLocalClock clock;
-  const Moment moment = arguments.at ? EncodeMoment(*arguments.at) : CurrentMoment(clock);
+  Moment moment = MomentOf(arguments);
+  bool dateFound = false;
+  if (arguments.date) {
+    // The day read, at the time of day of now or of --at.
+    CivilDate day;
+    dateFound = ReadDayOf("--date", *arguments.date, DateOf(moment), day);
+    moment = EncodeMoment(ClockReading{day, TimeOfDayOf(SplitOf(moment).millisecondOfDay)});
+  }
   const LoadedHolidayCalendar loaded = HolidaysOf(ini);
   const std::optional<CalendarSettings> fileCalendar = CalendarSettingsOf(ini);
   const int fiscalYearStart = FiscalYearStartFor(arguments, fileCalendar);
@@ -177,7 +230,7 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
   }
   RenderedStamps rendered = RenderStamps(items, moment, loaded.calendar, fiscalYearStart,
                                          locale->Context(), arguments.check);
-  bool found = rendered.found || !rendered.errors.empty();
+  bool found = rendered.found || !rendered.errors.empty() || (arguments.check && dateFound);
   if (arguments.check) {
     // The file's values are told even where --fiscal-start stands in for them: the file is
     // what is checked.

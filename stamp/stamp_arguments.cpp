@@ -139,6 +139,11 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
       parsed.fiscalYear = true;
     } else if (argument == "--fiscal-start") {
       parsed.fiscalYearStart = FiscalYearStartOf(ValueOf(arguments, i));
+    } else if (argument == "--date") {
+      parsed.date = std::string(ValueOf(arguments, i));
+    } else if (argument == "--between") {
+      const std::string_view first = ValueOf(arguments, i);
+      parsed.between = {std::string(first), std::string(ValueOf(arguments, i))};
     } else if (argument == "--holidays") {
       const std::string_view value = ValueOf(arguments, i);
       parsed.holidaysYear = ParseYearText(value);
@@ -151,8 +156,16 @@ StampArguments ParseStampArguments(std::span<const std::string_view> arguments,
   const std::optional<std::string_view> styleOption = ItemStyleOption(parsed);
   if (parsed.holidaysYear) {
     if (!parsed.patterns.empty() || parsed.offset || parsed.at || styleOption ||
-        parsed.fiscalYearStart) {
+        parsed.fiscalYearStart || parsed.date || parsed.between) {
       throw UsageError(Problem::kHolidaysWithStamps);
+    }
+    return parsed;
+  }
+  if (parsed.between) {
+    // --at stays: it is the today of a month and day written alone.
+    if (!parsed.patterns.empty() || parsed.offset || styleOption || parsed.fiscalYearStart ||
+        parsed.date) {
+      throw UsageError(Problem::kBetweenWithStamps);
     }
     return parsed;
   }

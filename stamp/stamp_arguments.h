@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -36,6 +37,12 @@ struct StampArguments {
   // empty text is today); with it, --ini gives only the closed days of business-day steps.
   std::optional<std::string> offset;
   std::optional<int> holidaysYear;  // list that year's holidays instead of rendering stamps
+  // The text of --date, as the platform handed it over: the patterns are rendered for the day
+  // read from it (--offset counting from it).
+  std::optional<std::string> date;
+  // The texts of --between: print how far the day of the second is from that of the first
+  // instead of rendering stamps.
+  std::optional<std::array<std::string, 2>> between;
   // How the patterns' numbers and years are written, as an item's Digits, Gannen and FiscalYear
   // keys say it: the digit style as given (a name DigitStyleNamed knows; empty for ASCII).
   std::string digits;
@@ -54,6 +61,8 @@ struct StampArguments {
 //                [--digits full|kanji|daiji] [--gannen] [--fiscal-year] [--fiscal-start M]
 //                PATTERN...
 // koyomaru-stamp [--check] [--ini FILE] --holidays YEAR
+// koyomaru-stamp [--check] [--at ...] [--ini FILE] --between TEXT TEXT
+// --date TEXT goes with either of the first two forms.
 // With PATTERNs, --ini lends them its [Holidays] and [Calendar] and needs an option for them
 // (--offset, --digits, --gannen, --fiscal-year, --fiscal-start) to say so; without, its items
 // are rendered with their own keys, and only --fiscal-start applies to them.

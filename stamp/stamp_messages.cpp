@@ -60,10 +60,10 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
       return ja ? "--holidays には年を 1 から 9999 までの数で指定してください: %s"
                 : "--holidays wants a year from 1 to 9999: %s";
     case Problem::kHolidaysWithStamps:
-      return ja ? "--holidays は休業日の一覧を出すので、形式、--offset、--at、--digits、"
-                  "--gannen、--fiscal-year、--fiscal-start は指定できません"
-                : "--holidays lists the closed days; give no PATTERN, --offset, --at, --digits, "
-                  "--gannen, --fiscal-year or --fiscal-start with it";
+      return ja ? "--holidays は休業日の一覧を出すので、形式、--offset、--at、--date、"
+                  "--between、--digits、--gannen、--fiscal-year、--fiscal-start は指定できません"
+                : "--holidays lists the closed days; give no PATTERN, --offset, --at, --date, "
+                  "--between, --digits, --gannen, --fiscal-year or --fiscal-start with it";
     case Problem::kBadDigits:
       return ja ? "--digits には full、kanji、daiji のどれかを指定してください: %s"
                 : "--digits wants full, kanji or daiji: %s";
@@ -75,6 +75,13 @@ std::string_view ProblemTemplate(Problem problem, MessageLanguage language) {
                   "には形式を添えてください"
                 : "--ini renders each item with its own Digits, Gannen and FiscalYear; give %s "
                   "with PATTERNs";
+    case Problem::kBadDate:
+      return ja ? "日付を読めません: %s" : "no date reads from %s";
+    case Problem::kBetweenWithStamps:
+      return ja ? "--between は日数を出すので、形式、--offset、--date、--digits、--gannen、"
+                  "--fiscal-year、--fiscal-start は指定できません"
+                : "--between prints a count of days; give no PATTERN, --offset, --date, "
+                  "--digits, --gannen, --fiscal-year or --fiscal-start with it";
   }
   return "%s";
 }
@@ -87,6 +94,7 @@ std::string_view UsageText(MessageLanguage language) {
            "[--offset 日の式] [--digits 書き方] [--gannen] [--fiscal-year] [--fiscal-start 月] "
            "形式...\n"
            "        koyomaru-stamp [--check] [--ini ファイル] --holidays 年\n"
+           "        koyomaru-stamp [--check] [--at 日時] [--ini ファイル] --between 日付 日付\n"
            "        koyomaru-stamp --help | --version\n"
            "形式ごとに、または設定ファイルのメニュー項目ごとに、日付スタンプを1行ずつ出します。\n"
            "  --check          各形式の落とし穴も示します（見つかると終了コード 1）\n"
@@ -96,6 +104,10 @@ std::string_view UsageText(MessageLanguage language) {
            "FiscalYear）を設定ファイル（koyomaru.ini）から読みます\n"
            "                   形式と一緒なら休業日（[Holidays]）と年度（[Calendar]）だけを、"
            "--holidays と一緒なら休業日だけを読みます\n"
+           "  --date 日付      日付の書かれた文字列（2026/3/15、令和8年3月15日、R8.3.15 など）の"
+           "日について出します（--offset はその日から数えます）\n"
+           "  --between 日付 日付  1つ目の日から2つ目の日までの日数と営業日数を「日数<TAB>"
+           "営業日数」で出します\n"
            "  --offset 日の式  その日の日付で出します（明日、3営業日後、+1b、+1w mon、eom、年度末 "
            "など）\n"
            "  --digits 書き方  数字を full（全角）、kanji（漢数字）、daiji（大字）で書きます\n"
@@ -108,7 +120,7 @@ std::string_view UsageText(MessageLanguage language) {
            "  -h, /?, --help   この説明を表示します\n"
            "  --               以降は「-」や「/」で始まっても形式として扱います\n"
            "終了コード: 0 成功、1 --check の指摘あり（--ini の項目の日が作れないときも）、"
-           "2 コマンドラインの誤り、3 出力できない\n";
+           "2 コマンドラインの誤りか日付が読めない、3 出力できない\n";
   }
   return "usage: koyomaru-stamp [--check] [--at DATETIME] [--locale NAME] [--fiscal-start M] "
          "[--ini FILE] [PATTERN...]\n"
@@ -116,6 +128,7 @@ std::string_view UsageText(MessageLanguage language) {
          "[--offset EXPR] [--digits STYLE] [--gannen] [--fiscal-year] [--fiscal-start M] "
          "PATTERN...\n"
          "       koyomaru-stamp [--check] [--ini FILE] --holidays YEAR\n"
+         "       koyomaru-stamp [--check] [--at DATETIME] [--ini FILE] --between TEXT TEXT\n"
          "       koyomaru-stamp --help | --version\n"
          "Prints the stamp of each PATTERN, or of each item of FILE's stamp menu, one a line.\n"
          "  --check          also report each pattern's traps (exit status 1 when found)\n"
@@ -125,6 +138,10 @@ std::string_view UsageText(MessageLanguage language) {
          "                   Gannen, FiscalYear) from a settings file (koyomaru.ini); with\n"
          "                   PATTERNs only its closed days ([Holidays]) and fiscal year\n"
          "                   ([Calendar]), with --holidays only its closed days\n"
+         "  --date TEXT      render for the day written in TEXT (2026/3/15, 令和8年3月15日,\n"
+         "                   R8.3.15 ...); --offset counts from it\n"
+         "  --between TEXT TEXT  print the days and business days from the first day to the\n"
+         "                   second, as N<TAB>M\n"
          "  --offset EXPR    render for that day (明日, 3営業日後, +1b, +1w mon, eom, eofy ...)\n"
          "  --digits STYLE   write numbers full-width (full), in kanji (kanji) or in the\n"
          "                   formal kanji of registers (daiji)\n"
@@ -138,7 +155,7 @@ std::string_view UsageText(MessageLanguage language) {
          "  -h, /?, --help   print this help\n"
          "  --               what follows is a pattern, even when it begins with - or /\n"
          "Exit status: 0 done, 1 --check found a trap (or an item of --ini has no day), 2 bad "
-         "command line, 3 output lost\n";
+         "command line or no date read, 3 output lost\n";
 }
 
 std::string_view PressAnyKeyText(MessageLanguage language) {

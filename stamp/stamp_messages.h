@@ -39,6 +39,8 @@ enum class Problem {
   kBadDigits,           // detail: the value of --digits
   kBadFiscalStart,      // detail: the value of --fiscal-start
   kStyleWithMenu,       // detail: the option
+  kBadDate,             // detail: the option, the text and why no day reads from it
+  kBetweenWithStamps,   //
 };
 
 // The message for a problem in code page 932, with "%s" where its detail goes (at most once).

@@ -118,8 +118,8 @@ TEST(DayExpression, BusinessDaysStepOverWeekendsAndHolidays) {
 
 TEST(DayExpression, BusinessDaysStepOverOwnClosedDaysAcrossTheYearEnd) {
   const ParsedOwnClosedDays own = ParseOwnClosedDays("12/29-1/3");
-  ASSERT_TRUE(own.days) << own.error;
-  const HolidayCalendar calendar(HolidayFile(), *own.days);
+  ASSERT_EQ(own.error, "");
+  const HolidayCalendar calendar(HolidayFile(), own.days);
   ExpectShifts(
       {
           {"+1b", {2025, 12, 26}, "2026-01-05"},

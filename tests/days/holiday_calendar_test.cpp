@@ -16,9 +16,8 @@ HolidayCalendar CalendarOf(const char* file, const char* own) {
   ParsedHolidayFile parsedFile = ParseHolidayFile(file);
   ParsedOwnClosedDays parsedOwn = ParseOwnClosedDays(own);
   EXPECT_TRUE(parsedFile.file) << parsedFile.error;
-  EXPECT_TRUE(parsedOwn.days) << parsedOwn.error;
-  return HolidayCalendar(parsedFile.file.value_or(HolidayFile()),
-                         parsedOwn.days.value_or(OwnClosedDays()));
+  EXPECT_EQ(parsedOwn.error, "");
+  return HolidayCalendar(parsedFile.file.value_or(HolidayFile()), std::move(parsedOwn.days));
 }
 
 TEST(HolidayCalendar, NamesEveryClosedDayAndNoOpenOne) {

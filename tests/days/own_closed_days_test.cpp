@@ -13,9 +13,9 @@ namespace {
 // The closed days of the year as "m/d name" texts.
 std::vector<std::string> DaysOf(const char* text, int year) {
   const ParsedOwnClosedDays parsed = ParseOwnClosedDays(text);
-  if (!parsed.days) return {"parse error: " + parsed.error};
+  if (!parsed.error.empty()) return {"parse error: " + parsed.error};
   std::vector<std::string> days;
-  for (const Holiday& day : parsed.days->DaysOf(year)) {
+  for (const Holiday& day : parsed.days.DaysOf(year)) {
     EXPECT_TRUE(day.own);
     const CivilDate date = CivilDateOf(day.day);
     EXPECT_EQ(date.year, year);
@@ -41,15 +41,21 @@ TEST(OwnClosedDays, RecurringDaysRangesOverTheYearEndAndSingleDates) {
   EXPECT_EQ(DaysOf(" , ,", 2026), Days{});
 }
 
-TEST(OwnClosedDays, RefusesAnUnreadableItemNamingIt) {
+TEST(OwnClosedDays, NamesAnUnreadableItemAndKeepsTheOthers) {
   const char* kHint = "」が読めません（12/29-1/3、8/13、2026-08-14 のように書きます）";
   for (const char* item : {"13/1", "2/30", "12/29-", "12/29-1/32", "2026-02-29", "12/29~1/3",
                            "8/13夏休み", "26-08-14", "0/1", "8/13-8/15-8/20", "12345/1/1"}) {
     SCOPED_TRACE(item);
     const ParsedOwnClosedDays parsed = ParseOwnClosedDays(std::string("1/4,") + item + ",1/5");
-    EXPECT_FALSE(parsed.days);
     EXPECT_EQ(parsed.error, std::string("休業日の「") + item + kHint);
+    std::vector<std::int64_t> kept;
+    for (const Holiday& day : parsed.days.DaysOf(2027)) kept.push_back(day.day);
+    EXPECT_EQ(kept, (std::vector<std::int64_t>{DayNumberOf(CivilDate{2027, 1, 4}),
+                                               DayNumberOf(CivilDate{2027, 1, 5})}));
   }
+  const ParsedOwnClosedDays two = ParseOwnClosedDays("12/29-1/3, 13/40, 8/13 お盆, 2/30");
+  EXPECT_EQ(two.error, std::string("休業日の「13/40」、「2/30") + kHint);
+  EXPECT_EQ(two.days.DaysOf(2026).size(), 7u);  // 1/1-1/3, 8/13, 12/29-12/31
 }
 
 }  // namespace

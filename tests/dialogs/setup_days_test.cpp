@@ -309,10 +309,16 @@ TEST_F(SetupDaysTest, TheOneClickClosedDaysAreAddedOnceAndSaved) {
 }
 
 TEST_F(SetupDaysTest, ClosedDaysThatDoNotParseAreNotedAndRefused) {
+  now = EncodeMoment(ClockReading{{1998, 7, 17}, {21, 5, 3, 0}});
+  store.Set(kIni, "Main", "Main", "yyyy/mm/dd");
   Show([&] {
-    form->E_Closed.Text = "13/40";
+    form->CB_MainDay.Text = "+1b";
+    form->E_Closed.Text = "7/21, 13/40";
     form->PatternChange(form.get());
     EXPECT_TRUE(form->L_HolidayNote.Caption.starts_with("※")) << form->L_HolidayNote.Caption;
+    EXPECT_NE(form->L_HolidayNote.Caption.find("「13/40」"), std::string::npos);
+    // The item that reads still closes its day in the preview.
+    EXPECT_EQ(form->MainPreview.Stamp, "1998/07/22 — 翌営業日");
     form->Button1Click(form.get());
     EXPECT_TRUE(form->Showing());
   });

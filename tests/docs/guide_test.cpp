@@ -170,8 +170,8 @@ struct Japanese {
     const Cp932Text cp932 = Cp932FromUtf8(pattern);
     if (!cp932.Complete()) return "(not Shift_JIS)";
     ParsedOwnClosedDays own = ParseOwnClosedDays(Cp932FromUtf8(closed).bytes);
-    if (!own.days) return Utf8FromCp932(own.error);
-    const HolidayCalendar days(HolidayFile(), std::move(*own.days));
+    if (!own.error.empty()) return Utf8FromCp932(own.error);
+    const HolidayCalendar days(HolidayFile(), std::move(own.days));
     StampDay day;
     day.Set(Cp932FromUtf8(offset).bytes);
     std::string error;

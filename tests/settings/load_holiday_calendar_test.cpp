@@ -46,5 +46,17 @@ TEST(LoadHolidayCalendar, ReadsTheFileBesideTheSettingsAndSaysWhatItCannotUse) {
   }
 }
 
+TEST(LoadHolidayCalendar, AnUnreadableClosedDayIsNamedAndTheOthersKept) {
+  testing::TestFolder folder;
+  const LoadedHolidayCalendar loaded = LoadHolidayCalendar({"", "12/29-1/3, 13/40"}, folder.Root());
+  ASSERT_EQ(loaded.findings.size(), 1u);
+  EXPECT_NE(loaded.findings[0].find("「13/40」"), std::string::npos) << loaded.findings[0];
+  EXPECT_EQ(loaded.findings[0].find("12/29"), loaded.findings[0].rfind("12/29-1/3、"));
+  for (const int day : {29, 30, 31}) {
+    EXPECT_TRUE(loaded.calendar.IsClosed(DayNumberOf(CivilDate{2026, 12, day}))) << day;
+  }
+  EXPECT_TRUE(loaded.calendar.IsClosed(DayNumberOf(CivilDate{2027, 1, 3})));
+}
+
 }  // namespace
 }  // namespace koyomaru

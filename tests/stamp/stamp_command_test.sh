@@ -174,6 +174,42 @@ expect_stamps '2026-01-01	元日
 2026-11-23	勤労感謝の日
 ' --holidays 2026
 
+# --date renders for the day read from a text, at the time of day of --at; --offset counts from
+# it, and --ini's items too. --between prints the days and business days between two texts'
+# days. A date outside its era, or a weekday that is not the date's, is told on standard error
+# (status 1 only under --check); a text without a date is refused.
+expect_stamps $'2026/03/15 09:05\n' "${friday[@]}" --date '令和8年3月15日' 'yyyy/mm/dd hh:nn'
+expect_stamps $'2026/03/16\n' "${friday[@]}" --date 'R8.3.13(金)' --offset 翌営業日 yyyy/mm/dd
+expect_stamps $'2027/01/04\n2026/12/28\n12/25\n2026/12/29 09:05\n' \
+  "${friday[@]}" --date 12/28 --ini sub/settings.ini
+expect_stamps $'7\t1\n' --between 2026/12/28 令和九年一月四日 --ini sub/settings.ini
+expect_stamps $'7\t4\n' --between 2026/12/28 令和九年一月四日
+expect_stamps $'-7\t-4\n' --between ２０２７年１月４日 'R8.12.28(月)'
+expect_refusal --date 'どこにも日付はない' yyyy
+expect_refusal --date 2026/2/30 yyyy
+expect_refusal --between 2026/1/1 13/40
+expect_refusal --between 2026/1/1 yyyy 2026/1/2
+expect_refusal --between 2026/1/1
+expect_refusal --holidays 2026 --date 2026/1/1
+for check in "" --check; do
+  run_captured "${friday[@]}" $check --date '平成32年4月1日(月)' yyyy/mm/dd
+  want_status=0
+  [ -n "$check" ] && want_status=1
+  if [ $status -ne $want_status ] || [ "$(grep -c '^koyomaru-stamp: --date: ' "$work/err")" -ne 2 ]; then
+    fail "the findings of --date $check (status $status)"
+    cat "$work/err" >&2
+  fi
+done
+# A closed day that does not read is named; the others still close the year end.
+settings_file '[Holidays]' 'Closed=12/29-1/3, 13/40'
+expect_stamps $'2027/01/04\n' --date 2026/12/28 --ini settings.ini --offset 翌営業日 yyyy/mm/dd
+run_captured --check --between 2026/12/28 2027/1/4 --ini settings.ini
+expected_bytes $'7\t1\n' >"$work/want"
+if [ $status -ne 1 ] || ! cmp -s "$work/out" "$work/want" || ! grep -q '13/40' "$work/err"; then
+  fail "closed days that partly read (status $status)"
+  cat "$work/out" "$work/err" >&2
+fi
+
 # An item whose Offset is no day keeps its line, empty, as the menu copies nothing for it; the
 # reason goes to standard error and the status is 1.
 settings_file '[Main]' 'Main=yyyy' 'SMenuNum=1' '[Menu1]' 'Name=yyyy' 'Offset=+1w xyz'

@@ -23,6 +23,7 @@
 #include "settings/stamp_item.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"
+#include "stamp/stamp_dates.h"
 #include "stamp/stamp_holidays.h"
 #include "stamp/stamp_menu_items.h"
 #include "stamp/stamp_messages.h"
@@ -152,6 +153,64 @@ TEST(StampArguments, OffsetAndHolidays) {
   }
 }
 
+TEST(StampArguments, DateAndBetween) {
+  using enum Problem;
+  const struct Case {
+    std::vector<std::string_view> arguments;
+    std::optional<Problem> problem;
+  } cases[] = {
+      {{"--date", Utf8(u8"令和8年3月15日"), "yyyy"}, std::nullopt},
+      {{"--date", "x", "--offset", "+1b", "yyyy"}, std::nullopt},
+      {{"--date", "x", "--ini", "a.ini"}, std::nullopt},
+      {{"--date", "x"}, kNothingToRender},
+      {{"--date"}, kNeedsValue},
+      {{"--date", "x", "--ini", "a.ini", "yyyy"}, kIniWithPatterns},
+      {{"--holidays", "2026", "--date", "x"}, kHolidaysWithStamps},
+      {{"--between", "a", "b"}, std::nullopt},
+      {{"--check", "--at", "2026-03-04T09:05:07", "--ini", "a.ini", "--between", "a", "b"},
+       std::nullopt},
+      {{"--between", "a"}, kNeedsValue},
+      {{"--between", "a", "b", "yyyy"}, kBetweenWithStamps},
+      {{"--between", "a", "b", "--date", "c"}, kBetweenWithStamps},
+      {{"--between", "a", "b", "--offset", "+1d"}, kBetweenWithStamps},
+      {{"--between", "a", "b", "--digits", "kanji"}, kBetweenWithStamps},
+      {{"--between", "a", "b", "--holidays", "2026"}, kHolidaysWithStamps},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
+    SCOPED_TRACE("arguments [" + shown + "]");
+    try {
+      const StampArguments parsed = ParseStampArguments(c.arguments);
+      EXPECT_FALSE(c.problem.has_value());
+      EXPECT_TRUE(parsed.date || parsed.between);
+    } catch (const UsageError& error) {
+      ASSERT_TRUE(c.problem.has_value()) << error.what();
+      EXPECT_EQ(error.problem(), *c.problem);
+    }
+  }
+}
+
+TEST(ReadArgumentDate, TheDayItsFindingsOrWhyThereIsNone) {
+  const CivilDate today{2026, 12, 18};
+  const ArgumentDate read = ReadArgumentDate("--date", Utf8(u8"平成32年4月1日(月)"), today);
+  EXPECT_EQ(read.date, (CivilDate{2020, 4, 1}));
+  EXPECT_EQ(read.findings.size(), 2u);
+  EXPECT_EQ(ReadArgumentDate("--date", "3/15", today).date, (CivilDate{2026, 3, 15}));
+  EXPECT_TRUE(ReadArgumentDate("--date", "3/15", today).findings.empty());
+  for (const char8_t* text : {u8"なし", u8"2026/2/30", u8"😀"}) {
+    try {
+      ReadArgumentDate("--between", Utf8(text), today);
+      ADD_FAILURE() << "accepted";
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.problem(), Problem::kBadDate);
+      EXPECT_TRUE(error.detail().starts_with("--between \"" + std::string(Utf8(text)) + "\": "))
+          << error.detail();
+    }
+  }
+  EXPECT_EQ(BetweenLine(DayDistance{-7, -4}), "-7\t-4\n");
+}
+
 // The refusal of a day expression says which step is wrong, in UTF-8 as the arguments are.
 TEST(StampArguments, ABadOffsetNamesTheStep) {
   try {
@@ -212,7 +271,8 @@ TEST(Messages, BothLanguagesSayEverything) {
   for (const Problem problem :
        {kNeedsValue, kBadMoment, kUnknownOption, kIniWithPatterns, kNothingToRender, kNotShiftJis,
         kUnknownLocale, kIniMissing, kIniUnreadable, kOutputLost, kBadOffset, kOffsetWithMenu,
-        kBadYear, kHolidaysWithStamps, kBadDigits, kBadFiscalStart, kStyleWithMenu}) {
+        kBadYear, kHolidaysWithStamps, kBadDigits, kBadFiscalStart, kStyleWithMenu, kBadDate,
+        kBetweenWithStamps}) {
     SCOPED_TRACE(static_cast<int>(problem));
     const std::string_view english = ProblemTemplate(problem, MessageLanguage::kEnglish);
     const std::string_view japanese = ProblemTemplate(problem, MessageLanguage::kJapanese);
@@ -224,9 +284,9 @@ TEST(Messages, BothLanguagesSayEverything) {
   }
   for (const MessageLanguage language : {MessageLanguage::kEnglish, MessageLanguage::kJapanese}) {
     const std::string_view usage = UsageText(language);
-    for (const char* option :
-         {"--check", "--at", "--locale", "--ini", "--offset", "--holidays", "--digits", "--gannen",
-          "--fiscal-year", "--fiscal-start", "--version", "--help", "-h", "/?", "--"}) {
+    for (const char* option : {"--check", "--at", "--locale", "--ini", "--offset", "--holidays",
+                               "--digits", "--gannen", "--fiscal-year", "--fiscal-start", "--date",
+                               "--between", "--version", "--help", "-h", "/?", "--"}) {
       EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
   }
@@ -446,7 +506,7 @@ class StampDays : public ::testing::Test {
   }
   // The law's holidays with the year end closed, as `Closed=12/29-1/3 年末年始` makes them.
   static HolidayCalendar YearEndClosed() {
-    return HolidayCalendar(HolidayFile(), *ParseOwnClosedDays("12/29-1/3 年末年始").days);
+    return HolidayCalendar(HolidayFile(), ParseOwnClosedDays("12/29-1/3 年末年始").days);
   }
   RenderedStamps Render(const std::vector<ItemToRender>& items, Moment now,
                         const HolidayCalendar& calendar, bool check) {
@@ -619,7 +679,7 @@ TEST(HolidayList, OwnClosedDaysAndTheHolidaysFile) {
   const HolidayCalendar calendar(*ParseHolidayFile("国民の祝日・休日月日,国民の祝日・休日名称\r\n"
                                                    "2027/1/1,元日\r\n2027/1/11,成人の日\r\n")
                                       .file,
-                                 *ParseOwnClosedDays("12/29-1/3 年末年始,2026-08-14").days);
+                                 ParseOwnClosedDays("12/29-1/3 年末年始,2026-08-14").days);
   const std::string list2027 = HolidayList(calendar, 2027);
   EXPECT_EQ(list2027,
             "2027-01-01\t元日\n"
