@@ -32,6 +32,24 @@
 namespace koyomaru::stamp {
 namespace {
 
+// Parses `arguments` and hands what they give to `expect`, or, when they are refused, checks
+// that `problem` is the refusal expected.
+template <typename Expect>
+void ExpectParse(const std::vector<std::string_view>& arguments, std::optional<Problem> problem,
+                 Expect expect, bool consoleClosesOnExit = false) {
+  std::string shown;
+  for (std::string_view argument : arguments) shown += std::string(argument) + " ";
+  SCOPED_TRACE("arguments [" + shown + "] closes " + std::to_string(consoleClosesOnExit));
+  try {
+    const StampArguments parsed = ParseStampArguments(arguments, consoleClosesOnExit);
+    EXPECT_FALSE(problem.has_value());
+    expect(parsed);
+  } catch (const UsageError& error) {
+    ASSERT_TRUE(problem.has_value()) << error.what();
+    EXPECT_EQ(error.problem(), *problem);
+  }
+}
+
 struct ParseCase {
   std::vector<std::string_view> arguments;
   bool consoleClosesOnExit;
@@ -63,19 +81,14 @@ TEST(StampArguments, HelpVersionPatternsAndRefusals) {
       {{"--ini", "a.ini", "yyyy"}, false, false, false, {}, Problem::kIniWithPatterns},
   };
   for (const ParseCase& c : cases) {
-    std::string shown;
-    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
-    SCOPED_TRACE("arguments [" + shown + "] closes " + std::to_string(c.consoleClosesOnExit));
-    try {
-      const StampArguments parsed = ParseStampArguments(c.arguments, c.consoleClosesOnExit);
-      EXPECT_FALSE(c.problem.has_value());
-      EXPECT_EQ(parsed.help, c.help);
-      EXPECT_EQ(parsed.version, c.version);
-      EXPECT_EQ(parsed.patterns, c.patterns);
-    } catch (const UsageError& error) {
-      ASSERT_TRUE(c.problem.has_value()) << error.what();
-      EXPECT_EQ(error.problem(), *c.problem);
-    }
+    ExpectParse(
+        c.arguments, c.problem,
+        [&](const StampArguments& parsed) {
+          EXPECT_EQ(parsed.help, c.help);
+          EXPECT_EQ(parsed.version, c.version);
+          EXPECT_EQ(parsed.patterns, c.patterns);
+        },
+        c.consoleClosesOnExit);
   }
 }
 
@@ -137,19 +150,11 @@ TEST(StampArguments, OffsetAndHolidays) {
        kHolidaysWithStamps},
   };
   for (const DayArgumentsCase& c : cases) {
-    std::string shown;
-    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
-    SCOPED_TRACE("arguments [" + shown + "]");
-    try {
-      const StampArguments parsed = ParseStampArguments(c.arguments);
-      EXPECT_FALSE(c.problem.has_value());
+    ExpectParse(c.arguments, c.problem, [&](const StampArguments& parsed) {
       EXPECT_EQ(parsed.offset, c.offset);
       EXPECT_EQ(parsed.holidaysYear, c.holidaysYear);
       EXPECT_EQ(parsed.patterns, c.patterns);
-    } catch (const UsageError& error) {
-      ASSERT_TRUE(c.problem.has_value()) << error.what();
-      EXPECT_EQ(error.problem(), *c.problem);
-    }
+    });
   }
 }
 
@@ -177,17 +182,8 @@ TEST(StampArguments, DateAndBetween) {
       {{"--between", "a", "b", "--holidays", "2026"}, kHolidaysWithStamps},
   };
   for (const Case& c : cases) {
-    std::string shown;
-    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
-    SCOPED_TRACE("arguments [" + shown + "]");
-    try {
-      const StampArguments parsed = ParseStampArguments(c.arguments);
-      EXPECT_FALSE(c.problem.has_value());
-      EXPECT_TRUE(parsed.date || parsed.between);
-    } catch (const UsageError& error) {
-      ASSERT_TRUE(c.problem.has_value()) << error.what();
-      EXPECT_EQ(error.problem(), *c.problem);
-    }
+    ExpectParse(c.arguments, c.problem,
+                [](const StampArguments& parsed) { EXPECT_TRUE(parsed.date || parsed.between); });
   }
 }
 
@@ -345,20 +341,12 @@ TEST(StampArguments, StyleOptions) {
        kHolidaysWithStamps},
   };
   for (const StyleArgumentsCase& c : cases) {
-    std::string shown;
-    for (std::string_view argument : c.arguments) shown += std::string(argument) + " ";
-    SCOPED_TRACE("arguments [" + shown + "]");
-    try {
-      const StampArguments parsed = ParseStampArguments(c.arguments);
-      EXPECT_FALSE(c.problem.has_value());
+    ExpectParse(c.arguments, c.problem, [&](const StampArguments& parsed) {
       EXPECT_EQ(parsed.digits, c.digits);
       EXPECT_EQ(parsed.gannen, c.gannen);
       EXPECT_EQ(parsed.fiscalYear, c.fiscalYear);
       EXPECT_EQ(parsed.fiscalYearStart, c.fiscalYearStart);
-    } catch (const UsageError& error) {
-      ASSERT_TRUE(c.problem.has_value()) << error.what();
-      EXPECT_EQ(error.problem(), *c.problem);
-    }
+    });
   }
 }
 
