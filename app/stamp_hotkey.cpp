@@ -62,6 +62,8 @@ void TF_Main::StampHotkeyPress() {
   if (services_.pasteTargets != nullptr) {
     const PasteVerdict verdict = pasteGuard_.Check(*services_.pasteTargets);
     if (verdict.tell && services_.notice != nullptr) {
+      // The balloon is silent: a press that types nothing sounds as a failed copy does.
+      if (!verdict.send) services_.notice->Beep();
       services_.notice->Show(App().Title(), kElevatedTargetNotice);
     }
     if (!verdict.send) return;

@@ -170,7 +170,7 @@ TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
   EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
   ASSERT_EQ(notice.shown.size(), 1u);
   EXPECT_EQ(notice.shown[0].second, kElevatedTargetNotice);
-  EXPECT_EQ(notice.beeps, 0);
+  EXPECT_EQ(notice.beeps, 1);  // the balloon is silent: nothing typed, one sound
 
   pasteTargets.foreground = 8;
   form->StampHotkeyPress();
