@@ -178,6 +178,20 @@ TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
   EXPECT_EQ(notice.shown.size(), 1u);
 }
 
+// Another account's program, whose level cannot be read, may be an ordinary one: it gets the
+// keys, and the user is told once, silently, that they may not arrive.
+TEST_F(StampHotkey, ATargetOfUnknownLevelGetsTheKeysAndTheUserIsToldOnce) {
+  pasteTargets.unknown = {9};
+  pasteTargets.foreground = 9;
+  Start("Ctrl+Alt+D", "1");
+  form->StampHotkeyPress();
+  form->StampHotkeyPress();
+  EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u, 2u));
+  ASSERT_EQ(notice.shown.size(), 1u);
+  EXPECT_EQ(notice.shown[0].second, kUnknownTargetNotice);
+  EXPECT_EQ(notice.beeps, 0);
+}
+
 // The settings dialog's modal run, in which the user presses OK.
 class SavingView : public FormView {
  public:
