@@ -120,11 +120,22 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   } while (FindNextFileW(search.get(), &found));
 }
 
+ReplaceAccess AccessToReplace(const std::filesystem::path& path) {
+  const UniqueFile probe(CreateFileW(ExtendedLengthPath(path).c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr));
+  if (probe) return ReplaceAccess::kAllowed;
+  // With every sharing allowed, a holder answers ERROR_SHARING_VIOLATION (a handle that itself
+  // shares nothing), which the rename's patience is for; a missing file has a folder to answer
+  // when the temporary file is made.
+  return GetLastError() == ERROR_ACCESS_DENIED ? ReplaceAccess::kDenied : ReplaceAccess::kAllowed;
+}
+
 }  // namespace
 
 FileReplaceSteps SystemReplaceSteps() {
   return {WriteAll, RenameThroughHandle,
-          [](int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }};
+          [](int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }, AccessToReplace};
 }
 
 ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
@@ -134,6 +145,9 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     return ReplaceResult::kFailed;
+  }
+  if (exists && steps.access && steps.access(path) == ReplaceAccess::kDenied) {
+    return ReplaceResult::kDenied;
   }
   RemoveStaleTemporaries(path);
 
@@ -148,7 +162,12 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
     temporary =
         UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE | DELETE, 0,
                                nullptr, CREATE_NEW, CreationAttributes(replacement), nullptr));
-    if (!temporary && GetLastError() != ERROR_FILE_EXISTS) return ReplaceResult::kFailed;
+    if (!temporary) {
+      const DWORD error = GetLastError();
+      // The folder does not let this user add a file: no wait helps.
+      if (error == ERROR_ACCESS_DENIED) return ReplaceResult::kDenied;
+      if (error != ERROR_FILE_EXISTS) return ReplaceResult::kFailed;
+    }
   }
   if (!temporary) return ReplaceResult::kFailed;
 

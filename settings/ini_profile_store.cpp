@@ -97,6 +97,8 @@ ProfileWrite IniProfileStore::WriteStrings(const std::filesystem::path& path,
       return ProfileWrite::kWritten;
     case ReplaceResult::kHeld:
       return ProfileWrite::kHeld;
+    case ReplaceResult::kDenied:
+      return ProfileWrite::kDenied;
     case ReplaceResult::kFailed:
       break;
   }
