@@ -174,7 +174,7 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
   bool written = true;
   if (replacement != CreationAttributes(replacement)) {
     FILE_BASIC_INFO basic{};  // times of zero stay as they are
-    basic.FileAttributes = replacement;
+    basic.FileAttributes = LaterAttributes(replacement);
     written = SetFileInformationByHandle(temporary.get(), FileBasicInfo, &basic, sizeof basic);
   }
   written = written && steps.write(temporary.get(), bytes) && FlushFileBuffers(temporary.get());
