@@ -59,8 +59,9 @@ FileReplaceSteps SystemReplaceSteps();
 
 // How a replacement ended. Held: every try of the rename was refused for now, so another
 // program keeps the file open. Denied: the user may not replace the file (or add one to its
-// folder), found before any wait.
-enum class ReplaceResult { kReplaced, kFailed, kHeld, kDenied };
+// folder), found before any wait. Linked: the file has other names (hard links), which a
+// replacement would leave on the old contents, so it is not replaced.
+enum class ReplaceResult { kReplaced, kFailed, kHeld, kDenied, kLinked };
 
 // Gives the file at `path` exactly these bytes, or leaves it as it was: the bytes go to a new
 // file beside it, reach the disk, and only then take its place by a rename, so a crash or a

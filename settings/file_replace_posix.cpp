@@ -189,6 +189,7 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& file, std::string_vi
                  ::access(path.c_str(), W_OK) != 0)) {
     return ReplaceResult::kFailed;
   }
+  if (exists && existing.st_nlink > 1) return ReplaceResult::kLinked;
   if (steps.access && steps.access(file) == ReplaceAccess::kDenied) return ReplaceResult::kDenied;
   RemoveStaleTemporaries(path);
 

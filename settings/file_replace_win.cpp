@@ -120,6 +120,16 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   } while (FindNextFileW(search.get(), &found));
 }
 
+// Whether the file has hard links: its other names would keep the old contents.
+bool HasOtherNames(const std::filesystem::path& path) {
+  const UniqueFile file(CreateFileW(ExtendedLengthPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  return file && GetFileInformationByHandle(file.get(), &information) &&
+         information.nNumberOfLinks > 1;
+}
+
 ReplaceAccess AccessToReplace(const std::filesystem::path& path) {
   const UniqueFile probe(CreateFileW(ExtendedLengthPath(path).c_str(), DELETE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -146,6 +156,7 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     return ReplaceResult::kFailed;
   }
+  if (exists && HasOtherNames(path)) return ReplaceResult::kLinked;
   if (exists && steps.access && steps.access(path) == ReplaceAccess::kDenied) {
     return ReplaceResult::kDenied;
   }

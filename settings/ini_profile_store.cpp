@@ -99,6 +99,8 @@ ProfileWrite IniProfileStore::WriteStrings(const std::filesystem::path& path,
       return ProfileWrite::kHeld;
     case ReplaceResult::kDenied:
       return ProfileWrite::kDenied;
+    case ReplaceResult::kLinked:
+      return ProfileWrite::kLinked;
     case ReplaceResult::kFailed:
       break;
   }
