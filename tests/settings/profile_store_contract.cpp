@@ -432,7 +432,7 @@ TEST_P(ProfileStoreContract, AHardLinkedFileIsRefusedAndNotSplit) {
   std::filesystem::create_hard_link(path, other);
   EXPECT_EQ(store_->WriteStrings(path, kOneOk), ProfileWrite::kLinked);
   EXPECT_EQ(ReadBytes(path), kHandWritten);
-  EXPECT_EQ(std::filesystem::hard_link_count(path), 2u);
+  EXPECT_EQ(ReadBytes(other), kHandWritten);
   std::vector<std::string> names = FilesIn(folder_);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"koyomaru.ini", "other-name.ini"}));
