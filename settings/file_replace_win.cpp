@@ -65,8 +65,8 @@ bool SetRenameInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, DWORD fla
 // ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED (Wine 8 answers ERROR_INVALID_PARAMETER), and
 // FileRenameInfo with ReplaceIfExists does the same rename without that. ReplaceFileW would
 // carry the old file's security and streams over too, but it can fail half way
-// (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the program knows), and
-// the settings file has nothing a new file in its folder would not get.
+// (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the program knows); what
+// the replacement keeps of the old file it sets on the temporary before the rename.
 RenameResult RenameThroughHandle(NativeFile file, const std::filesystem::path&,
                                  const std::filesystem::path& to) {
   const std::wstring target = ExtendedLengthPath(to);
