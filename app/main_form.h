@@ -62,6 +62,8 @@ constexpr std::int32_t kHoldOffTicks = 40;
 extern const char* const kClipboardBusyNotice;
 // What the notice of a paste held back from a program running as administrator says.
 extern const char* const kElevatedTargetNotice;
+// What the notice of a paste sent to a program whose integrity level could not be read says.
+extern const char* const kUnknownTargetNotice;
 // What the notice of a copy refused because the item's day could not be worked out says,
 // before the reason.
 extern const char* const kNoDayNotice;

@@ -10,6 +10,10 @@ const char* const kElevatedTargetNotice =
     "管理者として実行中のプログラムには貼り付けられません。スタンプはクリップボードにあるので、"
     "Ctrl+V で貼り付けてください。";
 
+const char* const kUnknownTargetNotice =
+    "別のユーザーのプログラムには貼り付けが届かないことがあります。届かないときは、スタンプは"
+    "クリップボードにあるので Ctrl+V で貼り付けてください。";
+
 void TF_Main::RegisterStampHotkey() {
   if (services_.hotkeys == nullptr) return;
   services_.hotkeys->Unregister();
@@ -61,8 +65,12 @@ void TF_Main::StampHotkeyPress() {
   if (!press.paste || !copied || services_.keyboard == nullptr) return;
   if (services_.pasteTargets != nullptr) {
     const PasteVerdict verdict = pasteGuard_.Check(*services_.pasteTargets);
-    if (verdict.tell && services_.notice != nullptr) {
-      services_.notice->Show(App().Title(), kElevatedTargetNotice);
+    if (verdict.notice != PasteNotice::kNone && services_.notice != nullptr) {
+      const bool heldBack = verdict.notice == PasteNotice::kHeldBack;
+      // The balloon is silent: a press that types nothing sounds as a failed copy does.
+      if (heldBack) services_.notice->Beep();
+      services_.notice->Show(App().Title(),
+                             heldBack ? kElevatedTargetNotice : kUnknownTargetNotice);
     }
     if (!verdict.send) return;
   }

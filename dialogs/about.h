@@ -27,9 +27,9 @@ inline constexpr Rgb kLinkRed{255, 0, 0};
 inline constexpr Rgb kLinkGreen{0, 128, 0};
 
 // Where the links go when no address is set at build time.
-inline constexpr GuideSection kReportSection{"report",
-                                             "Report a problem :", "問題の報告のしかた（ガイド）"};
-inline constexpr GuideSection kGuideStart{"", "User guide :", "使い方ガイド（koyomaru.html）"};
+inline constexpr GuideSection kReportSection{"report", "問題の報告：",
+                                             "問題の報告のしかた（ガイド）"};
+inline constexpr GuideSection kGuideStart{"", "使い方：", "使い方ガイド（koyomaru.html）"};
 
 struct ImageIconState {
   std::unique_ptr<Icon> Picture;

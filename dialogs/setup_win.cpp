@@ -1,11 +1,11 @@
 #include "dialogs/setup_win.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +16,7 @@
 #include "base/wide_text_win.h"
 #include "dialogs/band_bitmap_win.h"
 #include "dialogs/dialog_window_win.h"
+#include "dialogs/open_file_win.h"
 #include "dialogs/setup_controls_win.h"
 #include "hotkey/key_combination.h"
 
@@ -176,12 +177,12 @@ HWND SetupWindow::MakeControl(const SetupControl& row) {
   };
   switch (row.kind) {
     case ControlKind::kTitle:
-      return AddAutoSizeLabel((setup_.*std::get<LabelState TF_Setup::*>(row.state)).Caption,
-                              row.id, row.place, titleFont_.get());
+      return AddAutoSizeLabel((setup_.*std::get<LabelState TF_Setup::*>(row.state)).Caption, row.id,
+                              row.place, titleFont_.get());
     case ControlKind::kLabel: {
       const auto* state = std::get_if<LabelState TF_Setup::*>(&row.state);
-      return AddAutoSizeLabel(state ? (setup_.**state).Caption : std::string(row.caption),
-                              row.id, row.place, font_.get());
+      return AddAutoSizeLabel(state ? (setup_.**state).Caption : std::string(row.caption), row.id,
+                              row.place, font_.get());
     }
     case ControlKind::kButton: {
       HWND made = button(BS_PUSHBUTTON);
@@ -258,21 +259,14 @@ void SetupWindow::BrowseHolidayFile() {
   filter.push_back(L'\0');
   filter += L"*.*";
   filter.push_back(L'\0');
-  std::wstring chosen(MAX_PATH * 4, L'\0');
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = Handle();
-  dialog.lpstrFilter = filter.c_str();
-  dialog.lpstrFile = chosen.data();
-  dialog.nMaxFile = static_cast<DWORD>(chosen.size());
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameW(&dialog)) return;
+  const std::optional<std::wstring> chosen = AskFileToOpen(Handle(), filter);
+  if (!chosen) return;
   // Set as wide text: a path with characters the code page lacks is named under the field, as
   // a pattern's are, and never saved. Its change notice reads it back.
   for (const auto& [row, window] : controls_) {
     const auto* field = std::get_if<EditState TF_Setup::*>(&row->state);
     if (field != nullptr && *field == &TF_Setup::E_HolidayFile) {
-      SetWindowTextW(window, chosen.c_str());
+      SetWindowTextW(window, chosen->c_str());
     }
   }
 }

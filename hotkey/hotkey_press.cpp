@@ -31,8 +31,12 @@ HotkeyPress DecideHotkeyPress(const HotkeySettings& settings, int shownSubStamps
 PasteVerdict ElevatedPasteGuard::Check(PasteTargetProbe& probe) {
   const std::uint32_t process = probe.ForegroundProcess();
   // No foreground window: the keys reach nobody, and nobody is kept from them.
-  if (process == 0 || !probe.RunsHigher(process)) return {true, false};
-  return {false, told_.insert(process).second};
+  if (process == 0) return {};
+  const TargetLevel level = probe.LevelOf(process);
+  if (level == TargetLevel::kNotHigher) return {};
+  const bool send = level == TargetLevel::kUnknown;
+  if (!told_.insert(process).second) return {send, PasteNotice::kNone};
+  return {send, send ? PasteNotice::kMayNotArrive : PasteNotice::kHeldBack};
 }
 
 bool PasteWhenReleased(Keyboard& keyboard, unsigned modifiers, unsigned timeoutMs) {

@@ -31,6 +31,13 @@ class Keyboard {
   virtual void Sleep(unsigned milliseconds) = 0;
 };
 
+// A target's integrity level against this program's.
+enum class TargetLevel {
+  kNotHigher,
+  kHigher,   // an administrator's program, as this one is not
+  kUnknown,  // not to be read: another account's program, elevated or not
+};
+
 // The program that the paste would type into. Windows: GetForegroundWindow, its process, and
 // the integrity levels of that process's token and this program's.
 class PasteTargetProbe {
@@ -38,21 +45,28 @@ class PasteTargetProbe {
   virtual ~PasteTargetProbe() = default;
   // The process of the window in the foreground; 0 when there is none.
   virtual std::uint32_t ForegroundProcess() = 0;
-  // True when the process runs at a higher integrity level than this program (an
-  // administrator's program, as this one is not), or when it cannot be asked at all.
-  virtual bool RunsHigher(std::uint32_t process) = 0;
+  virtual TargetLevel LevelOf(std::uint32_t process) = 0;
 };
 
-// Whether a press may type Ctrl+V, and whether the user is to be told why not.
+// What the user is told about a paste, once per target process.
+enum class PasteNotice {
+  kNone,
+  kHeldBack,     // no keys sent: the target runs higher
+  kMayNotArrive  // keys sent to a target whose level is unknown
+};
+
+// Whether a press may type Ctrl+V, and what the user is to be told of it.
 struct PasteVerdict {
   bool send = true;
-  bool tell = false;
+  PasteNotice notice = PasteNotice::kNone;
   friend bool operator==(const PasteVerdict&, const PasteVerdict&) = default;
 };
 
 // Windows drops typed keys on their way into a program running at a higher integrity level and
 // says nothing: the user would wait for a paste that never comes. Such a target gets no keys,
-// and the user hears why once per target process, not at every press.
+// and the user hears why once per target process, not at every press. A target whose level
+// cannot be read is as likely an ordinary program of another account: it gets the keys, and
+// the user hears once that they may not arrive.
 class ElevatedPasteGuard {
  public:
   PasteVerdict Check(PasteTargetProbe& probe);

@@ -39,19 +39,19 @@ std::uint32_t Win32PasteTargetProbe::ForegroundProcess() {
   return process;
 }
 
-bool Win32PasteTargetProbe::RunsHigher(std::uint32_t process) {
-  if (process == GetCurrentProcessId()) return false;
-  // PROCESS_QUERY_LIMITED_INFORMATION is granted across integrity levels for ordinary
-  // programs; a target that refuses even that is protected or elevated, and keys sent to it
-  // would be dropped all the same.
-  const UniqueKernelObject target(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
-  if (!target) return true;
-  const std::optional<DWORD> theirs = IntegrityLevelOf(target.get());
+TargetLevel Win32PasteTargetProbe::LevelOf(std::uint32_t process) {
+  if (process == GetCurrentProcessId()) return TargetLevel::kNotHigher;
   const std::optional<DWORD> ours = IntegrityLevelOf(GetCurrentProcess());
-  // Without its own level the program cannot compare, and pastes as it always has; a target
-  // whose token is closed to it is most likely elevated.
-  if (!ours) return false;
-  return !theirs || *theirs > *ours;
+  // Without its own level the program cannot compare, and pastes as it always has.
+  if (!ours) return TargetLevel::kNotHigher;
+  // PROCESS_QUERY_LIMITED_INFORMATION is granted across integrity levels to the process's own
+  // account, and the token of its elevated programs is open to it too. Another account's
+  // process refuses either, elevated or not: its level is not to be known from here.
+  const UniqueKernelObject target(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+  if (!target) return TargetLevel::kUnknown;
+  const std::optional<DWORD> theirs = IntegrityLevelOf(target.get());
+  if (!theirs) return TargetLevel::kUnknown;
+  return *theirs > *ours ? TargetLevel::kHigher : TargetLevel::kNotHigher;
 }
 
 }  // namespace koyomaru

@@ -8,7 +8,7 @@ namespace koyomaru {
 class Win32PasteTargetProbe : public PasteTargetProbe {
  public:
   std::uint32_t ForegroundProcess() override;
-  bool RunsHigher(std::uint32_t process) override;
+  TargetLevel LevelOf(std::uint32_t process) override;
 };
 
 }  // namespace koyomaru

@@ -19,6 +19,9 @@ using NativeFile = int;
 // and OneDrive do for a moment with a file just written; a later try may succeed.
 enum class RenameResult { kRenamed, kRefusedForNow, kFailed };
 
+// Whether this user may replace the file at all. Denied is for good: no wait can change it.
+enum class ReplaceAccess { kAllowed, kDenied };
+
 // The steps of a replacement that tests make fail; a step returns false with the system's
 // error set.
 struct FileReplaceSteps {
@@ -31,6 +34,12 @@ struct FileReplaceSteps {
   // instead of sleeping. Without it the tries follow each other at once. (Milliseconds as a
   // number: <chrono> does not compile with Shift_JIS as the execution character set.)
   std::function<void(int milliseconds)> wait;
+  // Asked before anything is written, of the file to be replaced (existing or not). Windows:
+  // DELETE access on the file, which its folder's DELETE_CHILD grants too, asked with every
+  // sharing allowed, so that only the user's permissions answer and not another program's hold;
+  // a replace needs that access, and a rename refused without it would be taken for a hold and
+  // waited on. POSIX: write permission on the folder.
+  std::function<ReplaceAccess(const std::filesystem::path& path)> access;
 };
 
 // The pauses, in milliseconds, before the second and each later try of a rename refused for now,
@@ -44,13 +53,15 @@ inline constexpr std::array<int, 5> kRenamePauses = {50, 100, 150, 250, 450};
 RenameResult RenameWithPatience(const FileReplaceSteps& steps, NativeFile file,
                                 const std::filesystem::path& from, const std::filesystem::path& to);
 
-// The system's own write loop, rename and sleep: rename(2), on Windows a rename through the
-// open handle.
+// The system's own write loop, rename, sleep and access check: rename(2), on Windows a rename
+// through the open handle.
 FileReplaceSteps SystemReplaceSteps();
 
 // How a replacement ended. Held: every try of the rename was refused for now, so another
-// program keeps the file open.
-enum class ReplaceResult { kReplaced, kFailed, kHeld };
+// program keeps the file open. Denied: the user may not replace the file (or add one to its
+// folder), found before any wait. Linked: the file has other names (hard links), which a
+// replacement would leave on the old contents, so it is not replaced.
+enum class ReplaceResult { kReplaced, kFailed, kHeld, kDenied, kLinked };
 
 // Gives the file at `path` exactly these bytes, or leaves it as it was: the bytes go to a new
 // file beside it, reach the disk, and only then take its place by a rename, so a crash or a

@@ -167,6 +167,16 @@ FileReplaceSteps SystemReplaceSteps() {
             timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
             while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
             }
+          },
+          [](const std::filesystem::path& path) {
+            // The temporary file is added to the folder and renamed within it. Anything but a
+            // folder there fails later, as any other error.
+            const std::string folder = FolderOf(path.native());
+            struct stat status {};
+            const bool denied = ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                                ::access(folder.c_str(), W_OK | X_OK) != 0 &&
+                                (errno == EACCES || errno == EPERM);
+            return denied ? ReplaceAccess::kDenied : ReplaceAccess::kAllowed;
           }};
 }
 
@@ -179,6 +189,8 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& file, std::string_vi
                  ::access(path.c_str(), W_OK) != 0)) {
     return ReplaceResult::kFailed;
   }
+  if (exists && existing.st_nlink > 1) return ReplaceResult::kLinked;
+  if (steps.access && steps.access(file) == ReplaceAccess::kDenied) return ReplaceResult::kDenied;
   RemoveStaleTemporaries(path);
 
   TemporaryFile temporary;

@@ -65,8 +65,8 @@ bool SetRenameInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, DWORD fla
 // ERROR_INVALID_PARAMETER or ERROR_NOT_SUPPORTED (Wine 8 answers ERROR_INVALID_PARAMETER), and
 // FileRenameInfo with ReplaceIfExists does the same rename without that. ReplaceFileW would
 // carry the old file's security and streams over too, but it can fail half way
-// (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the program knows), and
-// the settings file has nothing a new file in its folder would not get.
+// (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 leaves the file under no name the program knows); what
+// the replacement keeps of the old file it sets on the temporary before the rename.
 RenameResult RenameThroughHandle(NativeFile file, const std::filesystem::path&,
                                  const std::filesystem::path& to) {
   const std::wstring target = ExtendedLengthPath(to);
@@ -120,11 +120,32 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   } while (FindNextFileW(search.get(), &found));
 }
 
+// Whether the file has hard links: its other names would keep the old contents.
+bool HasOtherNames(const std::filesystem::path& path) {
+  const UniqueFile file(CreateFileW(ExtendedLengthPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  return file && GetFileInformationByHandle(file.get(), &information) &&
+         information.nNumberOfLinks > 1;
+}
+
+ReplaceAccess AccessToReplace(const std::filesystem::path& path) {
+  const UniqueFile probe(CreateFileW(ExtendedLengthPath(path).c_str(), DELETE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr));
+  if (probe) return ReplaceAccess::kAllowed;
+  // With every sharing allowed, a holder answers ERROR_SHARING_VIOLATION (a handle that itself
+  // shares nothing), which the rename's patience is for; a missing file has a folder to answer
+  // when the temporary file is made.
+  return GetLastError() == ERROR_ACCESS_DENIED ? ReplaceAccess::kDenied : ReplaceAccess::kAllowed;
+}
+
 }  // namespace
 
 FileReplaceSteps SystemReplaceSteps() {
   return {WriteAll, RenameThroughHandle,
-          [](int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }};
+          [](int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }, AccessToReplace};
 }
 
 ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes,
@@ -134,6 +155,10 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     return ReplaceResult::kFailed;
+  }
+  if (exists && HasOtherNames(path)) return ReplaceResult::kLinked;
+  if (exists && steps.access && steps.access(path) == ReplaceAccess::kDenied) {
+    return ReplaceResult::kDenied;
   }
   RemoveStaleTemporaries(path);
 
@@ -148,14 +173,19 @@ ReplaceResult ReplaceFileBytes(const std::filesystem::path& path, std::string_vi
     temporary =
         UniqueFile(CreateFileW(ExtendedLengthPath(temporaryName).c_str(), GENERIC_WRITE | DELETE, 0,
                                nullptr, CREATE_NEW, CreationAttributes(replacement), nullptr));
-    if (!temporary && GetLastError() != ERROR_FILE_EXISTS) return ReplaceResult::kFailed;
+    if (!temporary) {
+      const DWORD error = GetLastError();
+      // The folder does not let this user add a file: no wait helps.
+      if (error == ERROR_ACCESS_DENIED) return ReplaceResult::kDenied;
+      if (error != ERROR_FILE_EXISTS) return ReplaceResult::kFailed;
+    }
   }
   if (!temporary) return ReplaceResult::kFailed;
 
   bool written = true;
   if (replacement != CreationAttributes(replacement)) {
     FILE_BASIC_INFO basic{};  // times of zero stay as they are
-    basic.FileAttributes = replacement;
+    basic.FileAttributes = LaterAttributes(replacement);
     written = SetFileInformationByHandle(temporary.get(), FileBasicInfo, &basic, sizeof basic);
   }
   written = written && steps.write(temporary.get(), bytes) && FlushFileBuffers(temporary.get());

@@ -97,6 +97,10 @@ ProfileWrite IniProfileStore::WriteStrings(const std::filesystem::path& path,
       return ProfileWrite::kWritten;
     case ReplaceResult::kHeld:
       return ProfileWrite::kHeld;
+    case ReplaceResult::kDenied:
+      return ProfileWrite::kDenied;
+    case ReplaceResult::kLinked:
+      return ProfileWrite::kLinked;
     case ReplaceResult::kFailed:
       break;
   }

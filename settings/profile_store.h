@@ -23,9 +23,10 @@ struct ProfileChange {
 };
 
 // How a write ended. Held: another program kept the file open through every try, as a virus
-// scanner or a sync client can, so a later try may succeed; refused: anything else, such as a
-// read-only file or a folder that cannot be written.
-enum class ProfileWrite { kWritten, kRefused, kHeld };
+// scanner or a sync client can, so a later try may succeed; denied: the user's permissions do
+// not let the file be replaced; linked: the file has other names (hard links) that a
+// replacement would split from it; refused: anything else, such as a read-only file.
+enum class ProfileWrite { kWritten, kRefused, kHeld, kDenied, kLinked };
 
 // The profile functions on an initialization file: the portable IniProfileStore on every
 // system, since Windows' own would read and write the file in the system's code page.

@@ -67,6 +67,14 @@ void SettingsFile::Write(const SettingsChanges& changes) {
       throw Exception(
           "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、" +
           PathText(path_) + " に書き込めません");
+    case ProfileWrite::kDenied:
+      throw Exception("ファイルやフォルダーのアクセス許可で置き換えが許されていないため、" +
+                      PathText(path_) + " に書き込めません");
+    case ProfileWrite::kLinked:
+      throw Exception(
+          "ハードリンクで別の名前も付いているため、置き換えるとその名前とは別のファイル"
+          "に分かれてしまいます。" +
+          PathText(path_) + " に書き込めません");
     case ProfileWrite::kRefused:
       break;
   }

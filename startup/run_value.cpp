@@ -35,8 +35,27 @@ std::string WithoutVerbatimPrefix(std::string_view path) {
   return std::string(path);
 }
 
-std::string Normalised(std::string_view path, PathForms& forms) {
-  return forms.LongForm(WithoutVerbatimPrefix(path));
+// GetLongPathNameW and GetShortPathNameW read a path of MAX_PATH units or more only in the
+// "\\?\" form, and fail on it otherwise. A shorter path is asked as it is: that form resolves
+// no "/" or "..", which a hand-written Run value may hold.
+constexpr std::size_t kMaxPath = 260;
+
+std::string AsPathFunctionsTakeIt(const std::string& plain) {
+  if (Utf16Length(plain) < kMaxPath) return plain;
+  if (plain.starts_with("\\\\")) return "\\\\?\\UNC\\" + plain.substr(2);
+  if (plain.size() >= 3 && plain[1] == ':' && plain[2] == '\\') return "\\\\?\\" + plain;
+  return plain;
+}
+
+std::string LongForm(std::string_view path, PathForms& forms) {
+  return WithoutVerbatimPrefix(forms.LongForm(AsPathFunctionsTakeIt(WithoutVerbatimPrefix(path))));
+}
+
+std::optional<std::string> ShortForm(std::string_view path, PathForms& forms) {
+  const std::optional<std::string> shortPath =
+      forms.ShortForm(AsPathFunctionsTakeIt(WithoutVerbatimPrefix(path)));
+  if (!shortPath) return std::nullopt;
+  return WithoutVerbatimPrefix(*shortPath);
 }
 
 }  // namespace
@@ -44,7 +63,7 @@ std::string Normalised(std::string_view path, PathForms& forms) {
 std::optional<std::string> FittingRunValueFor(std::string_view executablePath, PathForms& forms) {
   std::string value = RunValueFor(executablePath);
   if (Utf16Length(value) <= kRunValueLimit) return value;
-  const std::optional<std::string> shortPath = forms.ShortForm(executablePath);
+  const std::optional<std::string> shortPath = ShortForm(executablePath, forms);
   if (!shortPath) return std::nullopt;
   value = RunValueFor(*shortPath);
   if (Utf16Length(value) <= kRunValueLimit) return value;
@@ -54,7 +73,7 @@ std::optional<std::string> FittingRunValueFor(std::string_view executablePath, P
 bool RunValueNamesFile(std::string_view value, std::string_view executablePath, PathForms& forms) {
   const std::string_view program = RunValueProgram(value);
   return !program.empty() &&
-         SameIgnoringAsciiCase(Normalised(program, forms), Normalised(executablePath, forms));
+         SameIgnoringAsciiCase(LongForm(program, forms), LongForm(executablePath, forms));
 }
 
 RunValueChange DecideRunValueChange(const std::optional<std::string>& stored,

@@ -22,7 +22,8 @@ std::string_view RunValueProgram(std::string_view value);
 bool RunValueNames(std::string_view value, std::string_view executablePath);
 
 // The other names Windows knows a file by, UTF-8 in and out. Windows: GetShortPathNameW and
-// GetLongPathNameW; tests use a table.
+// GetLongPathNameW, which read a path of MAX_PATH units or more only in its "\\?\" form and
+// answer in the form they were asked in; tests use a table that does the same.
 class PathForms {
  public:
   virtual ~PathForms() = default;

@@ -47,20 +47,31 @@ bool ShellNotifyWin::SetVersion(const NotifyIconRecord& record) {
 
 bool ShellNotifyWin::SetFocus(const NotifyIconRecord& record) { return Call(NIM_SETFOCUS, record); }
 
-bool ShellNotifyWin::ShowBalloon(const NotifyIconRecord& record, const std::string& title,
-                                 const std::string& text) {
+NOTIFYICONDATAW NativeBalloonData(const NotifyIconRecord& record, const std::string& title,
+                                  const std::string& text) {
   // Only the balloon's fields: the icon, tip and callback stay what the last modify made them.
+  // Under version 4 a modify without NIF_SHOWTIP turns the standard tip off until the next one
+  // that sends it, so the balloon sends it whenever the icon has a tip.
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof(data);
   data.hWnd = reinterpret_cast<HWND>(record.hWnd);
   data.uID = record.uID;
-  data.uFlags = NIF_INFO;
-  data.dwInfoFlags = NIIF_WARNING;
+  data.uFlags = NIF_INFO | ((record.uFlags & NIF_TIP) != 0 ? NIF_SHOWTIP : 0);
+  // The caller's MessageBeep is the one sound of a failure: it sounds at the key press, also
+  // when the icon is hidden or the notifications are muted, and the balloon's own sound would
+  // be a second one.
+  data.dwInfoFlags = NIIF_WARNING | NIIF_NOSOUND;
   const std::wstring wideTitle = WideFromCp932(title);
   const std::wstring wideText = WideFromCp932(text);
   std::copy_n(wideTitle.begin(), std::min(wideTitle.size(), std::size(data.szInfoTitle) - 1),
               data.szInfoTitle);
   std::copy_n(wideText.begin(), std::min(wideText.size(), std::size(data.szInfo) - 1), data.szInfo);
+  return data;
+}
+
+bool ShellNotifyWin::ShowBalloon(const NotifyIconRecord& record, const std::string& title,
+                                 const std::string& text) {
+  NOTIFYICONDATAW data = NativeBalloonData(record, title, text);
   return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 

@@ -13,6 +13,10 @@ namespace koyomaru {
 // NIF_SHOWTIP, which version 4 asks for.
 NOTIFYICONDATAW NativeNotifyIconData(const NotifyIconRecord& record);
 
+// The record of a balloon-only NIM_MODIFY: a silent warning in UTF-16 that keeps the icon's tip.
+NOTIFYICONDATAW NativeBalloonData(const NotifyIconRecord& record, const std::string& title,
+                                  const std::string& text);
+
 // The notification area through Shell_NotifyIconW.
 class ShellNotifyWin : public TrayShell {
  public:

@@ -216,9 +216,14 @@ class ScriptedKeyboard : public Keyboard {
 class FakePasteTargets : public PasteTargetProbe {
  public:
   std::uint32_t ForegroundProcess() override { return foreground; }
-  bool RunsHigher(std::uint32_t process) override { return higher.count(process) != 0; }
+  TargetLevel LevelOf(std::uint32_t process) override {
+    return higher.count(process) != 0    ? TargetLevel::kHigher
+           : unknown.count(process) != 0 ? TargetLevel::kUnknown
+                                         : TargetLevel::kNotHigher;
+  }
   std::uint32_t foreground = 100;
   std::set<std::uint32_t> higher;
+  std::set<std::uint32_t> unknown;
 };
 
 class RecordingNotice : public UserNotice {

@@ -170,12 +170,26 @@ TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
   EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
   ASSERT_EQ(notice.shown.size(), 1u);
   EXPECT_EQ(notice.shown[0].second, kElevatedTargetNotice);
-  EXPECT_EQ(notice.beeps, 0);
+  EXPECT_EQ(notice.beeps, 1);  // the balloon is silent: nothing typed, one sound
 
   pasteTargets.foreground = 8;
   form->StampHotkeyPress();
   EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(3u));
   EXPECT_EQ(notice.shown.size(), 1u);
+}
+
+// Another account's program, whose level cannot be read, may be an ordinary one: it gets the
+// keys, and the user is told once, silently, that they may not arrive.
+TEST_F(StampHotkey, ATargetOfUnknownLevelGetsTheKeysAndTheUserIsToldOnce) {
+  pasteTargets.unknown = {9};
+  pasteTargets.foreground = 9;
+  Start("Ctrl+Alt+D", "1");
+  form->StampHotkeyPress();
+  form->StampHotkeyPress();
+  EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u, 2u));
+  ASSERT_EQ(notice.shown.size(), 1u);
+  EXPECT_EQ(notice.shown[0].second, kUnknownTargetNotice);
+  EXPECT_EQ(notice.beeps, 0);
 }
 
 // The settings dialog's modal run, in which the user presses OK.

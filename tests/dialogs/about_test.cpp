@@ -230,9 +230,9 @@ TEST_F(AboutTest, LinkColoursFollowTheMouse) {
 // say where they go.
 TEST_F(AboutTest, LinksOpenTheGuideBesideTheExecutableByDefault) {
   auto form = Create();
-  EXPECT_EQ(form->Label4.Caption, "Report a problem :");
+  EXPECT_EQ(form->Label4.Caption, "問題の報告：");
   EXPECT_EQ(form->ST_Mailto.Caption, "問題の報告のしかた（ガイド）");
-  EXPECT_EQ(form->Label5.Caption, "User guide :");
+  EXPECT_EQ(form->Label5.Caption, "使い方：");
   EXPECT_EQ(form->ST_KSWWP.Caption, "使い方ガイド（koyomaru.html）");
   form->ST_Mailto.Caption = "changed on screen";
   form->ST_MailtoClick(form.get());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -775,6 +777,66 @@ TEST_F(SetupWindowTest, ARefusedWriteShowsTheErrorAndKeepsTheDialogOpen) {
     EXPECT_TRUE(store.writes.empty());
     EXPECT_EQ(form->Button1.Tag, 0);
   }
+}
+
+// The system's open-file dialog that the settings dialog shows, once it is up.
+HWND OpenFileDialogOver(HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found = nullptr;
+  } search{owner};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND candidate, LPARAM context) -> BOOL {
+        auto* search = reinterpret_cast<Search*>(context);
+        if (GetWindow(candidate, GW_OWNER) != search->owner || ClassOf(candidate) != "#32770") {
+          return TRUE;
+        }
+        search->found = candidate;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// 参照… takes the chosen file into the field. The dialog goes to the file's folder on its way;
+// the program's current directory is where it was before, so that folder stays free.
+TEST_F(SetupWindowTest, BrowseTakesTheChosenFileAndLeavesTheCurrentDirectory) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "koyomaru-browse";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path chosen = folder / "holidays.csv";
+  std::ofstream(chosen) << "2024/1/1,元日\n";
+  ASSERT_TRUE(SetCurrentDirectoryW(std::filesystem::temp_directory_path().c_str()));
+  wchar_t before[MAX_PATH] = L"";
+  GetCurrentDirectoryW(MAX_PATH, before);
+
+  HWND field = nullptr;
+  ShowWith(*form, {[&] {
+                     // Returns once the file dialog closed; the next steps run inside its loop.
+                     Click(ChildWithText(window, "参照(&R)..."));
+                   },
+                   [&] {
+                     HWND dialog = OpenFileDialogOver(window);
+                     if (dialog == nullptr) {
+                       --nextStep;  // not up yet: again at the next tick
+                       return;
+                     }
+                     constexpr int kFileNameBox = 0x47C;  // cmb13, the explorer-style name box
+                     SetDlgItemTextW(dialog, kFileNameBox, chosen.c_str());
+                     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                   },
+                   [&] {
+                     field = GetNextWindow(ChildWithText(window, "参照(&R)..."), GW_HWNDPREV);
+                     Click(ChildWithText(window, "キャンセル(&C)"));
+                   }});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(std::filesystem::path(WideTextOf(field)), chosen);
+  wchar_t after[MAX_PATH] = L"";
+  GetCurrentDirectoryW(MAX_PATH, after);
+  EXPECT_STREQ(after, before);
+  EXPECT_TRUE(app.errors.empty());
 }
 
 TEST_F(SetupWindowTest, AQuitRequestEndsTheShowingAsACancelAndTheOuterLoopsWithIt) {

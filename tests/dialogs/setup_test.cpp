@@ -289,6 +289,9 @@ TEST_F(SetupTest, ARefusedSaveRaisesTheFileErrorWritesNothingAndLeavesTheDialogO
   };
   const Case cases[] = {
       {"refused", ProfileWrite::kRefused, "C:\\Tools\\koyomaru.ini に書き込めません"},
+      {"denied by the permissions", ProfileWrite::kDenied,
+       "ファイルやフォルダーのアクセス許可で置き換えが許されていないため、"
+       "C:\\Tools\\koyomaru.ini に書き込めません"},
       {"held by another program", ProfileWrite::kHeld,
        "ほかのプログラム (ウイルス対策ソフトや OneDrive など) がファイルを開いたままのため、"
        "C:\\Tools\\koyomaru.ini に書き込めません"},

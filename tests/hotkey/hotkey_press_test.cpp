@@ -14,25 +14,38 @@ namespace {
 class FakePasteTargets : public PasteTargetProbe {
  public:
   std::uint32_t ForegroundProcess() override { return foreground; }
-  bool RunsHigher(std::uint32_t process) override { return higher.count(process) != 0; }
+  TargetLevel LevelOf(std::uint32_t process) override {
+    return higher.count(process) != 0    ? TargetLevel::kHigher
+           : unknown.count(process) != 0 ? TargetLevel::kUnknown
+                                         : TargetLevel::kNotHigher;
+  }
   std::uint32_t foreground = 0;
   std::set<std::uint32_t> higher;
+  std::set<std::uint32_t> unknown;
 };
 
-TEST(ElevatedPasteGuard, HoldsBackKeysFromHigherTargetsAndTellsOncePerProcess) {
+// Keys to a higher target are dropped by Windows: held back. A target whose level cannot be
+// read gets them, with a word that they may not arrive. Each is told once per process.
+TEST(ElevatedPasteGuard, HoldsBackKeysFromHigherTargetsSendsToUnknownOnesAndTellsOncePerProcess) {
   FakePasteTargets targets;
   targets.higher = {40, 50};
+  targets.unknown = {60, 70};
   ElevatedPasteGuard guard;
+  constexpr PasteNotice kNone = PasteNotice::kNone;
+  constexpr PasteNotice kHeldBack = PasteNotice::kHeldBack;
+  constexpr PasteNotice kMayNotArrive = PasteNotice::kMayNotArrive;
   struct Step {
     std::uint32_t foreground;
     PasteVerdict want;
   };
   const Step steps[] = {
-      {10, {true, false}},                        // an ordinary program
-      {0, {true, false}},                         // no foreground window
-      {40, {false, true}}, {40, {false, false}},  // told once
-      {10, {true, false}}, {40, {false, false}},  // still once, after another target
-      {50, {false, true}},                        // another elevated program: told again
+      {10, {true, kNone}},                                // an ordinary program
+      {0, {true, kNone}},                                 // no foreground window
+      {40, {false, kHeldBack}},    {40, {false, kNone}},  // told once
+      {10, {true, kNone}},         {40, {false, kNone}},  // still once, after another target
+      {50, {false, kHeldBack}},                           // another elevated program: told again
+      {60, {true, kMayNotArrive}}, {60, {true, kNone}},   // sent, told once
+      {70, {true, kMayNotArrive}},                        // another one: told again
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.foreground);

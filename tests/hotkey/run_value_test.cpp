@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp932_text.h"
 #include "base/errors.h"
 #include "startup/startup_entry.h"
 #include "tests/hotkey/fake_run_key.h"
@@ -149,20 +150,44 @@ TEST(StartupEntry, ARefusedWriteIsAnError) {
   EXPECT_NO_THROW(entry.Apply(true));  // nothing to change
 }
 
-// The names of the files of one volume: long path → 8.3 path, where the volume keeps one.
+// The names of the files of one volume: long path → 8.3 path, where the volume keeps one. As
+// GetShortPathNameW and GetLongPathNameW, it reads a path of MAX_PATH units or more only in the
+// "\\?\" form, and answers in the form it was asked in.
 class TablePathForms : public PathForms {
  public:
   std::optional<std::string> ShortForm(std::string_view path) override {
+    const std::optional<std::string> plain = Readable(path);
+    if (!plain) return std::nullopt;
     for (const auto& [longPath, shortPath] : names)
-      if (longPath == path) return shortPath;
+      if (longPath == *plain) return Answer(path, shortPath);
     return std::nullopt;
   }
   std::string LongForm(std::string_view path) override {
+    const std::optional<std::string> plain = Readable(path);
+    if (!plain) return std::string(path);
     for (const auto& [longPath, shortPath] : names)
-      if (shortPath == path || longPath == path) return longPath;
+      if (shortPath == *plain || longPath == *plain) return Answer(path, longPath);
     return std::string(path);
   }
   std::vector<std::pair<std::string, std::string>> names;
+  std::vector<std::string> asked;
+
+ private:
+  static constexpr std::string_view kVerbatim = "\\\\?\\";
+  static constexpr std::string_view kVerbatimUnc = "\\\\?\\UNC\\";
+  std::optional<std::string> Readable(std::string_view path) {
+    asked.emplace_back(path);
+    if (path.starts_with(kVerbatimUnc))
+      return "\\\\" + std::string(path.substr(kVerbatimUnc.size()));
+    if (path.starts_with(kVerbatim)) return std::string(path.substr(kVerbatim.size()));
+    if (Utf16FromUtf8(path).size() >= 260) return std::nullopt;
+    return std::string(path);
+  }
+  static std::string Answer(std::string_view asked, const std::string& name) {
+    if (asked.starts_with(kVerbatimUnc)) return std::string(kVerbatimUnc) + name.substr(2);
+    if (asked.starts_with(kVerbatim)) return std::string(kVerbatim) + name;
+    return name;
+  }
 };
 
 // A path of `length` UTF-16 units in all, "C:\" and "\koyomaru.exe" included.
@@ -210,6 +235,37 @@ TEST(StartupEntry, TheShortAndVerbatimFormsOfThisProgramCountAsIt) {
   }
   key.value = "\"C:\\PROGRA~1\\OTHER~1\\koyomaru.exe\"";
   EXPECT_FALSE(entry.Registered());
+}
+
+// Near MAX_PATH the file functions read a path only in its "\\?\" form: the program's own
+// path of 300 units and a value naming it through an 8.3 folder are asked so, and a short path
+// as it is (that form would not resolve a "/" a hand-written value may hold).
+TEST(StartupEntry, PathsOfMaxPathOrMoreAreAskedInTheirVerbatimForm) {
+  TablePathForms forms;
+  const std::string folder(270, 'b');
+  const std::string path = "C:\\Program Files\\" + folder + "\\koyomaru.exe";
+  const std::string throughShortFolder = "C:\\PROGRA~1\\" + folder + "\\koyomaru.exe";
+  forms.names = {{path, "C:\\PROGRA~1\\BBBBBB~1\\KOYOMA~1.EXE"}, {path, throughShortFolder}};
+  FakeRunKey key;
+  StartupEntry entry(
+      key, [&] { return std::filesystem::path(path); }, &forms);
+  for (const std::string& stored : {throughShortFolder, "\\\\?\\" + path,
+                                    std::string("C:\\PROGRA~1\\BBBBBB~1\\KOYOMA~1.EXE")}) {
+    SCOPED_TRACE(stored);
+    key.value = "\"" + stored + "\"";
+    EXPECT_TRUE(entry.Registered());
+  }
+  for (const std::string& asked : forms.asked) {
+    SCOPED_TRACE(asked);
+    const bool verbatim = asked.starts_with("\\\\?\\");
+    const std::size_t plainLength = Utf16FromUtf8(asked).size() - (verbatim ? 4 : 0);
+    EXPECT_EQ(verbatim, plainLength >= 260);
+  }
+  // A UNC path takes the UNC form of the prefix.
+  const std::string shared = "\\\\server\\share" + path.substr(2);
+  forms.names = {{shared, "\\\\server\\share\\AAAAAA~1\\KOYOMA~1.EXE"}};
+  EXPECT_EQ(FittingRunValueFor(shared, forms), "\"\\\\server\\share\\AAAAAA~1\\KOYOMA~1.EXE\"");
+  EXPECT_EQ(forms.asked.back(), "\\\\?\\UNC\\server\\share" + path.substr(2));
 }
 
 TEST(StartupEntry, APathTooLongForARunValueIsRefusedWithItsReasonAndChangesNothing) {

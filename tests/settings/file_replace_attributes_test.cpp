@@ -31,6 +31,11 @@ TEST(ReplacementAttributes, CarryOnlyWhatTheUserSetAndCreateWithWhatCreateFileDo
        kAttributeArchive | kAttributeNotContentIndexed, kAttributeArchive},
       {"only kept out of the index", kAttributeNotContentIndexed, kAttributeNotContentIndexed,
        kAttributeNormal},
+      // Encrypted from its creation on; the index bit follows on the open file.
+      {"encrypted", kAttributeArchive | kAttributeEncrypted,
+       kAttributeArchive | kAttributeEncrypted, kAttributeArchive | kAttributeEncrypted},
+      {"encrypted and kept out of the index", kAttributeEncrypted | kAttributeNotContentIndexed,
+       kAttributeEncrypted | kAttributeNotContentIndexed, kAttributeEncrypted},
       // These would be FILE_FLAG_FIRST_PIPE_INSTANCE, OPEN_NO_RECALL and
       // OPEN_REQUIRING_OPLOCK in CreateFileW's word.
       {"pinned by OneDrive", kAttributeArchive | kPinned | kRecallOnDataAccess, kAttributeArchive,
@@ -45,6 +50,7 @@ TEST(ReplacementAttributes, CarryOnlyWhatTheUserSetAndCreateWithWhatCreateFileDo
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ReplacementAttributes(c.old), c.replacement);
     EXPECT_EQ(CreationAttributes(ReplacementAttributes(c.old)), c.creation);
+    EXPECT_EQ(LaterAttributes(c.replacement) & kAttributeEncrypted, 0u);
   }
 }
 

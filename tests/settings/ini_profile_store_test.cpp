@@ -107,8 +107,8 @@ TEST_F(IniProfileStoreTest, FailedReplaceLeavesTheFileAsItWasAndNoTemporaryFile)
     FileReplaceSteps steps;
   };
   const Case cases[] = {
-      {"disk full", {WriteHalfThenFail, SystemReplaceSteps().rename, {}}},
-      {"rename refused", {SystemReplaceSteps().write, RefuseRename, {}}},
+      {"disk full", {WriteHalfThenFail, SystemReplaceSteps().rename, {}, {}}},
+      {"rename refused", {SystemReplaceSteps().write, RefuseRename, {}, {}}},
   };
   const std::string before = "[Main]\r\nMain=old\r\n[Other]\r\nx=1\r\n";
   for (const Case& c : cases) {
@@ -155,9 +155,9 @@ TEST_F(IniProfileStoreTest, SaveKilledOnTheWayLeavesNoTemporaryFileForGood) {
     FileReplaceSteps steps;
   };
   const Case cases[] = {
-      {"killed while writing", {KillWhileWriting, SystemReplaceSteps().rename, {}}},
+      {"killed while writing", {KillWhileWriting, SystemReplaceSteps().rename, {}, {}}},
       {"killed with the file whole, before the rename",
-       {SystemReplaceSteps().write, KillBeforeRename, {}}},
+       {SystemReplaceSteps().write, KillBeforeRename, {}, {}}},
   };
   const std::string before = "[Main]\r\nMain=old\r\n";
   for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(IniProfileStoreTest, SaveRemovesOnlyItsOwnUnheldTemporaryFiles) {
 }
 
 TEST_F(IniProfileStoreTest, FailedFirstWriteCreatesNoFile) {
-  IniProfileStore failing({SystemReplaceSteps().write, RefuseRename, {}});
+  IniProfileStore failing({SystemReplaceSteps().write, RefuseRename, {}, {}});
   EXPECT_FALSE(failing.WriteString(path_, "Main", "Main", "x"));
   EXPECT_TRUE(FilesIn(folder_).empty());
 }

@@ -391,6 +391,68 @@ TEST_P(ProfileStoreContract, ARenameRefusedThroughEveryPauseLeavesTheFileAndNoTe
   EXPECT_EQ(ReadBytes(path), kHandWritten);
 }
 
+// The user may not replace the file (no DELETE on it, nor DELETE_CHILD on its folder; on POSIX
+// no write permission on the folder): said at once, with its own reason, and never waited on
+// as a hold would be.
+TEST_P(ProfileStoreContract, AReplacementThePermissionsRefuseIsToldAtOnceWithoutAWait) {
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  WriteBytes(path, kHandWritten);
+  ScannerHeldRename scanner(1000);
+  FileReplaceSteps steps = scanner.Steps();
+  std::vector<std::filesystem::path> asked;
+  steps.access = [&asked](const std::filesystem::path& target) {
+    asked.push_back(target);
+    return ReplaceAccess::kDenied;
+  };
+  const auto store = GetParam().makeWithSteps(steps);
+  EXPECT_EQ(store->WriteStrings(path, kOneOk), ProfileWrite::kDenied);
+  EXPECT_EQ(asked, std::vector<std::filesystem::path>{path});
+  EXPECT_EQ(scanner.tries, 0);
+  EXPECT_TRUE(scanner.pauses.empty());
+  EXPECT_EQ(ReadBytes(path), kHandWritten);
+  EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"koyomaru.ini"});
+
+  SettingsFile settings(*store, path);
+  try {
+    settings.WriteString("Main", "Main", "yyyy");
+    FAIL() << "the refusal raised nothing";
+  } catch (const Exception& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "ファイルやフォルダーのアクセス許可で置き換えが許されていないため、" +
+                  PathText(path) + " に書き込めません");
+  }
+}
+
+// A replacement would leave the file's other name on the old contents, splitting the two for
+// good: refused, saying why, with both names as they were.
+TEST_P(ProfileStoreContract, AHardLinkedFileIsRefusedAndNotSplit) {
+  const std::filesystem::path path = folder_.Path("koyomaru.ini");
+  const std::filesystem::path other = folder_.Path("other-name.ini");
+  WriteBytes(path, kHandWritten);
+  std::filesystem::create_hard_link(path, other);
+  EXPECT_EQ(store_->WriteStrings(path, kOneOk), ProfileWrite::kLinked);
+  EXPECT_EQ(ReadBytes(path), kHandWritten);
+  EXPECT_EQ(ReadBytes(other), kHandWritten);
+  std::vector<std::string> names = FilesIn(folder_);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"koyomaru.ini", "other-name.ini"}));
+
+  SettingsFile settings(*store_, path);
+  try {
+    settings.WriteString("Main", "Main", "yyyy");
+    FAIL() << "the refusal raised nothing";
+  } catch (const Exception& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "ハードリンクで別の名前も付いているため、置き換えるとその名前とは別のファイルに分かれ"
+              "てしまいます。" +
+                  PathText(path) + " に書き込めません");
+  }
+
+  // With the other name gone, the file is its own again and is replaced.
+  std::filesystem::remove(other);
+  EXPECT_EQ(store_->WriteStrings(path, kOneOk), ProfileWrite::kWritten);
+}
+
 // A change without a value takes the key from the file in the same replacement as the others;
 // removing what the file does not hold leaves the file, and a missing file, alone.
 TEST_P(ProfileStoreContract, ARemovalTakesTheKeyAndLeavesEveryOtherByte) {

@@ -99,6 +99,32 @@ TEST_F(TrayBindingTest, TheShellIsGivenTheRecordTheIconMadeWithItsTipInUtf16) {
             static_cast<UINT>(NIF_MESSAGE | NIF_ICON));
 }
 
+// A failed copy makes one sound, the caller's MessageBeep: the balloon is silent. Its modify
+// carries NIF_SHOWTIP while the icon has a tip, or version 4 would drop the hover tip.
+TEST(TrayBalloonRecord, IsASilentWarningInUtf16ThatKeepsTheTip) {
+  const NotifyIconRecord withTip{.hWnd = 0x1234,
+                                 .uID = 3,
+                                 .uFlags = kNifMessage | kNifIcon | kNifTip,
+                                 .uCallbackMessage = kTrayCallbackMessage,
+                                 .hIcon = 0x51,
+                                 .szTip = {'t', 'i', 'p'}};
+  const NOTIFYICONDATAW data = NativeBalloonData(withTip, "暦丸くん", "クリップボードが使用中です");
+  EXPECT_EQ(data.cbSize, sizeof(NOTIFYICONDATAW));
+  EXPECT_EQ(data.hWnd, reinterpret_cast<HWND>(0x1234));
+  EXPECT_EQ(data.uID, 3u);
+  EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_INFO | NIF_SHOWTIP));
+  EXPECT_EQ(data.dwInfoFlags, static_cast<DWORD>(NIIF_WARNING | NIIF_NOSOUND));
+  EXPECT_STREQ(data.szInfoTitle, L"暦丸くん");
+  EXPECT_STREQ(data.szInfo, L"クリップボードが使用中です");
+  // Only the balloon is changed: no icon, tip or callback goes with it.
+  EXPECT_EQ(data.hIcon, nullptr);
+  EXPECT_STREQ(data.szTip, L"");
+
+  NotifyIconRecord withoutTip = withTip;
+  withoutTip.uFlags = kNifMessage | kNifIcon;
+  EXPECT_EQ(NativeBalloonData(withoutTip, "t", "x").uFlags, static_cast<UINT>(NIF_INFO));
+}
+
 TEST_F(TrayBindingTest, TaskbarCreatedAddsTheShownIconsAgain) {
   auto* icon = new TTrayIcon(form.get());
   icon->Icon()->SetImage(std::make_shared<BorrowedIconImage>(0x51));

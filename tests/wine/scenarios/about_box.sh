@@ -18,7 +18,7 @@ w=$(dlg_open_about)
 texts=$(e2e_window_texts "$ABOUT_NAME")
 for line in "$ABOUT_VERSION" \
   $'Static\t(C) 2026 The Koyomaru developers' $'Static\tKSW-暦丸くん(爆)' \
-  $'Static\t問題の報告のしかた（ガイド）' $'Static\t使い方ガイド（koyomaru.html）' $'Button\t&OK'; do
+  $'Static\t問題の報告：' $'Static\t使い方：' $'Static\t問題の報告のしかた（ガイド）' $'Static\t使い方ガイド（koyomaru.html）' $'Button\t&OK'; do
   grep -qxF "$line" <<<"$texts" || e2e_fail "missing '$line'; shown: $(tr '\n' '|' <<<"$texts")"
 done
 echo "screenshot: $(dlg_screenshot "$w" about)"
