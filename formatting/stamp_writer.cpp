@@ -31,7 +31,7 @@ StampCursor StampWriter::PastEnd(StampCursor cursor, std::string_view text, Cut 
   }
   const std::size_t room = cursor.Room();
   // Characters are counted from the start of this text: a lead byte takes the next byte along.
-  std::size_t keep = cut == kByPairs ? room & ~std::size_t{1} : 0;
+  std::size_t keep = cut == kByOwnCharacters ? room - room % kOwnCharacterBytes : 0;
   while (cut == kByCharacters && keep < room) {
     const std::size_t width = CharacterWidth(text, keep, system_);
     if (keep + width > room) break;

@@ -98,11 +98,16 @@ class StampWriter {
     *cursor.at++ = byte;
   }
 
-  // Double-byte characters the formatter writes itself (full-width or kanji digits): cut
-  // between two characters, never inside one, whatever the system's lead bytes.
+  // The bytes of one character the formatter writes itself (a full-width or kanji digit, 元):
+  // two in code page 932; three where a compiler keeps its literals in UTF-8, as the fuzz
+  // build's does.
+  static constexpr std::size_t kOwnCharacterBytes = std::string_view("〇").size();
+
+  // Characters the formatter writes itself, each kOwnCharacterBytes long: cut between two
+  // characters, never inside one, whatever the system's lead bytes.
   void AppendDoubleBytes(StampCursor& cursor, std::string_view characters) {
     if (characters.size() > cursor.Room()) {
-      return static_cast<void>(cursor = PastEnd(cursor, characters, kByPairs));
+      return static_cast<void>(cursor = PastEnd(cursor, characters, kByOwnCharacters));
     }
     CopyShort(cursor.at, characters.data(), characters.size());
     cursor.at += characters.size();
@@ -134,7 +139,7 @@ class StampWriter {
  private:
   // Grows the string to the full room the first time a rendering runs past the old stamp, and
   // cuts once the room is full.
-  enum Cut : bool { kByCharacters, kByPairs };
+  enum Cut : bool { kByCharacters, kByOwnCharacters };
   [[nodiscard]] StampCursor PastEnd(StampCursor cursor, std::string_view text,
                                     Cut cut = kByCharacters);
 

@@ -15,9 +15,10 @@ namespace koyomaru {
 // 十二 or 三十一 for everything else.
 enum class NumberReading : std::uint8_t { kPositional, kDigitByDigit };
 
-// Up to three double-byte characters: 二十四, ０９.
+// Up to three characters: 二十四, ０９. Double-byte in the program; room for UTF-8 too, which a
+// compiler without a code-page-932 execution character set (the fuzz build's) stores.
 struct Numeral {
-  std::array<char, 6> bytes{};
+  std::array<char, 12> bytes{};
   std::uint8_t size = 0;
 
   constexpr void Add(std::string_view character) {
