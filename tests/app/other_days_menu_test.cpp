@@ -77,9 +77,9 @@ TEST_F(OtherDaysMenu, TheDoubleClickAndTheHotkeyCopyTheStampOfTheItemsDay) {
   profiles.Set("Hotkey", "Stamp", "2");
   form = MakeForm();
   form->TrayIcon1DblClick(nullptr);
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   profiles.Set("Hotkey", "Stamp", "0");
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/07(Tue)", "24/5/7", "2024/05/07(Tue)"));
   EXPECT_EQ(form->M_Main->shortcutText, "明日");
   EXPECT_TRUE(form->M_Main->isDefault);
@@ -91,14 +91,14 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
   struct Case {
     const char* offset;
     const char* error;
-    const char* name;
+    const char* shortcut;  // the day's name, then the item's key
   };
   const Case cases[] = {
       {"+1x",
        "「+1x」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 "
        "などと書きます）",
-       ""},
-      {"+9998y", "「+9998y」で日付が 0001/01/01～9999/12/31 の外に出ます", "9998年後"},
+       "Ctrl+Alt+D"},
+      {"+9998y", "「+9998y」で日付が 0001/01/01～9999/12/31 の外に出ます", "9998年後  Ctrl+Alt+D"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
@@ -113,13 +113,13 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
     notice = {};
     form = MakeForm();
     EXPECT_EQ(form->M_Sub[0]->caption, c.error);
-    EXPECT_EQ(form->M_Sub[0]->shortcutText, c.name);
+    EXPECT_EQ(form->M_Sub[0]->shortcutText, c.shortcut);
     EXPECT_FALSE(form->M_Sub[0]->enabled);
     EXPECT_TRUE(form->M_Sub[0]->visible);
     EXPECT_TRUE(form->M_Main->enabled);
 
     Choose("M_1");
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, IsEmpty());
     EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty()) << "nothing typed from an old clipboard";
     EXPECT_EQ(notice.beeps, 2);
@@ -131,7 +131,7 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
     Sub(1, "yyyy/mm/dd", "+1d");
     form->R1Click(nullptr);
     EXPECT_TRUE(form->M_Sub[0]->enabled);
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/07"));
   }
 }
