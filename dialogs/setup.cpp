@@ -13,6 +13,7 @@
 #include "dialogs/item_options.h"
 #include "dialogs/setup_presets.h"
 #include "hotkey/key_combination.h"
+#include "hotkey/stamp_keys.h"
 #include "settings/stamp_item_style.h"
 #include "settings/stamp_settings.h"
 
@@ -43,6 +44,11 @@ constexpr int kMonths = 12;
 // The fiscal start month box's choice for a stored value: April for one that names no month.
 int FiscalStartChoiceOf(std::string_view stored) {
   return FiscalYearStartNamed(stored).value_or(kDefaultFiscalYearStart) - 1;
+}
+
+// An item as the dialog names it: 0 the main item, n sub item n.
+std::string ItemName(std::size_t item) {
+  return item == 0 ? std::string("メイン形式") : "サブ形式 " + std::to_string(item) + " ";
 }
 
 // Between a shifted stamp and the name of its day.
@@ -165,7 +171,7 @@ void TF_Setup::Button1Click(Component*) {
   main.pattern = M_CB.Text;
   main.offset = std::move(mainOffset);
   TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
-  AddStampSettings(changes, {std::move(main), ListBox1.Items}, shown_.stamps, *settings_);
+  const StampSettings stamps{std::move(main), ListBox1.Items};
   AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
   CalendarSettings calendar = shown_.calendar;
   if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
@@ -184,6 +190,22 @@ void TF_Setup::Button1Click(Component*) {
   if (CB_Stamp.ItemIndex >= 0 && CB_Stamp.ItemIndex <= kMaxHotkeyStamp) {
     wanted.stamp = CB_Stamp.ItemIndex;
   }
+  // Two items on one key: only one of them would work, and the user would not know which. One
+  // the file held already, written by hand, is the file's: OK saves what the user changed.
+  const std::vector<KeyClash> held = DecideStampKeys(shown_.stamps, shown_.hotkey).clashes;
+  for (const KeyClash& clash : DecideStampKeys(stamps, wanted).clashes) {
+    if (std::any_of(held.begin(), held.end(), [&clash](const KeyClash& known) {
+          return known.combination == clash.combination;
+        })) {
+      continue;
+    }
+    services_.application.MessageBox(
+        ItemName(clash.earlier) + "と" + ItemName(clash.later) + "に同じホットキー " +
+            FormatKeyCombination(clash.combination) + " は使えません。どちらかを変えてください。",
+        "エラー", kWarningBox);
+    return;
+  }
+  AddStampSettings(changes, stamps, shown_.stamps, *settings_);
   AddHotkeySettings(changes, wanted, shown_.hotkey);
   settings_->Write(changes);
   Button1.Tag = 1;
@@ -234,6 +256,9 @@ void TF_Setup::Button4Click(Component*) {
   if (!CB_Sub.Unrepresentable.empty() ||
       (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty())) {
     if (std::optional<StampItem> item = TypedSubItem("サブ形式を追加できません: ")) {
+      // A new item is a copy of the entry last chosen in what no box shows, but a key copies
+      // one stamp: the new item has none of its own.
+      item->hotkey.clear();
       ListBox1.Items.push_back(std::move(*item));
     }
   } else if (ListBox1.Items.size() >= kMaxSubPatterns) {

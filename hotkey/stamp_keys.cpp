@@ -51,6 +51,7 @@ StampKeys DecideStampKeys(const StampSettings& items, const HotkeySettings& hotk
     if (taken != decided.keys.end()) {
       decided.findings.push_back(place + text + " は " + StampKeyPlace(taken->item) +
                                  " と同じキーのため使われません");
+      decided.clashes.push_back({taken->item, index, *parsed.combination});
       continue;
     }
     decided.keys.push_back({index, *parsed.combination});

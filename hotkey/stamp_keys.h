@@ -29,11 +29,21 @@ struct StampKey {
   friend bool operator==(const StampKey&, const StampKey&) = default;
 };
 
+// Two items given one combination; the earlier has it.
+struct KeyClash {
+  std::size_t earlier = 0;
+  std::size_t later = 0;
+  KeyCombination combination;
+  friend bool operator==(const KeyClash&, const KeyClash&) = default;
+};
+
 // What the keys of a settings file come to: the keys to register, in item order, and what the
-// file asks for that is not done, in Japanese, one finding a line for koyomaru-stamp --check.
+// file asks for that is not done, in Japanese, one finding a line for koyomaru-stamp --check;
+// the clashes among them apart, for the settings dialog to refuse.
 struct StampKeys {
   std::vector<StampKey> keys;
   std::vector<std::string> findings;
+  std::vector<KeyClash> clashes;
 };
 
 // Each item's own Hotkey=; an item without one takes [Hotkey] Key when [Hotkey] Stamp names it

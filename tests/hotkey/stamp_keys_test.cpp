@@ -103,5 +103,15 @@ TEST(StampKeys, WhatTheFileAsksForAndIsNotDoneIsAFinding) {
   }
 }
 
+TEST(StampKeys, AClashNamesBothItems) {
+  const StampKeys keys =
+      DecideStampKeys({Keyed(""), {Keyed("Ctrl+Alt+1"), Keyed("Ctrl+Alt+2"), Keyed("alt+ctrl+1")}},
+                      {"Ctrl+Alt+2", false, 0});
+  // The old key on the main item and sub item 2's own key are one combination too.
+  EXPECT_THAT(keys.clashes,
+              ElementsAre(KeyClash{0, 2, Ctrl_Alt('2')}, KeyClash{1, 3, Ctrl_Alt('1')}));
+  EXPECT_EQ(keys.findings.size(), 2u);
+}
+
 }  // namespace
 }  // namespace koyomaru
