@@ -283,17 +283,37 @@ void TF_Setup::B_ChangeClick(Component*) {
   }
 }
 
+void TF_Setup::MoveHotkeyStamp(int from, int to) {
+  const int stamp = CB_Stamp.ItemIndex;
+  if (stamp == from + 1) {
+    CB_Stamp.ItemIndex = to + 1;
+  } else if (stamp == to + 1) {
+    CB_Stamp.ItemIndex = from + 1;
+  }
+}
+
 void TF_Setup::Button5Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   ListBox1.Items.erase(ListBox1.Items.begin() + i);
   ListBox1.ItemIndex = -1;
+  // The hotkey's stamp is the item, not its place: it moves up with the entries below, and
+  // goes with its entry.
+  const int stamp = CB_Stamp.ItemIndex;
+  if (stamp == i + 1) {
+    CB_Stamp.ItemIndex = 0;
+    HK_Key.Text.clear();
+    HotkeyChange(this);
+  } else if (stamp > i + 1) {
+    CB_Stamp.ItemIndex = stamp - 1;
+  }
 }
 
 void TF_Setup::Button6Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i <= 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   std::swap(ListBox1.Items[i], ListBox1.Items[i - 1]);
+  MoveHotkeyStamp(i, i - 1);
   ListBox1.ItemIndex = i - 1;
 }
 
@@ -301,6 +321,7 @@ void TF_Setup::Button7Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size()) - 1) return;
   std::swap(ListBox1.Items[i], ListBox1.Items[i + 1]);
+  MoveHotkeyStamp(i, i + 1);
   ListBox1.ItemIndex = i + 1;
 }
 

@@ -240,6 +240,37 @@ TEST_F(SetupTest, OkRefusesOneKeyForTwoItemsNamingBoth) {
   EXPECT_EQ(store.Get(kIni, "Menu2", "Hotkey"), "Ctrl+Alt+1");
 }
 
+// [Hotkey] Stamp names an item, not a place in the list: it follows the item up and down, and a
+// deleted item takes its key with it.
+TEST_F(SetupTest, TheHotkeysStampFollowsItsItemThroughUpDownAndDelete) {
+  store.Set(kIni, "Main", "SMenuNum", "3");
+  for (const char* n : {"1", "2", "3"}) store.Set(kIni, std::string("Menu") + n, "Name", n);
+  store.Set(kIni, "Hotkey", "Key", "Ctrl+Alt+D");
+  store.Set(kIni, "Hotkey", "Stamp", "2");
+  Show([this] {
+    form->ListBox1.ItemIndex = 1;
+    form->Button6Click(form.get());  // 2 1 3
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 1);
+    form->Button7Click(form.get());  // 1 2 3
+    form->Button7Click(form.get());  // 1 3 2
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 3);
+    form->ListBox1.ItemIndex = 0;
+    form->Button7Click(form.get());  // 3 1 2: another entry's move leaves it
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 3);
+    form->ListBox1.ItemIndex = 1;
+    form->Button5Click(form.get());  // 3 2
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 2);
+    EXPECT_EQ(form->HK_Key.Text, "Ctrl+Alt+D");
+    form->ListBox1.ItemIndex = 1;
+    form->Button5Click(form.get());  // 3
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 0);
+    EXPECT_EQ(form->HK_Key.Text, "");
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "");
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Stamp"), "0");
+}
+
 // A new entry starts from the one last chosen, but a key copies one stamp only.
 TEST_F(SetupTest, AnAddedEntryTakesNoKeyFromTheEntryItStartedFrom) {
   store.Set(kIni, "Main", "SMenuNum", "1");
