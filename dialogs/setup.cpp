@@ -172,14 +172,6 @@ void TF_Setup::Button1Click(Component*) {
   main.offset = std::move(mainOffset);
   TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
   const StampSettings stamps{std::move(main), ListBox1.Items};
-  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
-  CalendarSettings calendar = shown_.calendar;
-  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
-    // April is what no key means.
-    const int month = FiscalYearStart();
-    calendar.fiscalYearStart = month == kDefaultFiscalYearStart ? "" : std::to_string(month);
-  }
-  AddCalendarSettings(changes, calendar, shown_.calendar);
   HotkeySettings wanted = shown_.hotkey;
   // The same combination keeps the file's own spelling (alt+ctrl+d stays as it is).
   if (!hotkey.combination ||
@@ -206,6 +198,14 @@ void TF_Setup::Button1Click(Component*) {
     return;
   }
   AddStampSettings(changes, stamps, shown_.stamps, *settings_);
+  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
+  CalendarSettings calendar = shown_.calendar;
+  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
+    // April is what no key means.
+    const int month = FiscalYearStart();
+    calendar.fiscalYearStart = month == kDefaultFiscalYearStart ? "" : std::to_string(month);
+  }
+  AddCalendarSettings(changes, calendar, shown_.calendar);
   AddHotkeySettings(changes, wanted, shown_.hotkey);
   settings_->Write(changes);
   Button1.Tag = 1;
