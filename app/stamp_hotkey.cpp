@@ -39,7 +39,7 @@ void TF_Main::RegisterOrWarn(const std::vector<StampKey>& wanted) {
   for (const StampKey& key : wanted) {
     if (services_.hotkeys->Register(key.Id(), key.combination)) {
       keys_.push_back(key);
-      keyTexts_[key.item] = FormatKeyCombination(key.combination);
+      if (key.own) keyTexts_[key.item] = FormatKeyCombination(key.combination);
       continue;
     }
     // Named once a run: the same key refused again after a save or a Cancel is known already.

@@ -54,7 +54,7 @@ StampKeys DecideStampKeys(const StampSettings& items, const HotkeySettings& hotk
       decided.clashes.push_back({taken->item, index, *parsed.combination});
       continue;
     }
-    decided.keys.push_back({index, *parsed.combination});
+    decided.keys.push_back({index, *parsed.combination, text == own});
   }
   return decided;
 }

@@ -24,6 +24,9 @@ static_assert(StampKeyId(kMaxSubPatterns) < kCalendarKeyId);
 struct StampKey {
   std::size_t item = 0;  // 0 the main item, n sub item n
   KeyCombination combination;
+  // The item's own Hotkey=, which the menu shows beside it; [Hotkey] Key is not, so a file of
+  // the single hotkey shows the menu it always has.
+  bool own = true;
 
   int Id() const { return StampKeyId(item); }
   friend bool operator==(const StampKey&, const StampKey&) = default;

@@ -91,14 +91,14 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
   struct Case {
     const char* offset;
     const char* error;
-    const char* shortcut;  // the day's name, then the item's key
+    const char* name;
   };
   const Case cases[] = {
       {"+1x",
        "「+1x」は日の式として読めません（+3d、-1w、+1m、+1b、eom、mon、>fri、翌営業日 "
        "などと書きます）",
-       "Ctrl+Alt+D"},
-      {"+9998y", "「+9998y」で日付が 0001/01/01～9999/12/31 の外に出ます", "9998年後  Ctrl+Alt+D"},
+       ""},
+      {"+9998y", "「+9998y」で日付が 0001/01/01～9999/12/31 の外に出ます", "9998年後"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
@@ -113,7 +113,7 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
     notice = {};
     form = MakeForm();
     EXPECT_EQ(form->M_Sub[0]->caption, c.error);
-    EXPECT_EQ(form->M_Sub[0]->shortcutText, c.shortcut);
+    EXPECT_EQ(form->M_Sub[0]->shortcutText, c.name);
     EXPECT_FALSE(form->M_Sub[0]->enabled);
     EXPECT_TRUE(form->M_Sub[0]->visible);
     EXPECT_TRUE(form->M_Main->enabled);

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Items of other days: 明日 (+1d), 翌営業日 (+1b) and an offset that names no day. The menu shows
-# each item's stamp with the day's name after a tab (and the hotkey after the name of the item it
-# copies), and the broken one's reason, grayed
+# each item's stamp with the day's name after a tab, and the broken one's reason, grayed
 # (screenshot other_days/menu.png); choosing an item copies its stamp alone, the grayed one
 # nothing; the hotkey with Stamp=2 copies the stamp of 翌営業日. The days expected are worked out
 # here, the business day over Japan's public holidays as Debian's python3-holidays lists them;
@@ -44,7 +43,7 @@ menu_shows_day() {
   items=$(e2e_menu_items)
   grep -qxF "item	$TODAY" <<<"$items" &&
     grep -qxF "item	$TOMORROW\\t明日" <<<"$items" &&
-    grep -qxF "item	$BUSINESS\\t翌営業日  Ctrl+Alt+D" <<<"$items" &&
+    grep -qxF "item	$BUSINESS\\t翌営業日" <<<"$items" &&
     grep -qxF "disabled	$BROKEN" <<<"$items"
 }
 # What a check sees, taken between the days $1 and $2, is one of theirs.
