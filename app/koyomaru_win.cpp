@@ -140,7 +140,7 @@ int RunProgram(HINSTANCE instance) {
   };
 
   application.SetOnHotkey([&F_Main](int id) {
-    if (id == Win32HotkeyRegistrar::kStampHotkeyId && F_Main) F_Main->StampHotkeyPress();
+    if (F_Main) F_Main->StampHotkeyPress(id);
   });
   F_Main = std::make_unique<TF_Main>(std::move(services));
   ShowWindow(appWindow, SW_HIDE);

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/menu_stamps.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
 #include "hotkey/hotkey_press.h"
 #include "hotkey/hotkey_registrar.h"
+#include "hotkey/stamp_keys.h"
 #include "platform/application.h"
 #include "platform/clipboard.h"
 #include "platform/form.h"
@@ -124,12 +127,12 @@ class TF_Main : public TForm {
   void R1Click(Component* sender);
   void TrayIcon1DblClick(Component* sender);
 
-  // The global hotkey: registered at start and after every save of the settings; a press
-  // copies, and maybe pastes, a freshly rendered stamp.
+  // The items' global keys: registered at start and after every save of the settings; a press
+  // of the key registered under `id` copies, and maybe pastes, a freshly rendered stamp.
   void RegisterStampHotkey();
-  void StampHotkeyPress();
-  // While the settings dialog shows, its hotkey field must be able to take the registered
-  // combination, which the system would otherwise hand to this program as a press.
+  void StampHotkeyPress(int id);
+  // While the settings dialog shows, its hotkey fields must be able to take the registered
+  // combinations, which the system would otherwise hand to this program as presses.
   void PauseStampHotkey();
   void ResumeStampHotkey();
 
@@ -152,8 +155,10 @@ class TF_Main : public TForm {
   void CopySubStamp(int number);
   bool SettingsChanged() const;
   void ClearSettingsChanged();
-  // Registers the combination as the stamp hotkey, or tells the user it is held elsewhere.
-  void RegisterOrWarn(const KeyCombination& combination);
+  // Registers the keys in place of those registered, and tells the user in one box which are
+  // held elsewhere.
+  void RegisterOrWarn(const std::vector<StampKey>& wanted);
+  const StampKey* KeyOfId(int id) const;
 
   MainFormServices services_;
   // Asked of the executable once; a relative holidays file is taken from its folder.
@@ -163,7 +168,11 @@ class TF_Main : public TForm {
   // What the stamp items show and what their copies take: the menu's captions may carry more
   // than the stamp, so the stamp is never read back from a caption.
   MenuStamps stamps_;
-  std::optional<KeyCombination> hotkey_;  // the registered combination
+  std::vector<StampKey> keys_;  // the registered keys, in item order
+  // What the menu shows of each item's registered key; empty for an item without one.
+  std::array<std::string, MenuStamps::kItems> keyTexts_;
+  // The keys refused and named so far in this run, each named once.
+  std::vector<StampKey> toldRefused_;
   ElevatedPasteGuard pasteGuard_;
 };
 

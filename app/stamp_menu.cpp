@@ -22,16 +22,22 @@ void TF_Main::RefreshStampMenu() {
 
 void TF_Main::ShowStamps() {
   // Assigned into the captions' kept room: once warm, showing allocates nothing. The day's name
-  // goes where a shortcut would, right-aligned after a tab, so the caption is the stamp alone
-  // and its "&" and "-" read as they do for today's items.
-  const auto show = [](TMenuItem& item, const RenderedStamp& data) {
+  // and the item's key go where a shortcut would, right-aligned after a tab, so the caption is
+  // the stamp alone and its "&" and "-" read as they do for today's items.
+  const auto show = [](TMenuItem& item, const RenderedStamp& data, const std::string& key) {
     item.caption = data.Caption();
     item.shortcutText = data.dayName;
+    if (!key.empty()) {
+      if (!item.shortcutText.empty()) item.shortcutText += "  ";
+      item.shortcutText += key;
+    }
     item.enabled = data.Copyable();
     item.visible = data.shown;
   };
-  show(*M_Main, stamps_.Item(0));
-  for (std::size_t n = 1; n < MenuStamps::kItems; ++n) show(*M_Sub[n - 1], stamps_.Item(n));
+  show(*M_Main, stamps_.Item(0), keyTexts_[0]);
+  for (std::size_t n = 1; n < MenuStamps::kItems; ++n) {
+    show(*M_Sub[n - 1], stamps_.Item(n), keyTexts_[n]);
+  }
 }
 
 bool TF_Main::CopyStamp(const std::string& text) {

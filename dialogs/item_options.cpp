@@ -4,6 +4,7 @@
 
 #include "base/ascii.h"
 #include "dialogs/day_choice.h"
+#include "hotkey/key_combination.h"
 
 namespace koyomaru {
 
@@ -47,10 +48,19 @@ std::string ListLineOf(const StampItem& item) {
   }
   if (item.gannen) add("元年");
   if (item.fiscalYear) add("年度");
-  if (options.empty()) return line;
-  line += hasDay ? " [" : "  [";
-  line += options;
-  line += "]";
+  bool bracketed = hasDay;
+  const auto bracket = [&line, &bracketed](std::string_view text) {
+    line += bracketed ? " [" : "  [";
+    line += text;
+    line += "]";
+    bracketed = true;
+  };
+  if (!options.empty()) bracket(options);
+  // The key as the program spells it, so that a hand-written alt+ctrl+2 reads as the menu has it.
+  if (!TrimBlanks(item.hotkey).empty()) {
+    const std::optional<KeyCombination> key = ParseKeyCombination(item.hotkey).combination;
+    bracket(key ? FormatKeyCombination(*key) : item.hotkey);
+  }
   return line;
 }
 

@@ -31,8 +31,8 @@ int DigitChoiceOf(std::string_view digits);
 // Why a Digits= value renders as ASCII digits, in Japanese; empty for a value that names a style.
 std::string DigitsFinding(std::string_view digits);
 
-// A sub item as the list shows it: the pattern as stored, the day unless it is today, and the
-// options it has, e.g. `yy/m/d  [明日] [漢数字・元年・年度]`.
+// A sub item as the list shows it: the pattern as stored, the day unless it is today, the
+// options it has and its key, e.g. `yy/m/d  [明日] [漢数字・元年・年度] [Ctrl+Alt+2]`.
 std::string ListLineOf(const StampItem& item);
 
 }  // namespace koyomaru

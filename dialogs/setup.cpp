@@ -13,6 +13,7 @@
 #include "dialogs/item_options.h"
 #include "dialogs/setup_presets.h"
 #include "hotkey/key_combination.h"
+#include "hotkey/stamp_keys.h"
 #include "settings/stamp_item_style.h"
 #include "settings/stamp_settings.h"
 
@@ -43,6 +44,11 @@ constexpr int kMonths = 12;
 // The fiscal start month box's choice for a stored value: April for one that names no month.
 int FiscalStartChoiceOf(std::string_view stored) {
   return FiscalYearStartNamed(stored).value_or(kDefaultFiscalYearStart) - 1;
+}
+
+// An item as the dialog names it: 0 the main item, n sub item n.
+std::string ItemName(std::size_t item) {
+  return item == 0 ? std::string("メイン形式") : "サブ形式 " + std::to_string(item) + " ";
 }
 
 // Between a shifted stamp and the name of its day.
@@ -165,15 +171,7 @@ void TF_Setup::Button1Click(Component*) {
   main.pattern = M_CB.Text;
   main.offset = std::move(mainOffset);
   TakeOptions(main, shown_.stamps.main.digits, kMainOptions);
-  AddStampSettings(changes, {std::move(main), ListBox1.Items}, shown_.stamps, *settings_);
-  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
-  CalendarSettings calendar = shown_.calendar;
-  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
-    // April is what no key means.
-    const int month = FiscalYearStart();
-    calendar.fiscalYearStart = month == kDefaultFiscalYearStart ? "" : std::to_string(month);
-  }
-  AddCalendarSettings(changes, calendar, shown_.calendar);
+  const StampSettings stamps{std::move(main), ListBox1.Items};
   HotkeySettings wanted = shown_.hotkey;
   // The same combination keeps the file's own spelling (alt+ctrl+d stays as it is).
   if (!hotkey.combination ||
@@ -184,6 +182,30 @@ void TF_Setup::Button1Click(Component*) {
   if (CB_Stamp.ItemIndex >= 0 && CB_Stamp.ItemIndex <= kMaxHotkeyStamp) {
     wanted.stamp = CB_Stamp.ItemIndex;
   }
+  // Two items on one key: only one of them would work, and the user would not know which. One
+  // the file held already, written by hand, is the file's: OK saves what the user changed.
+  const std::vector<KeyClash> held = DecideStampKeys(shown_.stamps, shown_.hotkey).clashes;
+  for (const KeyClash& clash : DecideStampKeys(stamps, wanted).clashes) {
+    if (std::any_of(held.begin(), held.end(), [&clash](const KeyClash& known) {
+          return known.combination == clash.combination;
+        })) {
+      continue;
+    }
+    services_.application.MessageBox(
+        ItemName(clash.earlier) + "と" + ItemName(clash.later) + "に同じホットキー " +
+            FormatKeyCombination(clash.combination) + " は使えません。どちらかを変えてください。",
+        "エラー", kWarningBox);
+    return;
+  }
+  AddStampSettings(changes, stamps, shown_.stamps, *settings_);
+  AddHolidaySettings(changes, {E_HolidayFile.Text, E_Closed.Text}, shown_.holidays);
+  CalendarSettings calendar = shown_.calendar;
+  if (CB_FiscalStart.ItemIndex != shownFiscalStartChoice_) {
+    // April is what no key means.
+    const int month = FiscalYearStart();
+    calendar.fiscalYearStart = month == kDefaultFiscalYearStart ? "" : std::to_string(month);
+  }
+  AddCalendarSettings(changes, calendar, shown_.calendar);
   AddHotkeySettings(changes, wanted, shown_.hotkey);
   settings_->Write(changes);
   Button1.Tag = 1;
@@ -234,6 +256,9 @@ void TF_Setup::Button4Click(Component*) {
   if (!CB_Sub.Unrepresentable.empty() ||
       (ListBox1.Items.size() < kMaxSubPatterns && !CB_Sub.Text.empty())) {
     if (std::optional<StampItem> item = TypedSubItem("サブ形式を追加できません: ")) {
+      // A new item is a copy of the entry last chosen in what no box shows, but a key copies
+      // one stamp: the new item has none of its own.
+      item->hotkey.clear();
       ListBox1.Items.push_back(std::move(*item));
     }
   } else if (ListBox1.Items.size() >= kMaxSubPatterns) {
@@ -258,17 +283,37 @@ void TF_Setup::B_ChangeClick(Component*) {
   }
 }
 
+void TF_Setup::MoveHotkeyStamp(int from, int to) {
+  const int stamp = CB_Stamp.ItemIndex;
+  if (stamp == from + 1) {
+    CB_Stamp.ItemIndex = to + 1;
+  } else if (stamp == to + 1) {
+    CB_Stamp.ItemIndex = from + 1;
+  }
+}
+
 void TF_Setup::Button5Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   ListBox1.Items.erase(ListBox1.Items.begin() + i);
   ListBox1.ItemIndex = -1;
+  // The hotkey's stamp is the item, not its place: it moves up with the entries below, and
+  // goes with its entry.
+  const int stamp = CB_Stamp.ItemIndex;
+  if (stamp == i + 1) {
+    CB_Stamp.ItemIndex = 0;
+    HK_Key.Text.clear();
+    HotkeyChange(this);
+  } else if (stamp > i + 1) {
+    CB_Stamp.ItemIndex = stamp - 1;
+  }
 }
 
 void TF_Setup::Button6Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i <= 0 || i >= static_cast<int>(ListBox1.Items.size())) return;
   std::swap(ListBox1.Items[i], ListBox1.Items[i - 1]);
+  MoveHotkeyStamp(i, i - 1);
   ListBox1.ItemIndex = i - 1;
 }
 
@@ -276,6 +321,7 @@ void TF_Setup::Button7Click(Component*) {
   const int i = ListBox1.ItemIndex;
   if (i < 0 || i >= static_cast<int>(ListBox1.Items.size()) - 1) return;
   std::swap(ListBox1.Items[i], ListBox1.Items[i + 1]);
+  MoveHotkeyStamp(i, i + 1);
   ListBox1.ItemIndex = i + 1;
 }
 

@@ -132,6 +132,9 @@ class TF_Setup : public TForm {
   // The sub item the boxes hold, or nothing after a box telling why not.
   std::optional<StampItem> TypedSubItem(const char* refusal);
   void ApplyStartup();
+  // The hotkey's stamp follows its entry from list place `from` to `to`, as the entry there
+  // takes the place it left.
+  void MoveHotkeyStamp(int from, int to);
   void AddClosedDays(std::string_view item);
   // The calendar of what the holiday boxes hold now, made again only when they changed.
   const HolidayCalendar& Calendar();

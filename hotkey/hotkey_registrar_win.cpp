@@ -8,22 +8,25 @@ namespace koyomaru {
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT &&
               kModWin == MOD_WIN);
 
-bool Win32HotkeyRegistrar::Register(const KeyCombination& combination) {
+bool Win32HotkeyRegistrar::Register(int id, const KeyCombination& combination) {
   // A second RegisterHotKey with the same window and id would keep the old combination too.
-  Unregister();
-  registered_ = RegisterHotKey(window_, kStampHotkeyId, combination.modifiers | MOD_NOREPEAT,
-                               combination.virtualKey) != FALSE;
-  if (registered_) combination_ = combination;
-  return registered_;
+  Unregister(id);
+  if (RegisterHotKey(window_, id, combination.modifiers | MOD_NOREPEAT, combination.virtualKey) ==
+      FALSE) {
+    return false;
+  }
+  registered_[id] = combination;
+  return true;
 }
 
 UINT Win32HotkeyRegistrar::QueryMessage() { return RegisterWindowMessageW(L"Koyomaru.HotkeyHeld"); }
 
 LRESULT Win32HotkeyRegistrar::Holds(WPARAM modifiers, LPARAM virtualKey) const {
-  return registered_ && combination_.modifiers == modifiers &&
-                 combination_.virtualKey == static_cast<unsigned>(virtualKey)
-             ? 1
-             : 0;
+  const KeyCombination asked{static_cast<unsigned>(modifiers), static_cast<unsigned>(virtualKey)};
+  for (const auto& [id, combination] : registered_) {
+    if (combination == asked) return 1;
+  }
+  return 0;
 }
 
 namespace {
@@ -70,10 +73,13 @@ bool Win32HotkeyRegistrar::HeldByAnotherCopy(const KeyCombination& combination) 
   return search.held;
 }
 
-void Win32HotkeyRegistrar::Unregister() {
-  if (!registered_) return;
-  UnregisterHotKey(window_, kStampHotkeyId);
-  registered_ = false;
+void Win32HotkeyRegistrar::Unregister(int id) {
+  if (registered_.erase(id) != 0) UnregisterHotKey(window_, id);
+}
+
+void Win32HotkeyRegistrar::UnregisterAll() {
+  for (const auto& [id, combination] : registered_) UnregisterHotKey(window_, id);
+  registered_.clear();
 }
 
 }  // namespace koyomaru

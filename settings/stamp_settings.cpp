@@ -15,6 +15,7 @@ constexpr std::string_view kOffsetKey = "Offset";
 constexpr std::string_view kDigitsKey = "Digits";
 constexpr std::string_view kGannenKey = "Gannen";
 constexpr std::string_view kFiscalYearKey = "FiscalYear";
+constexpr std::string_view kHotkeyKey = "Hotkey";
 
 std::string SubSection(int n) { return "Menu" + std::to_string(n); }
 
@@ -25,6 +26,7 @@ void ReadItemInto(const SettingsFile& settings, std::string_view section,
   settings.ReadStringInto(section, kDigitsKey, {}, item.digits);
   item.gannen = settings.ReadInteger(section, kGannenKey, 0) != 0;
   item.fiscalYear = settings.ReadInteger(section, kFiscalYearKey, 0) != 0;
+  settings.ReadStringInto(section, kHotkeyKey, {}, item.hotkey);
 }
 
 // An option switched off leaves no key behind, so that the file reads as one that never had it.
@@ -55,6 +57,7 @@ void AddItem(SettingsChanges& changes, std::string_view section, std::string_vie
   if (wanted.fiscalYear != shown.fiscalYear) {
     AddFlag(changes, section, kFiscalYearKey, wanted.fiscalYear);
   }
+  if (wanted.hotkey != shown.hotkey) AddText(changes, section, kHotkeyKey, wanted.hotkey);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ int ReadSubCount(const SettingsFile& settings);
 
 // The main item and sub item n (1 to ReadSubCount), into the caller's item, which keeps its
 // room from one read to the next as the menu reads at every refresh. A missing pattern reads
-// as kDefaultPattern, a missing offset as today, a missing Digits as ASCII digits. Gannen and
+// as kDefaultPattern, a missing offset as today, a missing Digits as ASCII digits, a missing
+// Hotkey as no key of its own. Gannen and
 // FiscalYear are on for any number but 0, as a hand-edited "2" or "0x1" means it, and off when
 // missing, 0 or no number ("yes"), which is what the item showed before the keys existed.
 void ReadMainItemInto(const SettingsFile& settings, StampItem& item);
@@ -50,8 +51,8 @@ StampSettings ReadStampSettings(const SettingsFile& settings);
 // changed. Sub sections beyond those shown compare with what `current` holds there, so an offset
 // left by an item deleted earlier does not come back; sections beyond the new count stay in the
 // file, unread. The count is written when it differs from the stored number. An option switched
-// off (Digits emptied, Gannen or FiscalYear unticked) removes its key rather than writing it
-// empty or 0.
+// off (Digits emptied, Gannen or FiscalYear unticked, Hotkey cleared) removes its key rather
+// than writing it empty or 0.
 void AddStampSettings(SettingsChanges& changes, const StampSettings& wanted,
                       const StampSettings& shown, const SettingsFile& current);
 

@@ -16,11 +16,14 @@
 #include "dialogs/version_line.h"
 #include "formatting/local_clock.h"
 #include "formatting/pattern_formatter.h"
+#include "hotkey/stamp_keys.h"
 #include "settings/calendar_settings.h"
 #include "settings/file_bytes.h"
 #include "settings/holiday_settings.h"
+#include "settings/hotkey_settings.h"
 #include "settings/load_holiday_calendar.h"
 #include "settings/settings_file.h"
+#include "settings/stamp_settings.h"
 #include "stamp/stamp_arguments.h"
 #include "stamp/stamp_check.h"
 #include "stamp/stamp_dates.h"
@@ -117,6 +120,16 @@ LoadedHolidayCalendar HolidaysOf(const std::optional<IniFile>& ini) {
 std::optional<CalendarSettings> CalendarSettingsOf(const std::optional<IniFile>& ini) {
   if (!ini) return std::nullopt;
   return ReadCalendarSettings(ini->Settings());
+}
+
+// What the file's keys ask for and the tray program does not do: an item's key beside the old
+// [Hotkey] Key naming it, two items with one key, a text naming no key. For the file's items
+// only, as the keys are theirs.
+std::vector<std::string> KeyFindingsOf(const StampArguments& arguments,
+                                       const std::optional<IniFile>& ini) {
+  if (!ini || !arguments.patterns.empty()) return {};
+  const SettingsFile settings = ini->Settings();
+  return DecideStampKeys(ReadStampSettings(settings), ReadHotkeySettings(settings)).findings;
 }
 
 std::vector<ItemToRender> ItemsToRender(const StampArguments& arguments,
@@ -238,7 +251,9 @@ int Run(std::span<const std::string_view> commandLine, MessageLanguage language,
         fileCalendar ? CalendarSettingsFindings(*fileCalendar) : std::vector<std::string>{};
     rendered.text += SectionReport("Holidays", loaded.findings);
     rendered.text += SectionReport("Calendar", calendarFindings);
-    found = found || !loaded.findings.empty() || !calendarFindings.empty();
+    const std::vector<std::string> keyFindings = KeyFindingsOf(arguments, ini);
+    rendered.text += SectionReport("Hotkey", keyFindings);
+    found = found || !loaded.findings.empty() || !calendarFindings.empty() || !keyFindings.empty();
   }
   Print(ConsoleText(rendered.text));
   for (const std::string& error : rendered.errors) Say(ConsoleText(error));

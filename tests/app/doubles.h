@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -174,20 +175,29 @@ class ScriptedPresenter : public MenuPresenter {
 // RegisterHotKey as Windows does it: a combination that another program holds is refused.
 class FakeHotkeys : public HotkeyRegistrar {
  public:
-  bool Register(const KeyCombination& combination) override {
+  bool Register(int id, const KeyCombination& combination) override {
     ++registrations;
-    if (heldElsewhere && *heldElsewhere == combination) return false;
-    registered = combination;
+    byId.erase(id);
+    if (std::find(heldElsewhere.begin(), heldElsewhere.end(), combination) != heldElsewhere.end()) {
+      return false;
+    }
+    byId[id] = combination;
     return true;
   }
-  void Unregister() override { registered.reset(); }
+  void UnregisterAll() override { byId.clear(); }
   bool HeldByAnotherCopy(const KeyCombination& combination) override {
-    return heldByCopy && heldElsewhere == combination;
+    return heldByCopy && !heldElsewhere.empty() && heldElsewhere.front() == combination;
   }
-  bool heldByCopy = false;  // the one holding heldElsewhere is another copy of the program
+  // The one combination registered; none when there is none or more than one.
+  std::optional<KeyCombination> Sole() const {
+    if (byId.size() != 1) return std::nullopt;
+    return byId.begin()->second;
+  }
+  int SoleId() const { return byId.size() == 1 ? byId.begin()->first : 0; }
 
-  std::optional<KeyCombination> registered;
-  std::optional<KeyCombination> heldElsewhere;
+  bool heldByCopy = false;  // the one holding heldElsewhere.front() is another copy of the program
+  std::map<int, KeyCombination> byId;
+  std::vector<KeyCombination> heldElsewhere;
   int registrations = 0;
 };
 

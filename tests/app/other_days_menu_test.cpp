@@ -77,9 +77,9 @@ TEST_F(OtherDaysMenu, TheDoubleClickAndTheHotkeyCopyTheStampOfTheItemsDay) {
   profiles.Set("Hotkey", "Stamp", "2");
   form = MakeForm();
   form->TrayIcon1DblClick(nullptr);
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   profiles.Set("Hotkey", "Stamp", "0");
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/07(Tue)", "24/5/7", "2024/05/07(Tue)"));
   EXPECT_EQ(form->M_Main->shortcutText, "明日");
   EXPECT_TRUE(form->M_Main->isDefault);
@@ -119,7 +119,7 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
     EXPECT_TRUE(form->M_Main->enabled);
 
     Choose("M_1");
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, IsEmpty());
     EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty()) << "nothing typed from an old clipboard";
     EXPECT_EQ(notice.beeps, 2);
@@ -131,7 +131,7 @@ TEST_F(OtherDaysMenu, AnItemWhoseDayCannotBeWorkedOutShowsWhyAndCopiesNothing) {
     Sub(1, "yyyy/mm/dd", "+1d");
     form->R1Click(nullptr);
     EXPECT_TRUE(form->M_Sub[0]->enabled);
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/07"));
   }
 }

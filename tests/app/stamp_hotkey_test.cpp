@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 class StampHotkey : public testing::MainFormFixture {
  protected:
@@ -33,7 +34,7 @@ TEST_F(StampHotkey, AFileWithoutTheSectionRegistersNothing) {
 
 TEST_F(StampHotkey, StartUpRegistersTheCombinationTheFileNames) {
   Start("alt+ctrl+d");
-  EXPECT_EQ(hotkeys.registered, kCtrlAltD);
+  EXPECT_EQ(hotkeys.Sole(), kCtrlAltD);
   EXPECT_THAT(application.boxes, IsEmpty());
 }
 
@@ -48,9 +49,9 @@ TEST_F(StampHotkey, AKeyThatDoesNotParseIsPassedOverWithoutABox) {
 }
 
 TEST_F(StampHotkey, ACombinationHeldElsewhereGivesOneWarningNamingItAndTheProgramGoesOn) {
-  hotkeys.heldElsewhere = kCtrlAltD;
+  hotkeys.heldElsewhere = {kCtrlAltD};
   Start("ctrl+alt+d");
-  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_EQ(hotkeys.Sole(), std::nullopt);
   EXPECT_THAT(
       application.boxes,
       ElementsAre("ホットキー Ctrl+Alt+D は他のプログラムが使っているため登録できません。"));
@@ -76,10 +77,10 @@ TEST_F(StampHotkey, TheWarningNamesWhoHoldsTheCombination) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     application.boxes.clear();
-    hotkeys.heldElsewhere = ParseKeyCombination(c.key).combination;
+    hotkeys.heldElsewhere = {*ParseKeyCombination(c.key).combination};
     hotkeys.heldByCopy = c.anotherCopy;
     Start(c.key);
-    EXPECT_EQ(hotkeys.registered, std::nullopt);
+    EXPECT_EQ(hotkeys.Sole(), std::nullopt);
     EXPECT_THAT(application.boxes, ElementsAre(c.box));
   }
 }
@@ -105,16 +106,78 @@ TEST_F(StampHotkey, APressCopiesTheChosenStampRenderedAtThatMoment) {
     clipboard.copies.clear();
     Start("Ctrl+Alt+D", "0", c.stamp);
     clock.SetSecond(30);
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, ElementsAre(c.want));
     EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
   }
 }
 
+// Keys of their own: each item's key copies that item, [Hotkey] Paste types every one, and the
+// menu names each key after the item's day.
+TEST_F(StampHotkey, EachItemsOwnKeyCopiesItsStampAndTheMenuNamesIt) {
+  profiles.Set("Main", "Main", "yyyy/mm/dd");
+  profiles.Set("Main", "Hotkey", "Ctrl+Alt+1");
+  profiles.Set("Main", "SMenuNum", "3");
+  profiles.Set("Menu1", "Name", "yy/m/d");
+  profiles.Set("Menu1", "Offset", "+1d");
+  profiles.Set("Menu1", "Hotkey", "alt+ctrl+2");
+  profiles.Set("Menu2", "Name", "\"no key\"");
+  profiles.Set("Menu3", "Name", "m/d");
+  profiles.Set("Menu3", "Hotkey", "Win+F9");
+  Start("", "1");
+  EXPECT_THAT(hotkeys.byId, ElementsAre(Pair(1, KeyCombination{kModControl | kModAlt, '1'}),
+                                        Pair(2, KeyCombination{kModControl | kModAlt, '2'}),
+                                        Pair(4, KeyCombination{kModWin, 0x78})));
+  EXPECT_EQ(form->M_Main->shortcutText, "Ctrl+Alt+1");
+  EXPECT_EQ(form->M_Sub[0]->shortcutText, "明日  Ctrl+Alt+2");
+  EXPECT_EQ(form->M_Sub[1]->shortcutText, "");
+  EXPECT_EQ(form->M_Sub[2]->shortcutText, "Win+F9");
+
+  for (int id : {2, 4, 1, 3}) form->StampHotkeyPress(id);
+  EXPECT_THAT(clipboard.copies, ElementsAre("24/5/7", "5/6", "2024/05/06"));
+  EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u, 2u, 3u));
+}
+
+TEST_F(StampHotkey, AnItemsOwnKeyWinsOverTheOldKeyNamingIt) {
+  profiles.Set("Main", "SMenuNum", "1");
+  profiles.Set("Menu1", "Name", "\"one\"");
+  profiles.Set("Menu1", "Hotkey", "Ctrl+Alt+1");
+  Start("Ctrl+Alt+D", "0", "1");
+  EXPECT_THAT(hotkeys.byId, ElementsAre(Pair(2, KeyCombination{kModControl | kModAlt, '1'})));
+  EXPECT_EQ(form->M_Main->shortcutText, "");
+}
+
+// One box names every key refused, once a run; the other keys work.
+TEST_F(StampHotkey, KeysHeldElsewhereAreNamedOnceAndTheOthersWork) {
+  profiles.Set("Main", "Hotkey", "Ctrl+Alt+1");
+  profiles.Set("Main", "SMenuNum", "3");
+  profiles.Set("Menu1", "Hotkey", "Ctrl+Alt+2");
+  profiles.Set("Menu2", "Name", "\"two\"");
+  profiles.Set("Menu2", "Hotkey", "Ctrl+Alt+3");
+  profiles.Set("Menu3", "Hotkey", "Ctrl+Alt+4");
+  hotkeys.heldElsewhere = {KeyCombination{kModControl | kModAlt, '1'},
+                           KeyCombination{kModControl | kModAlt, '4'}};
+  Start("");
+  EXPECT_THAT(hotkeys.byId, ElementsAre(Pair(2, KeyCombination{kModControl | kModAlt, '2'}),
+                                        Pair(3, KeyCombination{kModControl | kModAlt, '3'})));
+  EXPECT_THAT(application.boxes,
+              ElementsAre("ホットキー Ctrl+Alt+1 は他のプログラムが使っているため登録できません。\n"
+                          "サブ形式 3 のホットキー Ctrl+Alt+4 は他のプログラムが使っているため登録"
+                          "できません。"));
+  EXPECT_EQ(form->M_Main->shortcutText, "") << "the menu names only keys that work";
+  form->StampHotkeyPress(3);
+  EXPECT_THAT(clipboard.copies, ElementsAre("two"));
+
+  // Registered again after a save: the keys still held are not named a second time.
+  form->RegisterStampHotkey();
+  EXPECT_EQ(application.boxes.size(), 1u);
+  EXPECT_EQ(hotkeys.byId.size(), 2u);
+}
+
 TEST_F(StampHotkey, PasteWaitsForTheHotkeysModifiersAfterTheCopy) {
   Start("Win+Shift+T", "1");
   keyboard.heldUntil = 300;
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
   EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u));
   EXPECT_GE(keyboard.now, 300u);
@@ -149,7 +212,7 @@ TEST_F(StampHotkey, CtrlVIsTypedOnlyAfterACopyThatWorkedWithTheModifiersUp) {
     keyboard.now = 0;
     keyboard.heldUntil = c.modifiersUpAt;
     Start("Win+Shift+T", "1");
-    form->StampHotkeyPress();
+    form->StampHotkeyPress(hotkeys.SoleId());
     EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06"));
     EXPECT_EQ(keyboard.pastesAfterCopies.size(), c.pastes ? 1u : 0u);
     // A failed copy is told once; a copy that worked, whatever became of the paste, is not.
@@ -164,8 +227,8 @@ TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
   pasteTargets.higher = {7};
   pasteTargets.foreground = 7;
   Start("Ctrl+Alt+D", "1");
-  form->StampHotkeyPress();
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(clipboard.copies, ElementsAre("2024/05/06", "2024/05/06"));
   EXPECT_THAT(keyboard.pastesAfterCopies, IsEmpty());
   ASSERT_EQ(notice.shown.size(), 1u);
@@ -173,7 +236,7 @@ TEST_F(StampHotkey, AnElevatedTargetGetsNoKeysAndTheUserIsToldOncePerProgram) {
   EXPECT_EQ(notice.beeps, 1);  // the balloon is silent: nothing typed, one sound
 
   pasteTargets.foreground = 8;
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(3u));
   EXPECT_EQ(notice.shown.size(), 1u);
 }
@@ -217,23 +280,23 @@ TEST_F(StampHotkey, TheDialogPausesTheHotkeyASaveRegistersAgainACancelRestores) 
 
   // While the dialog shows, its hotkey field can take the combination.
   view->whileShowing = [&] {
-    EXPECT_EQ(hotkeys.registered, std::nullopt);
+    EXPECT_EQ(hotkeys.Sole(), std::nullopt);
     profiles.Set("Hotkey", "Key", "Ctrl+Shift+F12");
   };
   form->M_RegClick(nullptr);
-  EXPECT_EQ(hotkeys.registered, kCtrlAltD) << "Cancel";
+  EXPECT_EQ(hotkeys.Sole(), kCtrlAltD) << "Cancel";
 
   view->whileShowing = [&] { form->F_Setup->Button1Click(nullptr); };
   form->M_RegClick(nullptr);
-  EXPECT_EQ(hotkeys.registered, (KeyCombination{kModControl | kModShift, 0x7B}));
+  EXPECT_EQ(hotkeys.Sole(), (KeyCombination{kModControl | kModShift, 0x7B}));
 
-  hotkeys.heldElsewhere = KeyCombination{kModAlt, 'T'};
+  hotkeys.heldElsewhere = {KeyCombination{kModAlt, 'T'}};
   view->whileShowing = [&] {
     profiles.Set("Hotkey", "Key", "alt+t");
     form->F_Setup->Button1Click(nullptr);
   };
   form->M_RegClick(nullptr);
-  EXPECT_EQ(hotkeys.registered, std::nullopt) << "the old combination goes too";
+  EXPECT_EQ(hotkeys.Sole(), std::nullopt) << "the old combination goes too";
   EXPECT_THAT(application.boxes,
               ElementsAre("ホットキー Alt+T は他のプログラムが使っているため登録できません。"));
 }
@@ -242,17 +305,17 @@ TEST_F(StampHotkey, ACombinationTakenWhileTheDialogShowedIsReportedOnCancel) {
   Start("Ctrl+Alt+D");
   auto* view = new SavingView(*form->F_Setup);
   form->F_Setup->SetView(std::unique_ptr<FormView>(view));
-  view->whileShowing = [&] { hotkeys.heldElsewhere = kCtrlAltD; };
+  view->whileShowing = [&] { hotkeys.heldElsewhere = {kCtrlAltD}; };
   form->M_RegClick(nullptr);
-  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_EQ(hotkeys.Sole(), std::nullopt);
   EXPECT_THAT(
       application.boxes,
       ElementsAre("ホットキー Ctrl+Alt+D は他のプログラムが使っているため登録できません。"));
 
   // Nothing registered, nothing to restore: the next Cancel is silent.
-  hotkeys.heldElsewhere.reset();
+  hotkeys.heldElsewhere.clear();
   form->M_RegClick(nullptr);
-  EXPECT_EQ(hotkeys.registered, std::nullopt);
+  EXPECT_EQ(hotkeys.Sole(), std::nullopt);
   EXPECT_EQ(application.boxes.size(), 1u);
 }
 

@@ -258,7 +258,9 @@ TEST_F(StampMenu, CopiesTakeTheStampWhateverTheMenuMakesOfItsItems) {
   profiles.Set("Main", "Main", "\"A&B \"ss");
   profiles.Set("Main", "SMenuNum", "2");
   profiles.Set("Menu2", "Name", "\"&two\"");
+  profiles.Set("Hotkey", "Key", "Ctrl+Alt+D");
   profiles.Set("Hotkey", "Stamp", "2");
+  form->RegisterStampHotkey();
   presenter.whenChanged = [this](TMenuItem&) {
     form->M_Main->caption += "\t明日";
     for (TMenuItem* item : form->M_Sub) {
@@ -272,7 +274,7 @@ TEST_F(StampMenu, CopiesTakeTheStampWhateverTheMenuMakesOfItsItems) {
   form->M_2Click(nullptr);
   clock.SetSecond(30);
   form->TrayIcon1DblClick(nullptr);
-  form->StampHotkeyPress();  // sub stamp 2 of the settings, hidden or not
+  form->StampHotkeyPress(hotkeys.SoleId());  // sub stamp 2 of the settings, hidden or not
   EXPECT_THAT(clipboard.copies, ElementsAre("A&B 09", "&two", "A&B 30", "&two"));
 }
 

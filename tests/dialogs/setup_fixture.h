@@ -65,6 +65,11 @@ class SetupTest : public ::testing::Test {
     for (const std::string& pattern : patterns) form->ListBox1.Items.push_back({pattern});
     form->ListBox1.ItemIndex = -1;
   }
+  // The user chooses entry `index` of the list.
+  void SelectEntry(int index) {
+    form->ListBox1.ItemIndex = index;
+    form->ListBox1Click(form.get());
+  }
   Items ListPatterns() const {
     Items patterns;
     for (const StampItem& item : form->ListBox1.Items) patterns.push_back(item.pattern);

@@ -92,6 +92,14 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
                          {"Main", "SMenuNum", "1"},
                          {"Menu1", "Digits", " "},
                          {"Calendar", "FiscalYearStart", "13"}};
+  const Keys itemKeys = {{"Main", "Hotkey", "alt+ctrl+1"},  {"Main", "SMenuNum", "2"},
+                         {"Menu1", "Hotkey", "Ctrl+Alt+2"}, {"Menu2", "Hotkey", "Win+F9"},
+                         {"Hotkey", "Key", "Ctrl+Alt+D"},   {"Hotkey", "Stamp", "1"}};
+  // Written by hand: two items on one key, and a key that names none.
+  const Keys handWrittenKeys = {{"Main", "Hotkey", "Ctrl+Alt+1"},
+                                {"Main", "SMenuNum", "2"},
+                                {"Menu1", "Hotkey", "Ctrl+Alt+1"},
+                                {"Menu2", "Hotkey", "Ctrl+Hyper"}};
   const Keys documentForms = {{"Main", "Digits", "kanji"},  {"Main", "Gannen", "1"},
                               {"Main", "SMenuNum", "1"},    {"Menu1", "Digits", "roman"},
                               {"Menu1", "FiscalYear", "2"}, {"Calendar", "FiscalYearStart", "10"}};
@@ -106,6 +114,8 @@ TEST_F(SetupTest, OkWithoutATouchWritesNoKeyAndLeavesTheRunValue) {
       {"document styles and a fiscal start month", styles, std::nullopt},
       {"a Digits value and a fiscal start month that are unusable", unusable, std::nullopt},
       {"digits, 元年, 年度 and the fiscal year's start", documentForms, std::nullopt},
+      {"keys of the items beside the old key", itemKeys, std::nullopt},
+      {"two items on one key and a key naming none, by hand", handWrittenKeys, std::nullopt},
       {"start-up switched off in Task Manager", {}, kRunValue, true},
       {"start-up with arguments", hotkey, std::string(kRunValue) + " /tray"},
   };
@@ -199,6 +209,84 @@ TEST_F(SetupTest, AHotkeyThatNamesNoCombinationStopsOkBeforeAnythingIsWritten) {
   // Paste and Stamp were left alone: a file without them gets none.
   EXPECT_EQ(HotkeyWrites(store.writes), (std::vector<Write>{{kIni, "Hotkey", "Key", ""}}));
   EXPECT_EQ(runKey.value, kRunValue);
+}
+
+// One key for two items: only one of them would copy, and the user would not know which.
+TEST_F(SetupTest, OkRefusesOneKeyForTwoItemsNamingBoth) {
+  store.Set(kIni, "Main", "SMenuNum", "2");
+  store.Set(kIni, "Menu1", "Name", "a");
+  store.Set(kIni, "Menu1", "Hotkey", "Ctrl+Alt+1");
+  store.Set(kIni, "Menu2", "Name", "b");
+  store.Set(kIni, "Menu2", "Hotkey", "Ctrl+Alt+2");
+  Show([this] {
+    EXPECT_EQ(form->ListLines(), (std::vector<std::string>{"a  [Ctrl+Alt+1]", "b  [Ctrl+Alt+2]"}));
+    // The old field's key on sub item 2, taken by sub item 1.
+    form->HK_Key.Text = "Ctrl+Alt+1";
+    form->CB_Stamp.ItemIndex = 0;
+    form->Button1Click(form.get());
+    EXPECT_TRUE(form->Showing());
+    EXPECT_EQ(app.boxes, (std::vector<Box>{{"メイン形式とサブ形式 1 に同じホットキー Ctrl+Alt+1 "
+                                            "は使えません。どちらかを変えてください。",
+                                            "エラー", kWarning}}));
+    EXPECT_TRUE(store.writes.empty());
+
+    // Up and Down carry each key with its item.
+    SelectEntry(1);
+    form->Button6Click(form.get());
+    form->HK_Key.Text = "Ctrl+Alt+M";
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(store.Get(kIni, "Menu1", "Hotkey"), "Ctrl+Alt+2");
+  EXPECT_EQ(store.Get(kIni, "Menu2", "Hotkey"), "Ctrl+Alt+1");
+}
+
+// [Hotkey] Stamp names an item, not a place in the list: it follows the item up and down, and a
+// deleted item takes its key with it.
+TEST_F(SetupTest, TheHotkeysStampFollowsItsItemThroughUpDownAndDelete) {
+  store.Set(kIni, "Main", "SMenuNum", "3");
+  for (const char* n : {"1", "2", "3"}) store.Set(kIni, std::string("Menu") + n, "Name", n);
+  store.Set(kIni, "Hotkey", "Key", "Ctrl+Alt+D");
+  store.Set(kIni, "Hotkey", "Stamp", "2");
+  Show([this] {
+    form->ListBox1.ItemIndex = 1;
+    form->Button6Click(form.get());  // 2 1 3
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 1);
+    form->Button7Click(form.get());  // 1 2 3
+    form->Button7Click(form.get());  // 1 3 2
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 3);
+    form->ListBox1.ItemIndex = 0;
+    form->Button7Click(form.get());  // 3 1 2: another entry's move leaves it
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 3);
+    form->ListBox1.ItemIndex = 1;
+    form->Button5Click(form.get());  // 3 2
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 2);
+    EXPECT_EQ(form->HK_Key.Text, "Ctrl+Alt+D");
+    form->ListBox1.ItemIndex = 1;
+    form->Button5Click(form.get());  // 3
+    EXPECT_EQ(form->CB_Stamp.ItemIndex, 0);
+    EXPECT_EQ(form->HK_Key.Text, "");
+    form->Button1Click(form.get());
+  });
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Key"), "");
+  EXPECT_EQ(store.Get(kIni, "Hotkey", "Stamp"), "0");
+}
+
+// A new entry starts from the one last chosen, but a key copies one stamp only.
+TEST_F(SetupTest, AnAddedEntryTakesNoKeyFromTheEntryItStartedFrom) {
+  store.Set(kIni, "Main", "SMenuNum", "1");
+  store.Set(kIni, "Menu1", "Name", "a");
+  store.Set(kIni, "Menu1", "Hotkey", "Ctrl+Alt+1");
+  Show([this] {
+    SelectEntry(0);
+    form->CB_Sub.Text = "b";
+    form->Button4Click(form.get());
+    form->B_ChangeClick(form.get());
+    form->Button1Click(form.get());
+  });
+  EXPECT_TRUE(app.boxes.empty());
+  EXPECT_EQ(store.Get(kIni, "Menu2", "Name"), "b");
+  EXPECT_EQ(store.Get(kIni, "Menu2", "Hotkey"), std::nullopt);
+  EXPECT_EQ(store.Get(kIni, "Menu1", "Hotkey"), "Ctrl+Alt+1");
 }
 
 TEST_F(SetupTest, CancelChangesNeitherTheHotkeyNorTheRunValue) {

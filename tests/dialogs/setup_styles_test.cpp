@@ -23,10 +23,6 @@ class SetupStylesTest : public SetupTest {
   // The style of the latest check of each box: the main box's first, the sub box's second.
   StampStyle MainStyle() const { return styles.at(styles.size() - 2); }
   StampStyle SubStyle() const { return styles.back(); }
-  void SelectEntry(int index) {
-    form->ListBox1.ItemIndex = index;
-    form->ListBox1Click(form.get());
-  }
 };
 
 TEST(ItemOptionsTest, EachDigitsValueShowsAsItsChoiceAndAnUnknownOneAsHalfWidthWithAFinding) {
@@ -64,6 +60,11 @@ TEST(ItemOptionsTest, TheListShowsTheOptionsAfterTheDayLeavingOutWhatDoesNotAppl
       {{"yy/m/d", "+1d", "xyz"}, "yy/m/d  [明日]"},
       {{"yy/m/d", "", "xyz", false, true}, "yy/m/d  [年度]"},
       {{"yy/m/d"}, "yy/m/d"},
+      // The key last, in the menu's spelling; a text naming no key as the file has it.
+      {{"yy/m/d", "+1d", "kanji", true, true, "alt+ctrl+2"},
+       "yy/m/d  [明日] [漢数字・元年・年度] [Ctrl+Alt+2]"},
+      {{"yy/m/d", "", "", false, false, "Ctrl+Alt+2"}, "yy/m/d  [Ctrl+Alt+2]"},
+      {{"yy/m/d", "+1d", "", false, false, "Ctrl+Hyper"}, "yy/m/d  [明日] [Ctrl+Hyper]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

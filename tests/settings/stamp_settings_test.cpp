@@ -133,8 +133,8 @@ TEST_F(StampSettingsTest, ReadsWhatTheMenuShows) {
     const StampSettings read = ReadStampSettings(settings);
     EXPECT_EQ(read.main, StampItem{c.main});
     EXPECT_EQ(read.subs, ItemsOf(c.subs));
-    // The count read once, then the five keys of each item: within 56.
-    EXPECT_EQ(store.reads, 6 + 5 * static_cast<int>(c.subs.size()));
+    // The count read once, then the six keys of each item: within 67.
+    EXPECT_EQ(store.reads, 7 + 6 * static_cast<int>(c.subs.size()));
     EXPECT_EQ(ReadSubCount(settings), static_cast<int>(c.subs.size()));
   }
 }
@@ -270,7 +270,9 @@ TEST_F(StampSettingsTest, ASaveOfWhatTheFileReadsWritesNothing) {
         {"Menu1/Digits", "Full"},
         {"Menu2/Digits", "roman"},
         {"Menu2/Gannen", "2"},
-        {"Menu2/FiscalYear", "0"}},
+        {"Menu2/FiscalYear", "0"},
+        {"Main/Hotkey", "alt+ctrl+1"},
+        {"Menu2/Hotkey", "Ctrl+Hyper+2"}},
        {}},
       {"a count above ten", {{"Main/SMenuNum", "12"}}, {"Main/SMenuNum=10"}},
   };
@@ -304,6 +306,9 @@ TEST_F(StampSettingsTest, ReadsTheOptionsOfAnItem) {
        {{"Main/Gannen", "0"}, {"Main/FiscalYear", "yes"}, {"Main/Digits", ""}},
        {"yyyy/mm/dd"}},
       {"an empty flag is off", {{"Main/Gannen", ""}}, {"yyyy/mm/dd"}},
+      {"a key kept as written, one naming no combination too",
+       {{"Main/Hotkey", "alt+ctrl+Hyper"}},
+       {"yyyy/mm/dd", "", "", false, false, "alt+ctrl+Hyper"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,10 +316,13 @@ TEST_F(StampSettingsTest, ReadsTheOptionsOfAnItem) {
     EXPECT_EQ(ReadStampSettings(settings).main, c.want);
   }
   // A sub item reads its own section's keys, and the room an item keeps holds no stale option.
-  store.values = {{"Menu1/Digits", "full"}, {"Menu1/Gannen", "1"}, {"Menu2/FiscalYear", "1"}};
+  store.values = {{"Menu1/Digits", "full"},
+                  {"Menu1/Gannen", "1"},
+                  {"Menu1/Hotkey", "Ctrl+Alt+2"},
+                  {"Menu2/FiscalYear", "1"}};
   StampItem item;
   ReadSubItemInto(settings, 1, item);
-  EXPECT_EQ(item, (StampItem{"yyyy/mm/dd", "", "full", true, false}));
+  EXPECT_EQ(item, (StampItem{"yyyy/mm/dd", "", "full", true, false, "Ctrl+Alt+2"}));
   ReadSubItemInto(settings, 2, item);
   EXPECT_EQ(item, (StampItem{"yyyy/mm/dd", "", "", false, true}));
 }
@@ -326,7 +334,7 @@ TEST_F(StampSettingsTest, SaveWritesAnOptionOnlyWhereItChangedAndRemovesOneSwitc
     const char* name;
     std::map<std::string, std::string> stored;
     StampSettings saved;
-    Patterns optionWrites;  // the Digits, Gannen and FiscalYear keys among the writes, in order
+    Patterns optionWrites;  // the Digits, Gannen, FiscalYear and Hotkey keys among the writes
   };
   const Case cases[] = {
       {"switched on",
@@ -346,9 +354,17 @@ TEST_F(StampSettingsTest, SaveWritesAnOptionOnlyWhereItChangedAndRemovesOneSwitc
        {{"m"}},
        {}},
       {"moved with its item",
-       {{"Main/SMenuNum", "2"}, {"Menu1/Digits", "full"}, {"Menu1/Gannen", "1"}},
-       {{"m"}, {{"b"}, {"a", "", "full", true}}},
-       {"-Menu1/Digits", "-Menu1/Gannen", "Menu2/Digits=full", "Menu2/Gannen=1"}},
+       {{"Main/SMenuNum", "2"},
+        {"Menu1/Digits", "full"},
+        {"Menu1/Gannen", "1"},
+        {"Menu1/Hotkey", "ctrl+alt+1"}},
+       {{"m"}, {{"b"}, {"a", "", "full", true, false, "ctrl+alt+1"}}},
+       {"-Menu1/Digits", "-Menu1/Gannen", "-Menu1/Hotkey", "Menu2/Digits=full", "Menu2/Gannen=1",
+        "Menu2/Hotkey=ctrl+alt+1"}},
+      {"a key set, another cleared",
+       {{"Main/Hotkey", "Ctrl+Alt+M"}, {"Main/SMenuNum", "1"}},
+       {{"m"}, {{"a", "", "", false, false, "Ctrl+Alt+1"}}},
+       {"-Main/Hotkey", "Menu1/Hotkey=Ctrl+Alt+1"}},
       {"a stale option beyond the old count",
        {{"Main/SMenuNum", "1"}, {"Menu2/FiscalYear", "1"}},
        {{"m"}, {{"a"}, {"b"}}},
@@ -361,7 +377,7 @@ TEST_F(StampSettingsTest, SaveWritesAnOptionOnlyWhereItChangedAndRemovesOneSwitc
     SaveStampSettings(settings, c.saved);
     Patterns optionWrites;
     for (const std::string& write : store.writes) {
-      for (const char* key : {"/Digits", "/Gannen", "/FiscalYear"}) {
+      for (const char* key : {"/Digits", "/Gannen", "/FiscalYear", "/Hotkey"}) {
         if (write.find(key) != std::string::npos) optionWrites.push_back(write);
       }
     }

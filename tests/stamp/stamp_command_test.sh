@@ -332,6 +332,18 @@ expect_check 1 $'1998\n[Calendar]
   "${at[@]}" --ini settings.ini --fiscal-start 4 --fiscal-year yyyy
 settings_file '[Main]' 'Main="a"' 'Digits=Kanji' 'Gannen=0' '[Calendar]' 'FiscalYearStart= 04 '
 expect_check 0 $'a\n' "${at[@]}" --ini settings.ini
+# The keys the tray program does not register are told under [Hotkey]: the old key where the
+# item it names has its own, the later of two items with one key, a text that names no key.
+settings_file '[Main]' 'Main=yyyy' 'Hotkey=Ctrl+Alt+1' 'SMenuNum=2' '[Menu1]' 'Name=mm' \
+  'Hotkey=alt+ctrl+1' '[Menu2]' 'Name=dd' 'Hotkey=Ctrl+Hyper+3' '[Hotkey]' 'Key=Ctrl+Alt+D'
+expect_check 1 $'1998\n07\n15\n[Hotkey]
+  [Hotkey] Key=Ctrl+Alt+D は [Main] Hotkey=Ctrl+Alt+1 があるため使われません
+  [Menu1] Hotkey=alt+ctrl+1 は [Main] Hotkey= と同じキーのため使われません
+  [Menu2] Hotkey=Ctrl+Hyper+3 は使えません: 「Hyper」というキーはありません\n' \
+  "${at[@]}" --ini settings.ini
+settings_file '[Main]' 'Main=yyyy' 'Hotkey=Ctrl+Alt+1' 'SMenuNum=1' '[Menu1]' 'Name=mm' \
+  '[Hotkey]' 'Key=Ctrl+Alt+D' 'Stamp=1'
+expect_check 0 $'1998\n07\n' "${at[@]}" --ini settings.ini
 
 expect_refusal --check
 expect_refusal --check --bogus yyyy

@@ -34,6 +34,12 @@ readonly STYLES=('[Main]' 'Main=gggee/mm/dd' 'Digits=kanji' 'Gannen=1' 'SMenuNum
   '[Menu2]' 'Name=ge' 'Digits=daiji' 'Gannen=1' 'FiscalYear=1'
   '[Menu3]' 'Name=yy/m/d' 'Digits=roman'
   '[Calendar]' 'FiscalYearStart=10')
+# Keys of the items, one spelt otherwise; with HOTKEY after them the old key names an item that
+# has its own; and two items on one key, as only a hand can write them.
+readonly ITEM_KEYS=('[Main]' 'Main=yyyy/mm/dd' 'Hotkey=Ctrl+Alt+1' 'SMenuNum=2'
+  '[Menu1]' 'Name=yy/m/d' 'Offset=+1d' 'Hotkey=alt+ctrl+2' '[Menu2]' 'Name=hh:nn' 'Hotkey=Alt+Shift+F9')
+readonly CLASHING_KEYS=('[Main]' 'Main=yy/m/d' 'Hotkey=Ctrl+Alt+1' 'SMenuNum=1'
+  '[Menu1]' 'Name=m/d' 'Hotkey=Ctrl+Alt+1')
 
 # Task Manager's record of an entry the user switched off (its first byte 3).
 readonly SWITCHED_OFF=030000000000000000000000
@@ -137,6 +143,9 @@ row closed-hotkey-start-up ours                 cp932     "${DAYS[@]}" "${HOTKEY
 row everything             switched-off         cp932     "${ODD_SPELLING[@]}" "${HOTKEY[@]}" \
   '[Holidays]' 'File=syukujitsu.csv' 'Closed=12/29-1/3 年末年始'
 row styles                 none                 cp932     "${STYLES[@]}"
+row item-keys              none                 cp932     "${ITEM_KEYS[@]}"
+row item-keys-old-key      ours                 cp932     "${ITEM_KEYS[@]}" "${HOTKEY[@]}"
+row item-keys-clashing     none                 cp932     "${CLASHING_KEYS[@]}"
 row unusable-styles        none                 cp932     '[Main]' 'Main=yy/m/d' 'Digits=xyz' 'SMenuNum=0' \
   '[Calendar]' 'FiscalYearStart=13'
 row fiscal-start-spelt     none                 cp932     "${PLAIN[@]}" '[Calendar]' 'FiscalYearStart=04'
