@@ -247,8 +247,8 @@ TEST_F(StampHotkey, ATargetOfUnknownLevelGetsTheKeysAndTheUserIsToldOnce) {
   pasteTargets.unknown = {9};
   pasteTargets.foreground = 9;
   Start("Ctrl+Alt+D", "1");
-  form->StampHotkeyPress();
-  form->StampHotkeyPress();
+  form->StampHotkeyPress(hotkeys.SoleId());
+  form->StampHotkeyPress(hotkeys.SoleId());
   EXPECT_THAT(keyboard.pastesAfterCopies, ElementsAre(1u, 2u));
   ASSERT_EQ(notice.shown.size(), 1u);
   EXPECT_EQ(notice.shown[0].second, kUnknownTargetNotice);
