@@ -17,9 +17,7 @@ const StampItem& ItemAt(const StampSettings& items, std::size_t index) {
 
 }  // namespace
 
-std::string StampKeyPlace(std::size_t item) {
-  return item == 0 ? "[Main] Hotkey=" : "[Menu" + std::to_string(item) + "] Hotkey=";
-}
+std::string StampKeyPlace(std::size_t item) { return "[" + ItemSection(item) + "] Hotkey="; }
 
 StampKeys DecideStampKeys(const StampSettings& items, const HotkeySettings& hotkey) {
   StampKeys decided;

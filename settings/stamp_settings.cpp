@@ -62,6 +62,10 @@ void AddItem(SettingsChanges& changes, std::string_view section, std::string_vie
 
 }  // namespace
 
+std::string ItemSection(std::size_t item) {
+  return item == 0 ? std::string(kMainSection) : SubSection(static_cast<int>(item));
+}
+
 int ReadSubCount(const SettingsFile& settings) {
   const std::int32_t stored = settings.ReadInteger(kMainSection, kCountKey, 0);
   return static_cast<int>(std::clamp<std::int32_t>(stored, 0, kMaxSubPatterns));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace koyomaru {
 inline constexpr int kMaxSubPatterns = 10;
 // A missing main or sub pattern reads as this.
 inline constexpr std::string_view kDefaultPattern = "yyyy/mm/dd";
+
+// The section of item `item`: [Main] for the main item (0), [Menu<n>] for sub item n.
+std::string ItemSection(std::size_t item);
 
 // [Main] SMenuNum, as the number of sub stamps the menu shows: a count above the menu's items
 // shows the first kMaxSubPatterns, a negative count or one that is no number shows none.

@@ -11,9 +11,9 @@ namespace koyomaru::stamp {
 
 std::vector<ItemToRender> StampMenuItems(const SettingsFile& settings) {
   StampSettings read = ReadStampSettings(settings);
-  std::vector<ItemToRender> items{ItemToRender{std::move(read.main), "Main"}};
+  std::vector<ItemToRender> items{ItemToRender{std::move(read.main), ItemSection(0)}};
   for (std::size_t i = 0; i < read.subs.size(); ++i) {
-    items.push_back(ItemToRender{std::move(read.subs[i]), "Menu" + std::to_string(i + 1)});
+    items.push_back(ItemToRender{std::move(read.subs[i]), ItemSection(i + 1)});
   }
   return items;
 }
