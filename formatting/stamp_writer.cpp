@@ -5,14 +5,8 @@
 namespace koyomaru {
 
 StampCursor StampWriter::AppendDecimal(StampCursor cursor, unsigned number, std::size_t minDigits) {
-  char digits[16];
-  char* const end = digits + sizeof digits;
-  char* first = end;
-  for (unsigned rest = number; rest != 0 || first == end; rest /= 10) {
-    *--first = static_cast<char>('0' + rest % 10);
-  }
-  while (end - first < static_cast<std::ptrdiff_t>(minDigits)) *--first = '0';
-  Append(cursor, std::string_view(first, static_cast<std::size_t>(end - first)));
+  std::array<char, 16> buffer;
+  Append(cursor, DecimalDigits(number, minDigits, buffer));
   return cursor;
 }
 

@@ -19,6 +19,21 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
+// The decimal digits of `number`, at least `minDigits` of them (zeros filled in on the left, up
+// to the buffer's size), written into the end of `buffer`.
+inline std::string_view DecimalDigits(unsigned number, std::size_t minDigits,
+                                      std::array<char, 16>& buffer) {
+  char* const end = buffer.data() + buffer.size();
+  char* first = end;
+  for (unsigned rest = number; rest != 0 || first == end; rest /= 10) {
+    *--first = static_cast<char>('0' + rest % 10);
+  }
+  while (end - first < static_cast<std::ptrdiff_t>(minDigits) && first != buffer.data()) {
+    *--first = '0';
+  }
+  return std::string_view(first, static_cast<std::size_t>(end - first));
+}
+
 // Copies up to 32 bytes as at most two pairs of words that may overlap, without a call or a
 // loop: names, numbers and the bytes between tokens are mostly that short, and mostly a few
 // bytes, so the short cases are tried first. Longer copies go to memcpy.

@@ -93,19 +93,6 @@ constexpr StyleDigits DigitsOf(DigitStyle style) {
   return StyleDigits{};
 }
 
-// The digits of `number`, at least `minDigits` of them, into the end of `buffer`.
-std::string_view AsciiDigits(unsigned number, std::size_t minDigits, std::array<char, 16>& buffer) {
-  char* const end = buffer.data() + buffer.size();
-  char* first = end;
-  for (unsigned rest = number; rest != 0 || first == end; rest /= 10) {
-    *--first = static_cast<char>('0' + rest % 10);
-  }
-  while (end - first < static_cast<std::ptrdiff_t>(minDigits) && first != buffer.data()) {
-    *--first = '0';
-  }
-  return std::string_view(first, static_cast<std::size_t>(end - first));
-}
-
 // 百五, 二千二十六: above 99, as an era year of the Western era can be.
 void AppendThousands(StampWriter& out, StampCursor& cursor, unsigned number,
                      const StyleDigits& style) {
@@ -143,7 +130,7 @@ void AppendNumber(StampWriter& out, StampCursor& cursor, unsigned number, std::s
     return out.AppendDoubleBytes(cursor, (*style.pairs)[number % 100].Text());
   }
   std::array<char, 16> buffer;
-  AppendEachDigit(out, cursor, AsciiDigits(number, minDigits, buffer), style);
+  AppendEachDigit(out, cursor, DecimalDigits(number, minDigits, buffer), style);
 }
 
 }  // namespace
