@@ -9,20 +9,19 @@
 
 namespace koyomaru {
 
-// One choice of an item editor's 数字 box: its name there and in the list, and the Digits=
-// value it saves.
+// One choice of an item editor's 数字 box: its name there and in the list. It saves
+// DigitStyleName(style), which is empty for ASCII digits, whose key is removed.
 struct DigitChoice {
   DigitStyle style;
   std::string_view name;
-  std::string_view digits;  // empty for ASCII digits, whose key is removed
 };
 
 // In the order the box offers them.
 inline constexpr std::array<DigitChoice, 4> kDigitChoices{{
-    {DigitStyle::kAscii, "半角", ""},
-    {DigitStyle::kFullWidth, "全角", "full"},
-    {DigitStyle::kKanji, "漢数字", "kanji"},
-    {DigitStyle::kDaiji, "大字", "daiji"},
+    {DigitStyle::kAscii, "半角"},
+    {DigitStyle::kFullWidth, "全角"},
+    {DigitStyle::kKanji, "漢数字"},
+    {DigitStyle::kDaiji, "大字"},
 }};
 
 // The choice that shows a Digits= value: 半角 for a value that names no style, as it renders.

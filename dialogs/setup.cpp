@@ -420,7 +420,7 @@ void TF_Setup::TakeOptions(StampItem& item, const std::string& shownDigits,
       choice >= static_cast<int>(kDigitChoices.size())) {
     item.digits = shownDigits;
   } else {
-    item.digits = kDigitChoices[static_cast<std::size_t>(choice)].digits;
+    item.digits = DigitStyleName(kDigitChoices[static_cast<std::size_t>(choice)].style);
   }
   item.gannen = (this->*boxes.gannen).Checked;
   item.fiscalYear = (this->*boxes.fiscalYear).Checked;

@@ -6,10 +6,10 @@ namespace koyomaru {
 
 std::optional<DigitStyle> DigitStyleNamed(std::string_view text) {
   text = TrimBlanks(text);
-  if (text.empty()) return DigitStyle::kAscii;
-  if (SameIgnoringAsciiCase(text, "full")) return DigitStyle::kFullWidth;
-  if (SameIgnoringAsciiCase(text, "kanji")) return DigitStyle::kKanji;
-  if (SameIgnoringAsciiCase(text, "daiji")) return DigitStyle::kDaiji;
+  for (const DigitStyle style :
+       {DigitStyle::kAscii, DigitStyle::kFullWidth, DigitStyle::kKanji, DigitStyle::kDaiji}) {
+    if (SameIgnoringAsciiCase(text, DigitStyleName(style))) return style;
+  }
   return std::nullopt;
 }
 

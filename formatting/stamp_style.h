@@ -31,6 +31,22 @@ struct StampStyle {
   friend bool operator==(const StampStyle&, const StampStyle&) = default;
 };
 
+// The Digits= value that names `style`: "full", "kanji" or "daiji"; empty for ASCII digits,
+// which no key says.
+constexpr std::string_view DigitStyleName(DigitStyle style) {
+  switch (style) {
+    case DigitStyle::kAscii:
+      break;
+    case DigitStyle::kFullWidth:
+      return "full";
+    case DigitStyle::kKanji:
+      return "kanji";
+    case DigitStyle::kDaiji:
+      return "daiji";
+  }
+  return {};
+}
+
 // The style a Digits= value names: "full", "kanji" or "daiji", in any case and with blanks
 // around it; empty for ASCII. Nothing for any other text, which renders as if it were empty.
 std::optional<DigitStyle> DigitStyleNamed(std::string_view text);

@@ -41,7 +41,7 @@ TEST(ItemOptionsTest, EachDigitsValueShowsAsItsChoiceAndAnUnknownOneAsHalfWidthW
   EXPECT_EQ(DigitsFinding("xyz"), "数字の書き方「xyz」は使えません（半角で出します）");
   // Each choice saves a value that shows it again.
   for (std::size_t i = 0; i < kDigitChoices.size(); ++i) {
-    EXPECT_EQ(DigitChoiceOf(kDigitChoices[i].digits), static_cast<int>(i));
+    EXPECT_EQ(DigitChoiceOf(DigitStyleName(kDigitChoices[i].style)), static_cast<int>(i));
   }
 }
 
